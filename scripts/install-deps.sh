@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running need,
+# and only those that are missing.  --run adds what `make run` needs on top.
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
+          xvfb xauth x11-utils imagemagick)
+if [[ "${1:-}" == "--run" ]]; then
+    command -v npm > /dev/null 2>&1 || packages+=(npm)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2> /dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif command -v sudo > /dev/null 2>&1 && sudo -n true 2> /dev/null; then
+    as_root=(sudo -n)
+elif command -v sudo > /dev/null 2>&1 && [[ -t 0 ]]; then
+    as_root=(sudo)
+else
+    echo "These packages are missing and I cannot install them (not root, no sudo):" >&2
+    echo "    apt-get install ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq "${missing[@]}" > /dev/null

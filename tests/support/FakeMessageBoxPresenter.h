@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/MessageBoxPresenter.h"
+
+#include <QList>
+#include <QStringList>
+
+// Records every box instead of showing it.
+class FakeMessageBoxPresenter : public MessageBoxPresenter
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString title;
+        MessageIcon icon;
+    };
+
+    void show(const QString &text, const QString &title, MessageIcon icon) override
+    {
+        shown.append({text, title, icon});
+    }
+
+    // The four lines of the last box, split at CR LF.
+    QStringList lastLines() const
+    {
+        return shown.isEmpty() ? QStringList() : shown.last().text.split(QStringLiteral("\r\n"));
+    }
+
+    QList<Shown> shown;
+};
