@@ -26,10 +26,12 @@ QString Globals::DatabasePath() const
 
 bool Globals::FileExists(const QString &path)
 {
-    if (path.isEmpty())
+    // A name with a NUL would open a shorter name than the one asked for.
+    if (path.isEmpty() || path.contains(QChar(0)))
         return false;
-    // A folder can be opened on some systems; it is not a readable file.
-    if (QFileInfo(path).isDir())
+    // Only regular files count: a folder is no file, and opening a pipe or a
+    // device could block.
+    if (!QFileInfo(path).isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,7 +1,36 @@
+#include "app/BuildInfo.h"
+#include "app/Globals.h"
+#include "app/Platform.h"
+#include "app/QtAppFolderSource.h"
+#include "app/QtMessageBoxPresenter.h"
+#include "app/QtModalPresenter.h"
+#include "app/frmMain.h"
+#include "dialogs/LocalRegistry.h"
+#include "dialogs/ProcessLauncher.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QString::fromUtf8(BuildInfo::Company));
+    QApplication::setApplicationName(QString::fromUtf8(BuildInfo::Title));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(BuildInfo::VersionMajor)
+                                                .arg(BuildInfo::VersionMinor)
+                                                .arg(BuildInfo::VersionRevision));
+    QApplication::setDesktopFileName(QStringLiteral("kartavia"));
+
+    QtAppFolderSource folder;
+    QtMessageBoxPresenter messages;
+    QtModalPresenter modal;
+    ProcessLauncher launcher;
+    LocalRegistry registry;
+    Platform platform{folder, messages, modal, launcher, registry};
+    Globals globals(folder, messages);
+
+    frmMain window(globals, platform);
+    window.Form_Load();
+    window.show();
+    return app.exec();
 }

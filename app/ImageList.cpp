@@ -1,0 +1,38 @@
+#include "app/ImageList.h"
+
+#include "app/IconDrawing.h"
+
+#include <QPixmap>
+
+#include <functional>
+
+namespace {
+
+QIcon iconOf(const std::function<QImage(int)> &draw)
+{
+    QIcon icon;
+    for (int size : {ImageList::ImageSize, 2 * ImageList::ImageSize, 3 * ImageList::ImageSize})
+        icon.addPixmap(QPixmap::fromImage(draw(size)));
+    return icon;
+}
+
+} // namespace
+
+ImageList::ImageList(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("ImageList1"));
+    m_keys = {QStringLiteral("world"), QStringLiteral("info"), QStringLiteral("right"),
+              QStringLiteral("down")};
+    m_icons = {
+        iconOf(&IconDrawing::globe),
+        iconOf(&IconDrawing::note),
+        iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Right); }),
+        iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Down); }),
+    };
+}
+
+QIcon ImageList::icon(const QString &key) const
+{
+    const qsizetype i = m_keys.indexOf(key);
+    return i < 0 ? QIcon() : m_icons.at(i);
+}

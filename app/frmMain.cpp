@@ -1,0 +1,387 @@
+#include "app/frmMain.h"
+
+#include "app/AppError.h"
+#include "app/BuildInfo.h"
+#include "app/Globals.h"
+#include "app/IconDrawing.h"
+#include "app/ImageList.h"
+#include "app/Platform.h"
+#include "app/TabStrip.h"
+#include "app/Twips.h"
+#include "data/CountryId.h"
+#include "data/CountryList.h"
+#include "page/CountryPage.h"
+#include "template/TemplateReader.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Module = QStringLiteral("frmMain");
+
+// Moves and sizes a control; a negative size cannot be applied, so the
+// statement is skipped and the caller goes on with the next one.
+bool place(QWidget *control, int left, int top, int width, int height)
+{
+    if (width < 0 || height < 0)
+        return false;
+    control->setGeometry(left, top, width, height);
+    return true;
+}
+
+QIcon globeIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(IconDrawing::globe(size)));
+    return icon;
+}
+
+} // namespace
+
+frmMain::frmMain(Globals &globals, Platform &platform, QWidget *parent)
+    : QMainWindow(parent), m_globals(globals), m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kartavia"));
+    setWindowIcon(globeIcon());
+    createControls();
+    createMenus();
+    resize(twipsToPixelsX(9780, this), twipsToPixelsY(5430, this) + menuBar()->sizeHint().height());
+
+    m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
+    m_page = std::make_unique<CountryPage>(
+            m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
+
+    // The window sees key presses before its controls.
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmMain::createControls()
+{
+    m_inner = new QWidget(this);
+    m_inner->setObjectName(QStringLiteral("frmMain_inner"));
+    setCentralWidget(m_inner);
+    m_inner->installEventFilter(this);
+
+    ImageList1 = new ImageList(this);
+    const QSize iconSize(ImageList::ImageSize, ImageList::ImageSize);
+
+    tvwCountry = new QTreeWidget(m_inner);
+    tvwCountry->setObjectName(QStringLiteral("tvwCountry"));
+    tvwCountry->setAccessibleName(QStringLiteral("Countries"));
+    tvwCountry->setColumnCount(1);
+    tvwCountry->setHeaderHidden(true);
+    tvwCountry->setRootIsDecorated(false);
+    tvwCountry->setUniformRowHeights(true);
+    tvwCountry->setIconSize(iconSize);
+    tvwCountry->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvwCountry->setMouseTracking(true);
+    tvwCountry->viewport()->installEventFilter(this);
+    tvwCountry->setGeometry(0, 0, twipsToPixelsX(3135, this), twipsToPixelsY(4935, this));
+
+    TabStrip1 = new TabStrip(m_inner);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setAccessibleName(QStringLiteral("Topics"));
+    for (const char *caption : {"Tab 1", "Tab 2", "Tab 3"})
+        TabStrip1->addTab(QString::fromLatin1(caption));
+    TabStrip1->setGeometry(twipsToPixelsX(4920, this), 0, twipsToPixelsX(4815, this), twipsToPixelsY(2535, this));
+
+    lvwInfo = new QTreeWidget(m_inner);
+    lvwInfo->setObjectName(QStringLiteral("lvwInfo"));
+    lvwInfo->setAccessibleName(QStringLiteral("Facts"));
+    lvwInfo->setColumnCount(2);
+    lvwInfo->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+    lvwInfo->setRootIsDecorated(false);
+    lvwInfo->setUniformRowHeights(true);
+    lvwInfo->setIconSize(iconSize);
+    lvwInfo->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwInfo->setAllColumnsShowFocus(true);
+    lvwInfo->setMouseTracking(true);
+    lvwInfo->header()->setStretchLastSection(false);
+    lvwInfo->setColumnWidth(0, twipsToPixelsX(1440, this));
+    lvwInfo->setColumnWidth(1, twipsToPixelsX(1440, this));
+    lvwInfo->viewport()->installEventFilter(this);
+    lvwInfo->setGeometry(twipsToPixelsX(3360, this), twipsToPixelsY(720, this), twipsToPixelsX(1815, this),
+                         twipsToPixelsY(1095, this));
+
+    picPicture = new QWidget(m_inner);
+    picPicture->setObjectName(QStringLiteral("picPicture"));
+    picPicture->setAccessibleName(QStringLiteral("Picture"));
+    picPicture->setGeometry(twipsToPixelsX(3960, this), twipsToPixelsY(2520, this), twipsToPixelsX(1935, this),
+                            twipsToPixelsY(1335, this));
+    picPicture->hide();
+    picPicture->installEventFilter(this);
+
+    imgPicture = new QLabel(picPicture);
+    imgPicture->setObjectName(QStringLiteral("imgPicture"));
+    imgPicture->setAccessibleName(QStringLiteral("Country picture"));
+    imgPicture->setFrameShape(QFrame::Box);
+    imgPicture->setScaledContents(true);
+    imgPicture->setGeometry(twipsToPixelsX(120, this), twipsToPixelsY(120, this), twipsToPixelsX(1215, this),
+                            twipsToPixelsY(855, this));
+    imgPicture->installEventFilter(this);
+
+    ProgressBar1 = new QProgressBar(m_inner);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(twipsToPixelsY(255, this));
+
+    // The list and the picture lie above the tab strip.
+    lvwInfo->raise();
+    picPicture->raise();
+    setTabOrder(tvwCountry, TabStrip1->tabBar());
+    setTabOrder(TabStrip1->tabBar(), lvwInfo);
+    setTabOrder(lvwInfo, ProgressBar1);
+    setTabOrder(ProgressBar1, picPicture);
+
+    connect(tvwCountry, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); });
+    // Moving through the tree with the keyboard (or by typing a name) picks
+    // a country as a click does.
+    connect(tvwCountry, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        if (node && !m_programSelects && QApplication::mouseButtons() == Qt::NoButton)
+            tvwCountry_NodeClick(node);
+    });
+    connect(TabStrip1, &TabStrip::clicked, this, &frmMain::TabStrip1_Click);
+}
+
+void frmMain::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::Form_Load()
+{
+    try {
+        const QRect screenArea = screen()->geometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize outer(int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
+        resize(outer - frame);
+        move(screenArea.center() - QPoint(outer.width() / 2, outer.height() / 2));
+
+        UpdateCaption();
+        LoadTemplate();
+
+        lvwInfo->setColumnWidth(0, twipsToPixelsX(2500, this));
+        lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
+
+        TabStrip1->clear();
+        const qint16 count = m_tabs.Count();
+        for (qint16 i = 1; i <= count; ++i)
+            TabStrip1->addTab(m_tabs.Item(i)->FieldName);
+    } catch (const AppError &error) {
+        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("Form_Load"));
+    }
+
+    // The closing actions run whether or not the steps above failed.
+    LoadCountries();
+    selectFirstCountry();
+}
+
+void frmMain::selectFirstCountry()
+{
+    if (tvwCountry->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *first = tvwCountry->topLevelItem(0);
+    {
+        QScopedValueRollback guard(m_programSelects, true);
+        tvwCountry->setCurrentItem(first);
+    }
+    loadCountryOfNode(first, QStringLiteral("Form_Load"));
+}
+
+void frmMain::UpdateCaption()
+{
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    const QString country = selected.isEmpty() ? QStringLiteral("<None>")
+                                               : QLatin1Char('[') + selected.first()->text(0) + QLatin1Char(']');
+    setWindowTitle(QString::fromUtf8(BuildInfo::Company) + QLatin1Char(' ') + QString::fromUtf8(BuildInfo::Title)
+                   + QStringLiteral(" - ") + country);
+}
+
+void frmMain::LoadTemplate()
+{
+    m_tabs.Clear();
+    try {
+        TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs);
+    } catch (const AppError &error) {
+        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("LoadTemplate"));
+    } catch (const std::bad_alloc &) {
+        m_globals.ReportError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory"), Module,
+                              QStringLiteral("LoadTemplate"));
+    }
+}
+
+void frmMain::LoadCountries()
+{
+    // Emptying and refilling the tree is not the user choosing a country.
+    QScopedValueRollback guard(m_programSelects, true);
+    m_countryList->LoadCountries();
+}
+
+void frmMain::LoadCountry(qint32 countryId)
+{
+    m_page->LoadCountry(countryId, TabStrip1->selectedIndex(), TabStrip1->count(), m_tabs);
+    UpdateCaption();
+}
+
+void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
+{
+    qint32 id = 0;
+    try {
+        id = countryIdFromTag(node->data(0, CountryList::TagRole));
+    } catch (const AppError &error) {
+        m_globals.ReportError(error.number(), error.description(), Module, handler);
+        return;
+    }
+    LoadCountry(id);
+}
+
+void frmMain::tvwCountry_NodeClick(QTreeWidgetItem *node)
+{
+    if (node)
+        loadCountryOfNode(node, QStringLiteral("tvwCountry_NodeClick"));
+}
+
+void frmMain::TabStrip1_Click()
+{
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    if (!selected.isEmpty())
+        loadCountryOfNode(selected.first(), QStringLiteral("TabStrip1_Click"));
+}
+
+void frmMain::Form_Resize()
+{
+    const int innerWidth = m_inner->width();
+    const int innerHeight = m_inner->height();
+    const int barHeight = ProgressBar1->height();
+    const int gap = twipsToPixelsX(120, this);
+    const int gapY = twipsToPixelsY(120, this);
+
+    // The bar is aligned to the bottom edge.
+    ProgressBar1->setGeometry(0, innerHeight - barHeight, innerWidth, barHeight);
+
+    place(tvwCountry, 0, 0, tvwCountry->width(), innerHeight - barHeight);
+    place(TabStrip1, tvwCountry->width(), 0, innerWidth - tvwCountry->width(), innerHeight - barHeight);
+    const int headers = TabStrip1->height() - TabStrip1->clientHeight();
+    place(lvwInfo, TabStrip1->x() + gap, headers, TabStrip1->width() - 2 * gap,
+          innerHeight - headers - barHeight - gapY);
+    place(picPicture, lvwInfo->x(), lvwInfo->y(), lvwInfo->width(), lvwInfo->height());
+    // A hidden widget gets its resize event only when shown; the picture
+    // must fit its area already.
+    if (!picPicture->isVisible())
+        picPicture_Resize();
+}
+
+void frmMain::picPicture_Resize()
+{
+    place(imgPicture, 0, 0, picPicture->width(), picPicture->height());
+}
+
+void frmMain::Form_KeyDown(int keyCode)
+{
+    if (keyCode == Qt::Key_F5)
+        LoadCountries();
+}
+
+void frmMain::tvwCountry_MouseMove(const QPoint &pos)
+{
+    QTreeWidgetItem *node = tvwCountry->itemAt(pos);
+    const QString tip = node ? node->text(0) : QString();
+    tvwCountry->setToolTip(tip);
+    tvwCountry->viewport()->setToolTip(tip);
+}
+
+void frmMain::lvwInfo_MouseMove(const QPoint &pos)
+{
+    QTreeWidgetItem *row = lvwInfo->itemAt(pos);
+    if (!row) {
+        lvwInfo->setToolTip(QString());
+        lvwInfo->viewport()->setToolTip(QString());
+        return;
+    }
+    lvwInfo->setToolTip(row->text(1));
+    lvwInfo->viewport()->setToolTip(row->text(1));
+    lvwInfo->setCurrentItem(row);
+}
+
+void frmMain::lvwInfo_DblClick()
+{
+    // Detail window: wired in with the secondary windows.
+}
+
+void frmMain::imgPicture_DblClick()
+{
+    // Picture window: wired in with the secondary windows.
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    // About box: wired in with the secondary windows.
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (widget && widget->window() == this && key->key() == Qt::Key_F5) {
+            Form_KeyDown(Qt::Key_F5);
+            return true;
+        }
+        break;
+    }
+    case QEvent::Resize:
+        if (watched == m_inner)
+            Form_Resize();
+        else if (watched == picPicture)
+            picPicture_Resize();
+        break;
+    case QEvent::MouseMove:
+        if (watched == tvwCountry->viewport())
+            tvwCountry_MouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+        else if (watched == lvwInfo->viewport())
+            lvwInfo_MouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == lvwInfo->viewport())
+            lvwInfo_DblClick();
+        else if (watched == imgPicture)
+            imgPicture_DblClick();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

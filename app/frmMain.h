@@ -1,0 +1,81 @@
+#pragma once
+
+#include "template/clsItemCol.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CountryList;
+class CountryPage;
+class Globals;
+class ImageList;
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TabStrip;
+struct Platform;
+
+// The main window: the country tree on the left, the tabs with the list of
+// facts or the picture on the right, the progress bar at the bottom.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    frmMain(Globals &globals, Platform &platform, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: size, caption, template, tabs, then the country list and the
+    // first country's page.
+    void Form_Load();
+    void UpdateCaption();
+    void LoadTemplate();
+    void LoadCountries();
+    void LoadCountry(qint32 countryId);
+
+    clsItemCol &tabs() { return m_tabs; }
+
+    // Event handlers, public so that the tests can drive them as a user would.
+    void tvwCountry_NodeClick(QTreeWidgetItem *node);
+    void TabStrip1_Click();
+    void lvwInfo_DblClick();
+    void imgPicture_DblClick();
+    void mnuHelpAbout_Click();
+
+    QTreeWidget *tvwCountry;
+    TabStrip *TabStrip1;
+    QTreeWidget *lvwInfo;
+    QWidget *picPicture;
+    QLabel *imgPicture;
+    QProgressBar *ProgressBar1;
+    ImageList *ImageList1;
+    QMenu *mnuFile;
+    QAction *mnuFileExit;
+    QMenu *mnuHelp;
+    QAction *mnuHelpAbout;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void Form_Resize();
+    void picPicture_Resize();
+    void Form_KeyDown(int keyCode);
+    void tvwCountry_MouseMove(const QPoint &pos);
+    void lvwInfo_MouseMove(const QPoint &pos);
+    void selectFirstCountry();
+    void loadCountryOfNode(QTreeWidgetItem *node, const QString &handler);
+
+    Globals &m_globals;
+    Platform &m_platform;
+    QWidget *m_inner;
+    bool m_programSelects = false;
+    clsItemCol m_tabs;
+    std::unique_ptr<CountryList> m_countryList;
+    std::unique_ptr<CountryPage> m_page;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+
+class Globals;
+class QTreeWidget;
+
+// Fills the country tree from the database: one node per listed country,
+// in the order of the short names, each tagged with the country's Id.
+class CountryList
+{
+public:
+    // The role under which a node keeps its tag, the country's Id.
+    static constexpr int TagRole = Qt::UserRole;
+
+    CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon);
+
+    // Replaces the tree's nodes; reports its own errors.
+    void LoadCountries();
+
+private:
+    void fill();
+
+    Globals &m_globals;
+    QTreeWidget &m_tree;
+    QIcon m_nodeIcon;
+};
