@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3_stmt;
+class SqliteConnection;
+
+// The rows of one query, read forward only. Columns are found by name, with
+// letter case ignored as the engine ignores it.
+class Recordset
+{
+public:
+    Recordset(Recordset &&other) noexcept;
+    Recordset &operator=(Recordset &&other) noexcept;
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    // True when no current row remains.
+    bool eof() const;
+    // The DAO data-type code of the column (DaoType); a column that declares
+    // no type takes the code of its current value.
+    int fieldType(const QString &column) const;
+    // The column's value in the current row as the engine stores it:
+    // qlonglong, double, QString, QByteArray, or a null QVariant for Null.
+    QVariant fieldValue(const QString &column) const;
+    void moveNext();
+    void close();
+
+private:
+    friend class Database;
+    struct StatementFinalizer
+    {
+        void operator()(sqlite3_stmt *statement) const;
+    };
+
+    Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt *statement);
+    void requireUsable() const;
+    int columnIndex(const QString &column) const;
+    QVariant columnValue(int index) const;
+    void step();
+
+    std::shared_ptr<SqliteConnection> m_connection;
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> m_statement;
+    // Folded column name -> index, built once per recordset.
+    QHash<QString, int> m_columnIndex;
+    QList<int> m_declaredTypes;
+    bool m_eof = true;
+};
