@@ -13,7 +13,9 @@
 #include "page/CountryPage.h"
 #include "template/TemplateReader.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -163,6 +165,23 @@ void frmMain::createControls()
             tvwCountry_NodeClick(node);
     });
     connect(TabStrip1, &TabStrip::clicked, this, &frmMain::TabStrip1_Click);
+
+    // Ctrl+C in the list copies the selected row as "Field<TAB>Value".
+    auto *copyRow = new QAction(QStringLiteral("&Copy"), lvwInfo);
+    copyRow->setObjectName(QStringLiteral("actCopyRow"));
+    copyRow->setShortcut(QKeySequence::Copy);
+    copyRow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    lvwInfo->addAction(copyRow);
+    connect(copyRow, &QAction::triggered, this, &frmMain::copySelectedRow);
+}
+
+void frmMain::copySelectedRow()
+{
+    const QList<QTreeWidgetItem *> selected = lvwInfo->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QTreeWidgetItem *row = selected.first();
+    QGuiApplication::clipboard()->setText(row->text(0).trimmed() + QLatin1Char('\t') + row->text(1).trimmed());
 }
 
 void frmMain::createMenus()

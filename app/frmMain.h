@@ -69,6 +69,7 @@ private:
     void tvwCountry_MouseMove(const QPoint &pos);
     void lvwInfo_MouseMove(const QPoint &pos);
     void selectFirstCountry();
+    void copySelectedRow();
     void loadCountryOfNode(QTreeWidgetItem *node, const QString &handler);
 
     Globals &m_globals;

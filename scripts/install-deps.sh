@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
-          xvfb xauth x11-utils imagemagick)
+          sqlite3 xvfb xauth x11-utils imagemagick)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
 fi

@@ -2,6 +2,7 @@
 #include "app/Twips.h"
 #include "support/MainWindowFixture.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -166,6 +167,22 @@ private slots:
         moveMouse(w.lvwInfo->viewport(), QPoint(5, w.lvwInfo->viewport()->height() - 2));
         QCOMPARE(w.lvwInfo->toolTip(), QString());
         QCOMPARE(w.lvwInfo->selectedItems(), QList<QTreeWidgetItem *>{second});
+    }
+
+    void copyPutsTheSelectedRowOnTheClipboard()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Overview", "", "~Where", "Capital|0|city|", "", "!Flag"}));
+        QVERIFY(f.execSql(Countries));
+        frmMain &w = f.start();
+        auto *copy = w.findChild<QAction *>("actCopyRow");
+        QVERIFY(copy);
+        QGuiApplication::clipboard()->setText("before");
+        copy->trigger(); // nothing selected yet
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        w.lvwInfo->setCurrentItem(w.lvwInfo->topLevelItem(1));
+        copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Capital\tVienna city"));
     }
 
     void menusCarryTheirNames()
