@@ -1,0 +1,199 @@
+#include "dialogs/frmAbout.h"
+
+#include "app/BuildInfo.h"
+#include "app/Globals.h"
+#include "app/ModalPresenter.h"
+#include "app/Platform.h"
+#include "app/Twips.h"
+#include "dialogs/AboutLayout.h"
+#include "dialogs/AboutTexts.h"
+#include "dialogs/ClickableLabel.h"
+#include "dialogs/ScreenCentre.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int IconSize = 32;
+
+QLabel *makeLabel(QLabel *label, const char *name)
+{
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A separator line: a strip of one colour, placed by placeLine.
+QFrame *makeLine(QWidget *parent, const char *name, const QColor &colour)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    return line;
+}
+
+void placeLine(QFrame *line, double leftTwips, double yTwips, int thickness)
+{
+    const QWidget *box = line->parentWidget();
+    const int left = twipsToPixelsX(leftTwips, box);
+    line->setGeometry(left, twipsToPixelsY(yTwips, box),
+                      twipsToPixelsX(AboutLayout::LineRight, box) - left + 1, thickness);
+}
+
+void place(QWidget *widget, double left, double top, double width, double height)
+{
+    const QWidget *box = widget->parentWidget();
+    widget->setGeometry(twipsToPixelsX(left, box), twipsToPixelsY(top, box),
+                        twipsToPixelsX(width, box), twipsToPixelsY(height, box));
+}
+
+// Empties Globals::AboutIcon however the box ends.
+class AboutIconLoan
+{
+public:
+    AboutIconLoan(Globals &globals, const QIcon &icon) : m_globals(globals) { m_globals.AboutIcon = icon; }
+    ~AboutIconLoan() { m_globals.AboutIcon = QIcon(); }
+    AboutIconLoan(const AboutIconLoan &) = delete;
+    AboutIconLoan &operator=(const AboutIconLoan &) = delete;
+
+private:
+    Globals &m_globals;
+};
+
+} // namespace
+
+frmAbout::frmAbout(Globals &globals, Platform &platform, int countryCount, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_globals(globals),
+      m_launchers(platform.registry, platform.launcher, platform.messages),
+      picIcon(makeLabel(new QLabel(this), "picIcon")),
+      lblTitle(makeLabel(new QLabel(this), "lblTitle")),
+      lblVersion(makeLabel(new QLabel(this), "lblVersion")),
+      lblComments(makeLabel(new QLabel(this), "lblComments")),
+      lblCIAAddress(new ClickableLabel(this)),
+      lblWebAddress(new ClickableLabel(this)),
+      Line1_1(makeLine(this, "Line1_1", QColor(128, 128, 128))),
+      Line1_0(makeLine(this, "Line1_0", QColor(255, 255, 255))),
+      lblDisclaimer(makeLabel(new QLabel(this), "lblDisclaimer")),
+      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+      cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setSizeGripEnabled(false);
+
+    makeLabel(lblCIAAddress, "lblCIAAddress");
+    makeLabel(lblWebAddress, "lblWebAddress");
+    for (ClickableLabel *address : {lblCIAAddress, lblWebAddress}) {
+        setTextColour(address, QColor(0, 0, 255));
+        address->setCursor(Qt::PointingHandCursor);
+    }
+    setTextColour(lblTitle, Qt::black);
+    setTextColour(lblDisclaimer, Qt::black);
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { m_launchers.StartSysInfo(); });
+    connect(lblCIAAddress, &ClickableLabel::clicked, this,
+            [this] { m_launchers.OpenAddress(lblCIAAddress->text()); });
+    connect(lblWebAddress, &ClickableLabel::clicked, this,
+            [this] { m_launchers.OpenAddress(lblWebAddress->text()); });
+
+    loadTexts(countryCount);
+    layOut();
+}
+
+void frmAbout::loadTexts(int countryCount)
+{
+    const QIcon &icon = m_globals.AboutIcon;
+    if (!icon.isNull()) {
+        const QPixmap picture = icon.pixmap(IconSize, IconSize);
+        picIcon->setPixmap(picture);
+        picIcon->setGeometry(twipsToPixelsX(240, this), twipsToPixelsY(240, this),
+                             picture.deviceIndependentSize().toSize().width(),
+                             picture.deviceIndependentSize().toSize().height());
+    } else {
+        place(picIcon, 240, 240, 540, 540);
+    }
+
+    setWindowTitle(AboutTexts::caption());
+    lblVersion->setText(AboutTexts::version());
+    lblTitle->setText(AboutTexts::title());
+    lblDisclaimer->setText(QString::fromUtf8(BuildInfo::Copyright));
+    // A label breaks lines at a line feed alone.
+    lblComments->setText(AboutTexts::credits(countryCount).replace(QStringLiteral("\r\n"),
+                                                                   QStringLiteral("\n")));
+    lblCIAAddress->setText(QString::fromUtf8(BuildInfo::SourceUrl));
+    lblWebAddress->setText(QString::fromUtf8(BuildInfo::MakerUrl));
+}
+
+void frmAbout::layOut()
+{
+    // The credits are as high as their twelve lines in the label's font;
+    // lines that wrap get no extra room.
+    const double lineHeight = pixelsToTwipsY(QFontMetrics(lblComments->font()).lineSpacing(), this);
+    const AboutLayout layout = computeAboutLayout(lineHeight);
+
+    place(lblTitle, 1080, 240, 3885, 360);
+    place(lblVersion, 1080, 600, 3885, 225);
+    place(lblComments, AboutLayout::CommentsLeft, layout.commentsTop, AboutLayout::CommentsWidth,
+          layout.commentsHeight);
+    place(lblCIAAddress, AboutLayout::CommentsLeft, layout.ciaAddressTop,
+          AboutLayout::CommentsWidth, AboutLayout::AddressHeight);
+    place(lblWebAddress, AboutLayout::CommentsLeft, layout.webAddressTop,
+          AboutLayout::CommentsWidth, AboutLayout::AddressHeight);
+    placeLine(Line1_1, AboutLayout::LineLeft1, layout.greyLineY, 1);
+    placeLine(Line1_0, AboutLayout::LineLeft0, layout.whiteLineY, 2);
+    place(lblDisclaimer, AboutLayout::DisclaimerLeft, layout.disclaimerTop,
+          AboutLayout::DisclaimerWidth, AboutLayout::DisclaimerHeight);
+    place(cmdOK, AboutLayout::ButtonLeft, layout.okTop, AboutLayout::OkWidth,
+          AboutLayout::ButtonHeight);
+    place(cmdSysInfo, AboutLayout::ButtonLeft, layout.sysInfoTop, AboutLayout::SysInfoWidth,
+          AboutLayout::ButtonHeight);
+
+    setFixedSize(twipsToPixelsX(AboutLayout::InnerWidth, this),
+                 twipsToPixelsY(layout.innerHeight, this));
+}
+
+void frmAbout::showAbout(QWidget *mainWindow, Globals &globals, Platform &platform,
+                         int countryCount)
+{
+    const AboutIconLoan loan(globals, mainWindow ? mainWindow->windowIcon() : QIcon());
+    // Owned by the main window while open; released as soon as it has closed.
+    QPointer<frmAbout> box = new frmAbout(globals, platform, countryCount, mainWindow);
+    platform.modal.showModal(*box);
+    delete box.data();
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        centreOnScreen(*this);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "dialogs/AboutLaunchers.h"
+
+#include <QDialog>
+
+class ClickableLabel;
+class Globals;
+class QFrame;
+class QLabel;
+class QPushButton;
+struct Platform;
+
+// The About box: the main window's icon, company, title, version and
+// copyright, the credits with the number of countries listed, two web
+// addresses that open in the browser and a button that starts the system
+// information program. Everything below the credits is placed by the
+// credits' height in the current font.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmAbout(Globals &globals, Platform &platform, int countryCount, QWidget *parent = nullptr);
+
+    // The whole Help > About: hands the main window's icon over through
+    // Globals::AboutIcon, shows a fresh box modally and empties the slot
+    // again when the box has closed.
+    static void showAbout(QWidget *mainWindow, Globals &globals, Platform &platform,
+                          int countryCount);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void loadTexts(int countryCount);
+    void layOut();
+
+    const Globals &m_globals;
+    AboutLaunchers m_launchers;
+
+    QLabel *picIcon;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QLabel *lblComments;
+    ClickableLabel *lblCIAAddress;
+    ClickableLabel *lblWebAddress;
+    QFrame *Line1_1;
+    QFrame *Line1_0;
+    QLabel *lblDisclaimer;
+    QPushButton *cmdOK;
+    QPushButton *cmdSysInfo;
+    bool m_placed = false;
+};

@@ -1,0 +1,336 @@
+#include "app/Globals.h"
+#include "app/Platform.h"
+#include "app/Twips.h"
+#include "dialogs/AboutLayout.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmFullPic.h"
+#include "dialogs/frmSupp.h"
+#include "support/FakeAppFolder.h"
+#include "support/FakeMessageBoxPresenter.h"
+#include "support/FakeModalPresenter.h"
+#include "support/FakeProgramLauncher.h"
+#include "support/FakeRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+// The fakes a window needs, wired as main() wires the real ones.
+struct Fakes
+{
+    FakeAppFolder folder{QStringLiteral("/opt/kartavia")};
+    FakeMessageBoxPresenter messages;
+    FakeModalPresenter modal;
+    FakeProgramLauncher launcher;
+    FakeRegistry registry;
+    Platform platform{folder, messages, modal, launcher, registry};
+    Globals globals{folder, messages};
+};
+
+QPixmap picture(int width, int height)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::darkGreen);
+    return pixmap;
+}
+
+} // namespace
+
+class tst_DialogWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void detailShowsRowUnchanged_data();
+    void detailShowsRowUnchanged();
+    void detailTextIsLockedAndWraps();
+    void detailTextFillsWindowAfterResize();
+
+    void pictureAtNaturalSize_data();
+    void pictureAtNaturalSize();
+    void pictureCaptionWithoutSelectedNode();
+    void nullPictureOpensNothing();
+    void pictureLargerThanScreenScrolls();
+
+    void aboutTexts();
+    void aboutLayoutFollowsFont();
+    void aboutOkIsDefaultAndEscCloses();
+    void aboutButtonsAndAddresses();
+    void aboutIconIsLentWhileOpen();
+};
+
+void tst_DialogWindows::detailShowsRowUnchanged_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain row") << "Area" << "9,596,960 sq km";
+    QTest::newRow("group row") << "Economy" << "";
+    QTest::newRow("sub-field row") << "      Total" << " 12.50 %";
+}
+
+void tst_DialogWindows::detailShowsRowUnchanged()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+
+    Fakes fakes;
+    QWidget mainWindow;
+    QPointer<QWidget> shown;
+    fakes.modal.onShow = [&](QWidget &window) {
+        shown = &window;
+        const auto *text1 = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QVERIFY(text1);
+        QCOMPARE(text1->toPlainText(), text);
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(window.parentWidget(), &mainWindow);
+        // Every opening starts from the design size.
+        QCOMPARE(window.size(), QSize(twipsToPixelsX(4680, &window), twipsToPixelsY(1290, &window)));
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    };
+
+    frmSupp::showDetail(&mainWindow, fakes.modal, caption, text);
+    QCOMPARE(fakes.modal.shownNames, QList<QString>{QStringLiteral("frmSupp")});
+    QVERIFY2(!shown, "the window is released when it has closed");
+}
+
+void tst_DialogWindows::detailTextIsLockedAndWraps()
+{
+    frmSupp window;
+    window.setDetail(QStringLiteral("Name"), QStringLiteral("value"));
+    auto *text1 = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text1);
+    QVERIFY(text1->isReadOnly());
+    QVERIFY(text1->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QCOMPARE(text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QTest::keyClicks(text1, QStringLiteral("xyz"));
+    QTest::keyClick(text1, Qt::Key_Backspace);
+    QCOMPARE(text1->toPlainText(), QStringLiteral("value"));
+}
+
+void tst_DialogWindows::detailTextFillsWindowAfterResize()
+{
+    frmSupp window;
+    auto *text1 = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(text1->geometry(), window.rect());
+
+    window.resize(window.width() + 137, window.height() + 61);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), QSize(twipsToPixelsX(4680, &window) + 137, twipsToPixelsY(1290, &window) + 61));
+    QCOMPARE(text1->geometry(), window.rect());
+}
+
+void tst_DialogWindows::pictureAtNaturalSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(40, 25);
+    QTest::newRow("wide") << QSize(300, 120);
+}
+
+void tst_DialogWindows::pictureAtNaturalSize()
+{
+    QFETCH(QSize, size);
+    Fakes fakes;
+    const QPixmap flag = picture(size.width(), size.height());
+    bool inspected = false;
+    fakes.modal.onShow = [&](QWidget &window) {
+        inspected = true;
+        QCOMPARE(window.objectName(), QStringLiteral("frmFullPic"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Utopia"));
+        QCOMPARE(window.size(), size);
+        QCOMPARE(window.minimumSize(), size); // the user cannot resize it
+        QCOMPARE(window.maximumSize(), size);
+        const auto *image1 = window.findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(image1);
+        QCOMPARE(image1->geometry(), QRect(QPoint(0, 0), size));
+        QVERIFY(!image1->hasScaledContents());
+        // The very picture the main window holds, not a copy.
+        QCOMPARE(image1->pixmap().cacheKey(), flag.cacheKey());
+        QVERIFY(!window.findChild<QScrollArea *>());
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    };
+    frmFullPic::showPicture(nullptr, fakes.modal, flag, QStringLiteral("Utopia"));
+    QVERIFY(inspected);
+}
+
+void tst_DialogWindows::pictureCaptionWithoutSelectedNode()
+{
+    Fakes fakes;
+    frmFullPic::showPicture(nullptr, fakes.modal, picture(10, 10), std::nullopt);
+    QCOMPARE(fakes.modal.shownTitles, QList<QString>{QStringLiteral("Kartavia")});
+}
+
+void tst_DialogWindows::nullPictureOpensNothing()
+{
+    Fakes fakes;
+    frmFullPic::showPicture(nullptr, fakes.modal, QPixmap(), QStringLiteral("Utopia"));
+    QVERIFY(fakes.modal.shownNames.isEmpty());
+}
+
+void tst_DialogWindows::pictureLargerThanScreenScrolls()
+{
+    Fakes fakes;
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize huge = screen * 3;
+    bool inspected = false;
+    fakes.modal.onShow = [&](QWidget &window) {
+        inspected = true;
+        auto &full = static_cast<frmFullPic &>(window);
+        const QSize limit = full.largestInnerSize();
+        QVERIFY(window.width() <= limit.width());
+        QVERIFY(window.height() <= limit.height());
+        const auto *scroller = window.findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        QCOMPARE(scroller->geometry(), window.rect());
+        const auto *image1 = window.findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(image1);
+        QCOMPARE(image1->size(), huge);
+    };
+    frmFullPic::showPicture(nullptr, fakes.modal, picture(huge.width(), huge.height()),
+                            QStringLiteral("Utopia"));
+    QVERIFY(inspected);
+}
+
+void tst_DialogWindows::aboutTexts()
+{
+    Fakes fakes;
+    frmAbout box(fakes.globals, fakes.platform, 0);
+    QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Pellwick Kartavia"));
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Pellwick Kartavia"));
+    QVERIFY(box.findChild<QLabel *>(QStringLiteral("lblVersion"))->text().startsWith(QStringLiteral("Version ")));
+    const QStringList credits = box.findChild<QLabel *>(QStringLiteral("lblComments"))->text().split(QLatin1Char('\n'));
+    QCOMPARE(credits.size(), 12);
+    QCOMPARE(credits[3], QStringLiteral("Country Count: 0"));
+    QVERIFY(!box.findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text().isEmpty());
+    for (const char *name : {"lblCIAAddress", "lblWebAddress"}) {
+        const auto *address = box.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(address);
+        QVERIFY(address->text().startsWith(QStringLiteral("http")));
+        QCOMPARE(address->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(address->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->text(),
+             QStringLiteral("&System Info..."));
+    QVERIFY(box.findChild<QWidget *>(QStringLiteral("Line1_0")));
+    QVERIFY(box.findChild<QWidget *>(QStringLiteral("Line1_1")));
+}
+
+void tst_DialogWindows::aboutLayoutFollowsFont()
+{
+    Fakes fakes;
+    frmAbout box(fakes.globals, fakes.platform, 12);
+    const auto *comments = box.findChild<QLabel *>(QStringLiteral("lblComments"));
+    const auto *cia = box.findChild<QLabel *>(QStringLiteral("lblCIAAddress"));
+    const auto *web = box.findChild<QLabel *>(QStringLiteral("lblWebAddress"));
+    const auto *grey = box.findChild<QWidget *>(QStringLiteral("Line1_1"));
+    const auto *white = box.findChild<QWidget *>(QStringLiteral("Line1_0"));
+    const auto *disclaimer = box.findChild<QLabel *>(QStringLiteral("lblDisclaimer"));
+    const auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    const auto *sysInfo = box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+
+    // Twelve lines of the label's font, and the rest placed below them.
+    const int lineSpacing = comments->fontMetrics().lineSpacing();
+    QVERIFY(qAbs(comments->height() - 12 * lineSpacing) <= 1);
+    QVERIFY(qAbs(cia->y() - (comments->y() + comments->height())) <= 1);
+    QVERIFY(web->y() > cia->y() + cia->height());
+    QVERIFY(grey->y() > web->y() + web->height());
+    QVERIFY(white->y() > grey->y());
+    QVERIFY(disclaimer->y() > white->y());
+    QVERIFY(ok->y() + ok->height() < sysInfo->y());
+
+    const AboutLayout layout = computeAboutLayout(pixelsToTwipsY(lineSpacing, &box));
+    QCOMPARE(box.height(), twipsToPixelsY(layout.innerHeight, &box));
+    QCOMPARE(box.width(), twipsToPixelsX(5730, &box));
+    QCOMPARE(sysInfo->y(), twipsToPixelsY(layout.sysInfoTop, &box));
+    QCOMPARE(box.minimumSize(), box.maximumSize()); // fixed border
+}
+
+void tst_DialogWindows::aboutOkIsDefaultAndEscCloses()
+{
+    Fakes fakes;
+    frmAbout box(fakes.globals, fakes.platform, 1);
+    auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(box.focusWidget(), ok);
+    QCOMPARE(ok->nextInFocusChain(), box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo")));
+
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QVERIFY(!box.isVisible());
+
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void tst_DialogWindows::aboutButtonsAndAddresses()
+{
+    Fakes fakes;
+    frmAbout box(fakes.globals, fakes.platform, 1);
+
+    // Nothing registered: the system information program is unavailable.
+    QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QCOMPARE(fakes.messages.shown.size(), 1);
+    QCOMPARE(fakes.messages.shown[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+    QVERIFY(fakes.launcher.started.isEmpty());
+
+    fakes.registry.setString(QStringLiteral("SOFTWARE\\Classes\\HTTP\\shell\\open\\command"), QString(),
+                             QStringLiteral("opener %1"));
+    auto *cia = box.findChild<QLabel *>(QStringLiteral("lblCIAAddress"));
+    auto *web = box.findChild<QLabel *>(QStringLiteral("lblWebAddress"));
+    QTest::mouseClick(cia, Qt::LeftButton);
+    QTest::mouseClick(web, Qt::LeftButton);
+    QCOMPARE(fakes.launcher.started.size(), 2);
+    QCOMPARE(fakes.launcher.started[0].commandLine, QStringLiteral("opener ") + cia->text());
+    QCOMPARE(fakes.launcher.started[1].commandLine, QStringLiteral("opener ") + web->text());
+    QCOMPARE(fakes.messages.shown.size(), 1);
+}
+
+void tst_DialogWindows::aboutIconIsLentWhileOpen()
+{
+    Fakes fakes;
+    QWidget mainWindow;
+    QPixmap globe(32, 32);
+    globe.fill(Qt::blue);
+    mainWindow.setWindowIcon(QIcon(globe));
+
+    QPointer<QWidget> shown;
+    fakes.modal.onShow = [&](QWidget &window) {
+        shown = &window;
+        QVERIFY(!fakes.globals.AboutIcon.isNull());
+        const auto *icon = window.findChild<QLabel *>(QStringLiteral("picIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+        QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblComments"))->text().contains(
+                QStringLiteral("Country Count: 5\n")));
+    };
+    frmAbout::showAbout(&mainWindow, fakes.globals, fakes.platform, 5);
+    QCOMPARE(fakes.modal.shownNames, QList<QString>{QStringLiteral("frmAbout")});
+    QVERIFY(fakes.globals.AboutIcon.isNull());
+    QVERIFY(!shown);
+}
+
+QTEST_MAIN(tst_DialogWindows)
+#include "tst_DialogWindows.moc"
