@@ -10,6 +10,9 @@
 #include "app/Twips.h"
 #include "data/CountryId.h"
 #include "data/CountryList.h"
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmFullPic.h"
+#include "dialogs/frmSupp.h"
 #include "page/CountryPage.h"
 #include "template/TemplateReader.h"
 
@@ -356,17 +359,23 @@ void frmMain::lvwInfo_MouseMove(const QPoint &pos)
 
 void frmMain::lvwInfo_DblClick()
 {
-    // Detail window: wired in with the secondary windows.
+    const QList<QTreeWidgetItem *> selected = lvwInfo->selectedItems();
+    if (selected.isEmpty())
+        return;
+    frmSupp::showDetail(this, m_platform.modal, selected.first()->text(0), selected.first()->text(1));
 }
 
 void frmMain::imgPicture_DblClick()
 {
-    // Picture window: wired in with the secondary windows.
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    const std::optional<QString> nodeText =
+            selected.isEmpty() ? std::nullopt : std::optional<QString>(selected.first()->text(0));
+    frmFullPic::showPicture(this, m_platform.modal, imgPicture->pixmap(), nodeText);
 }
 
 void frmMain::mnuHelpAbout_Click()
 {
-    // About box: wired in with the secondary windows.
+    frmAbout::showAbout(this, m_globals, m_platform, tvwCountry->topLevelItemCount());
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
