@@ -1,0 +1,234 @@
+#include "tools/ColumnCatalog.h"
+
+#include "tools/ImportError.h"
+
+#include <QSet>
+
+namespace {
+
+// Builds the table below tab by tab and group by group.
+class CatalogBuilder
+{
+public:
+    void tab(const QString &name)
+    {
+        m_tab = name;
+        m_group.clear();
+        m_tabs << name;
+    }
+    void group(const QString &name) { m_group = name; }
+    void endGroup() { m_group.clear(); }
+
+    CatalogBuilder &add(const QString &name, const QString &path, ValueKind kind, int precision = 0,
+                        const QString &trailer = {}, double scale = 1.0)
+    {
+        ColumnSpec spec;
+        spec.name = name;
+        spec.path = path.split(u'/');
+        spec.kind = kind;
+        spec.precision = precision;
+        spec.trailer = trailer;
+        spec.scale = scale;
+        spec.group = m_group;
+        spec.tab = m_tab;
+        m_columns << spec;
+        return *this;
+    }
+    // Marks the last column as one whose real values can be negative.
+    void signedValues() { m_columns.last().canBeNegative = true; }
+
+    QList<ColumnSpec> m_columns;
+    QStringList m_tabs;
+
+private:
+    QString m_tab;
+    QString m_group;
+};
+
+constexpr double Million = 1e6;
+
+} // namespace
+
+ColumnCatalog::ColumnCatalog(QList<ColumnSpec> columns, QStringList tabs, QString pictureTab)
+    : m_columns(std::move(columns)), m_tabs(std::move(tabs)), m_pictureTab(std::move(pictureTab))
+{
+    static const QSet<QString> reserved{"id", "countrynameshort", "countrynamelong", "picname"};
+    QSet<QString> seen;
+    for (const ColumnSpec &column : m_columns) {
+        const QString key = column.name.toLower();
+        // Names become template rows: no bars, no line breaks, no "!"/"~" at the start.
+        if (column.name.isEmpty() || column.name.contains(u'|') || column.name.contains(u'\r')
+            || column.name.startsWith(u'!') || column.name.startsWith(u'~') || column.trailer.contains(u'|')
+            || column.trailer.contains(u'\r') || column.path.isEmpty() || column.scale <= 0.0)
+            throw ImportError(QStringLiteral("Column \"%1\" cannot be written to the template").arg(column.name));
+        if (reserved.contains(key) || seen.contains(key))
+            throw ImportError(QStringLiteral("Column \"%1\" is defined twice").arg(column.name));
+        seen.insert(key);
+    }
+}
+
+ColumnCatalog ColumnCatalog::factbook()
+{
+    using K = ValueKind;
+    CatalogBuilder b;
+
+    b.tab("Overview");
+    b.add("Background", "Introduction/Background", K::Memo);
+    b.add("Location", "Geography/Location", K::Text);
+    b.add("Capital", "Government/Capital/name", K::Text);
+    b.add("Government type", "Government/Government type", K::Text);
+    b.add("Independence", "Government/Independence", K::Memo);
+    b.add("Map references", "Geography/Map references", K::Text);
+    b.add("Languages", "People and Society/Languages", K::Memo);
+    b.add("Flag description", "Government/Flag description", K::Memo);
+
+    b.tab("Geography");
+    b.group("Area");
+    b.add("Total area", "Geography/Area/total", K::Double, 0, "sq km");
+    b.add("Land area", "Geography/Area/land", K::Double, 0, "sq km");
+    b.add("Water area", "Geography/Area/water", K::Double, 0, "sq km");
+    b.endGroup();
+    b.add("Coastline", "Geography/Coastline", K::Double, 0, "km");
+    b.add("Land boundaries", "Geography/Land boundaries/total", K::Double, 0, "km");
+    b.add("Climate", "Geography/Climate", K::Memo);
+    b.add("Terrain", "Geography/Terrain", K::Memo);
+    b.group("Elevation extremes");
+    b.add("Lowest point", "Geography/Elevation extremes/lowest point", K::Text);
+    b.add("Highest point", "Geography/Elevation extremes/highest point", K::Text);
+    b.endGroup();
+    b.group("Land use");
+    b.add("Agricultural land", "Geography/Land use/agricultural land", K::Double, 1, "%");
+    b.add("Forest", "Geography/Land use/forest", K::Double, 1, "%");
+    b.add("Other land", "Geography/Land use/other", K::Double, 1, "%");
+    b.endGroup();
+    b.add("Natural resources", "Geography/Natural resources", K::Memo);
+
+    b.tab("People and Society");
+    b.add("Population", "People and Society/Population", K::Double, 0, "people");
+    b.add("Population growth rate", "People and Society/Population growth rate", K::Double, 2, "%");
+    b.signedValues();
+    b.group("Age structure");
+    b.add("Aged 0-14 years", "People and Society/Age structure/0-14 years", K::Double, 2, "%");
+    b.add("Aged 15-24 years", "People and Society/Age structure/15-24 years", K::Double, 2, "%");
+    b.add("Aged 25-54 years", "People and Society/Age structure/25-54 years", K::Double, 2, "%");
+    b.add("Aged 55-64 years", "People and Society/Age structure/55-64 years", K::Double, 2, "%");
+    b.add("Aged 65 years and over", "People and Society/Age structure/65 years and over", K::Double, 2, "%");
+    b.endGroup();
+    b.add("Median age", "People and Society/Median age/total", K::Double, 1, "years");
+    b.add("Birth rate", "People and Society/Birth rate", K::Double, 2, "births/1,000 population");
+    b.add("Death rate", "People and Society/Death rate", K::Double, 2, "deaths/1,000 population");
+    b.add("Net migration rate", "People and Society/Net migration rate", K::Double, 2,
+          "migrant(s)/1,000 population");
+    b.signedValues();
+    b.group("Urbanization");
+    b.add("Urban population", "People and Society/Urbanization/urban population", K::Double, 1,
+          "% of total population");
+    b.add("Rate of urbanization", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
+          "% annual rate of change");
+    b.signedValues();
+    b.endGroup();
+    b.add("Sex ratio at birth", "People and Society/Sex ratio/at birth", K::Double, 2, "male(s)/female");
+    b.add("Infant mortality rate", "People and Society/Infant mortality rate/total", K::Double, 2,
+          "deaths/1,000 live births");
+    b.group("Life expectancy at birth");
+    b.add("Life expectancy", "People and Society/Life expectancy at birth/total population", K::Double, 2, "years");
+    b.add("Life expectancy, male", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
+    b.add("Life expectancy, female", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
+    b.endGroup();
+    b.add("Total fertility rate", "People and Society/Total fertility rate", K::Double, 2, "children born/woman");
+    b.add("Literacy", "People and Society/Literacy/total population", K::Double, 1, "%");
+    b.add("Religions", "People and Society/Religions", K::Memo);
+
+    b.tab("Economy");
+    b.add("Economy overview", "Economy/Economy - overview", K::Memo);
+    b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)", K::Currency, 0, "million",
+          Million);
+    b.add("GDP real growth rate", "Economy/GDP - real growth rate", K::Double, 1, "%");
+    b.signedValues();
+    b.add("GDP per capita (PPP)", "Economy/GDP - per capita (PPP)", K::Currency, 0);
+    b.group("GDP by sector");
+    b.add("Agriculture", "Economy/GDP - composition, by sector of origin/agriculture", K::Double, 1, "%");
+    b.add("Industry", "Economy/GDP - composition, by sector of origin/industry", K::Double, 1, "%");
+    b.add("Services", "Economy/GDP - composition, by sector of origin/services", K::Double, 1, "%");
+    b.endGroup();
+    b.add("Labor force", "Economy/Labor force", K::Double, 0, "people");
+    b.add("Unemployment rate", "Economy/Unemployment rate", K::Double, 1, "%");
+    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%");
+    b.signedValues();
+    b.group("Budget");
+    b.add("Revenues", "Economy/Budget/revenues", K::Currency, 0, "million", Million);
+    b.add("Expenditures", "Economy/Budget/expenditures", K::Currency, 0, "million", Million);
+    b.endGroup();
+    b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP");
+    b.signedValues();
+    b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP");
+    b.add("Current account balance", "Economy/Current account balance", K::Currency, 0, "million", Million);
+    b.signedValues();
+    b.add("Exports", "Economy/Exports", K::Currency, 0, "million", Million);
+    b.add("Imports", "Economy/Imports", K::Currency, 0, "million", Million);
+
+    b.tab("Energy");
+    b.group("Electricity");
+    b.add("Electricity production", "Energy/Electricity - production", K::Double, 1, "million kWh", Million);
+    b.add("Electricity consumption", "Energy/Electricity - consumption", K::Double, 1, "million kWh", Million);
+    b.endGroup();
+    b.group("Installed capacity, by source");
+    b.add("Fossil fuels", "Energy/Electricity - from fossil fuels", K::Double, 1, "%");
+    b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels", K::Double, 1, "%");
+    b.add("Hydroelectric plants", "Energy/Electricity - from hydroelectric plants", K::Double, 1, "%");
+    b.add("Other renewable sources", "Energy/Electricity - from other renewable sources", K::Double, 1, "%");
+    b.endGroup();
+    b.add("Crude oil production", "Energy/Crude oil - production", K::Double, 0, "bbl/day");
+    b.group("Natural gas");
+    b.add("Natural gas production", "Energy/Natural gas - production", K::Double, 1, "million cu m", Million);
+    b.add("Natural gas consumption", "Energy/Natural gas - consumption", K::Double, 1, "million cu m", Million);
+    b.endGroup();
+    b.add("Carbon dioxide emissions", "Energy/Carbon dioxide emissions from consumption of energy", K::Double, 2,
+          "million Mt", Million);
+
+    b.tab("Communications");
+    b.group("Fixed telephones");
+    b.add("Fixed lines", "Communications/Telephones - fixed lines/total subscriptions", K::Double, 0);
+    b.add("Fixed lines per 100 people",
+          "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants", K::Long);
+    b.endGroup();
+    b.group("Mobile telephones");
+    b.add("Mobile subscriptions", "Communications/Telephones - mobile cellular/total", K::Double, 0);
+    b.add("Mobile per 100 people",
+          "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants", K::Long);
+    b.endGroup();
+    b.group("Internet");
+    b.add("Internet users", "Communications/Internet users/total", K::Double, 0);
+    b.add("Internet users, share", "Communications/Internet users/percent of population", K::Double, 1,
+          "% of population");
+    b.add("Internet country code", "Communications/Internet country code", K::Text);
+    b.endGroup();
+
+    b.tab("Transportation");
+    b.group("Airports");
+    b.add("Airports", "Transportation/Airports", K::Short);
+    b.add("Airports with paved runways", "Transportation/Airports - with paved runways/total", K::Short);
+    b.add("Airports with unpaved runways", "Transportation/Airports - with unpaved runways/total", K::Short);
+    b.endGroup();
+    b.add("Railways", "Transportation/Railways/total", K::Double, 0, "km");
+    b.add("Roadways", "Transportation/Roadways/total", K::Double, 0, "km");
+    b.add("Waterways", "Transportation/Waterways", K::Double, 0, "km");
+    b.add("Merchant marine", "Transportation/Merchant marine/total", K::Long, 0, "ships");
+    b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)", K::Memo);
+
+    b.tab("Military");
+    b.add("Military branches", "Military/Military branches", K::Memo);
+    b.add("Military expenditures", "Military/Military expenditures", K::Double, 2, "% of GDP");
+    b.group("Manpower available");
+    b.add("Males available, age 16-49", "Military/Manpower available for military service/males age 16-49",
+          K::Double, 0);
+    b.add("Females available, age 16-49", "Military/Manpower available for military service/females age 16-49",
+          K::Double, 0);
+    b.endGroup();
+    b.group("Manpower fit for service");
+    b.add("Males fit, age 16-49", "Military/Manpower fit for military service/males age 16-49", K::Double, 0);
+    b.add("Females fit, age 16-49", "Military/Manpower fit for military service/females age 16-49", K::Double, 0);
+    b.endGroup();
+
+    return ColumnCatalog(b.m_columns, b.m_tabs, QStringLiteral("Flag"));
+}

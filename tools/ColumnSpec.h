@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a fact is stored: the declared type name tells the viewer's data layer
+// which DAO type code the column has.
+enum class ValueKind { Text, Memo, Double, Currency, Short, Long };
+
+const char *declaredTypeName(ValueKind kind);
+bool isNumeric(ValueKind kind);
+
+// One fact column: where it comes from in an entity's JSON and how it is shown.
+struct ColumnSpec
+{
+    QString name;       // column name and row label
+    QStringList path;   // keys below the entity's root, e.g. {"Geography", "Area", "total"}
+    ValueKind kind = ValueKind::Text;
+    int precision = 0;
+    QString trailer;
+    double scale = 1.0; // stored value = parsed value / scale ("million" columns: 1e6)
+    bool canBeNegative = false;
+    QString group;      // "~" group heading; empty for a plain row
+    QString tab;
+};

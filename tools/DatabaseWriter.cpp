@@ -1,0 +1,159 @@
+#include "tools/DatabaseWriter.h"
+
+#include "tools/ImportError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct DatabaseCloser
+{
+    void operator()(sqlite3 *db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+[[noreturn]] void fail(const QString &path, sqlite3 *db, const char *what)
+{
+    throw ImportError(QStringLiteral("%1: %2: %3").arg(path, QString::fromUtf8(what),
+                                                         QString::fromUtf8(db ? sqlite3_errmsg(db) : "")));
+}
+
+void execute(sqlite3 *db, const QString &path, const QString &sql)
+{
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(path, db, "cannot write the database");
+}
+
+void bindText(sqlite3_stmt *statement, int index, const QString &text)
+{
+    if (text.isEmpty()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    default:
+        bindText(statement, index, value.toString());
+        break;
+    }
+}
+
+// Removes the temporary file unless the import got as far as renaming it.
+class TemporaryFileGuard
+{
+public:
+    explicit TemporaryFileGuard(QString path) : m_path(std::move(path)) { QFile::remove(m_path); }
+    ~TemporaryFileGuard()
+    {
+        if (!m_kept)
+            QFile::remove(m_path);
+    }
+    void keep() { m_kept = true; }
+
+private:
+    QString m_path;
+    bool m_kept = false;
+};
+
+} // namespace
+
+DatabaseWriter::DatabaseWriter(QString targetPath) : m_target(std::move(targetPath)) {}
+
+QString DatabaseWriter::quoteIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString DatabaseWriter::createTableStatement(const QList<ColumnSpec> &columns)
+{
+    QStringList parts{QStringLiteral("\"Id\" LONG NOT NULL PRIMARY KEY"),
+                      QStringLiteral("\"CountryNameShort\" TEXT COLLATE NOCASE"),
+                      QStringLiteral("\"CountryNameLong\" TEXT"), QStringLiteral("\"picname\" TEXT")};
+    for (const ColumnSpec &column : columns)
+        parts << quoteIdentifier(column.name) + u' ' + QString::fromLatin1(declaredTypeName(column.kind));
+    return QStringLiteral("CREATE TABLE tbl_Country (") + parts.join(QStringLiteral(", ")) + u')';
+}
+
+void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<CountryRow> &rows) const
+{
+    const QString temporary = m_target + QStringLiteral(".partial");
+    TemporaryFileGuard guard(temporary);
+    {
+        sqlite3 *raw = nullptr;
+        const int opened = sqlite3_open_v2(QFile::encodeName(temporary).constData(), &raw,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Database db(raw);
+        if (opened != SQLITE_OK)
+            fail(temporary, db.get(), "cannot create the database");
+
+        execute(db.get(), temporary, QStringLiteral("PRAGMA journal_mode = OFF"));
+        execute(db.get(), temporary, QStringLiteral("BEGIN"));
+        execute(db.get(), temporary, createTableStatement(columns));
+
+        QStringList placeholders;
+        for (qsizetype i = 0; i < columns.size() + 4; ++i)
+            placeholders << QStringLiteral("?");
+        const QByteArray insert =
+            (QStringLiteral("INSERT INTO tbl_Country VALUES (") + placeholders.join(u',') + u')').toUtf8();
+        sqlite3_stmt *rawStatement = nullptr;
+        if (sqlite3_prepare_v2(db.get(), insert.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
+            fail(temporary, db.get(), "cannot prepare the insert");
+        Statement statement(rawStatement);
+
+        for (const CountryRow &row : rows) {
+            if (row.values.size() != columns.size())
+                throw ImportError(QStringLiteral("Row %1 has %2 values for %3 columns")
+                                      .arg(row.id)
+                                      .arg(row.values.size())
+                                      .arg(columns.size()));
+            sqlite3_reset(statement.get());
+            sqlite3_clear_bindings(statement.get());
+            sqlite3_bind_int(statement.get(), 1, row.id);
+            bindText(statement.get(), 2, row.shortName);
+            bindText(statement.get(), 3, row.longName);
+            bindText(statement.get(), 4, row.picname);
+            for (qsizetype i = 0; i < row.values.size(); ++i)
+                bindValue(statement.get(), static_cast<int>(i) + 5, row.values[i]);
+            if (sqlite3_step(statement.get()) != SQLITE_DONE)
+                fail(temporary, db.get(), "cannot insert a country");
+        }
+        statement.reset();
+        execute(db.get(), temporary, QStringLiteral("COMMIT"));
+        if (sqlite3_close(db.release()) != SQLITE_OK)
+            throw ImportError(QStringLiteral("%1: cannot close the database").arg(temporary));
+    }
+    // rename() replaces the old database in one step.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
+        throw ImportError(QStringLiteral("%1: cannot be renamed to %2").arg(temporary, m_target));
+    guard.keep();
+}

@@ -1,0 +1,99 @@
+#include "tools/EntityReader.h"
+
+#include "tools/ImportError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression &entityFileName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^([a-z]{2})\\.json$"));
+    return pattern;
+}
+
+} // namespace
+
+EntityReader::EntityReader(QString rootFolder) : m_root(QDir(rootFolder).absolutePath())
+{
+    if (!QFileInfo(m_root).isDir())
+        throw ImportError(QStringLiteral("Factbook folder not found: %1").arg(m_root));
+}
+
+QStringList EntityReader::entityFiles() const
+{
+    QStringList files;
+    const QDir root(m_root);
+    for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(root.filePath(region));
+        for (const QString &file : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            if (entityFileName().match(file).hasMatch())
+                files << region + u'/' + file;
+        }
+    }
+    if (files.isEmpty())
+        throw ImportError(QStringLiteral("No entity files (<region>/<code>.json) in %1").arg(m_root));
+    return files;
+}
+
+Entity EntityReader::read(const QString &relativePath) const
+{
+    const QString path = QDir(m_root).filePath(relativePath);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ImportError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ImportError(QStringLiteral("%1: malformed JSON at offset %2: %3")
+                              .arg(path)
+                              .arg(error.offset)
+                              .arg(error.errorString()));
+    if (!document.isObject())
+        throw ImportError(QStringLiteral("%1: not a JSON object").arg(path));
+
+    Entity entity;
+    entity.relativePath = relativePath;
+    entity.code = entityFileName().match(QFileInfo(relativePath).fileName()).captured(1);
+    entity.data = document.object();
+    return entity;
+}
+
+QHash<QString, QString> EntityReader::summaryNames() const
+{
+    QHash<QString, QString> names;
+    QFile file(QDir(m_root).filePath(QStringLiteral("SUMMARY.md")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    static const QRegularExpression line(QStringLiteral("^`([a-z]{2})`\\s+(.+?)\\s*$"));
+    for (const QString &text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch() && !names.contains(match.captured(1)))
+            names.insert(match.captured(1), match.captured(2));
+    }
+    return names;
+}
+
+QString EntityReader::textAt(const QJsonObject &root, const QStringList &path, bool *present)
+{
+    if (present)
+        *present = false;
+    QJsonObject node = root;
+    for (const QString &key : path) {
+        const QJsonValue value = node.value(key);
+        if (!value.isObject())
+            return {};
+        node = value.toObject();
+    }
+    const QJsonValue text = node.value(QStringLiteral("text"));
+    if (!text.isString())
+        return {};
+    if (present)
+        *present = true;
+    return text.toString();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Finds an entity's flag picture. Flags are named by ISO 3166 code, which the
+// Factbook lacks: it comes from the "Internet country code" (".uk" is GB), and
+// from a table of our own for entities without one.
+class FlagMatcher
+{
+public:
+    // pngFolder holds "<iso>.png" files; an empty folder name matches no flags.
+    explicit FlagMatcher(QString pngFolder);
+
+    // Lower-case ISO code, or empty when the entity has no flag of its own.
+    static QString isoCode(const QString &factbookCode, const QString &internetCountryCode);
+    // Full path of the flag file for an ISO code, or empty when there is none.
+    QString flagFile(const QString &isoCode) const;
+
+private:
+    QString m_folder;
+};

@@ -1,0 +1,53 @@
+#include "tools/ImportReport.h"
+
+#include "tools/FactbookImporter.h"
+
+namespace {
+
+QString percent(int part, int whole)
+{
+    return whole > 0 ? QString::number(100.0 * part / whole, 'f', 0) + u'%' : QStringLiteral("-");
+}
+
+} // namespace
+
+QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseconds)
+{
+    QString text;
+    text += QStringLiteral("Entities:            %1\n").arg(summary.entities);
+    text += QStringLiteral("Columns:             %1 facts (+ Id, names, picname)\n").arg(summary.columns);
+    text += QStringLiteral("Values parsed:       %1 (numbers read, texts stored)\n").arg(summary.valuesParsed);
+    text += QStringLiteral("Values \"NA\" (-1):    %1\n").arg(summary.valuesNotAvailable);
+    text += QStringLiteral("Values left empty:   %1 (Null: missing, NA where -1 is real, no number)\n").arg(summary.valuesEmpty);
+    text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
+    int minusOne = 0;
+    for (const ColumnStatistics &column : summary.columnStatistics)
+        minusOne += column.minusOne;
+    if (minusOne > 0)
+        text += QStringLiteral("Real values of -1:   %1 (the viewer shows them as NA)\n").arg(minusOne);
+    text += QStringLiteral("Time:                %1 s\n").arg(milliseconds / 1000.0, 0, 'f', 2);
+    return text;
+}
+
+QString ImportReport::columnTable(const ImportSummary &summary)
+{
+    QString text = QStringLiteral("\n%1 %2 %3 %4 %5 %6 %7\n")
+                       .arg(QStringLiteral("Column"), -42)
+                       .arg(QStringLiteral("present"), 7)
+                       .arg(QStringLiteral("read"), 5)
+                       .arg(QStringLiteral("share"), 5)
+                       .arg(QStringLiteral("NA"), 4)
+                       .arg(QStringLiteral("no#"), 4)
+                       .arg(QStringLiteral("bad"), 4);
+    for (const ColumnStatistics &column : summary.columnStatistics) {
+        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                    .arg(column.name.left(42), -42)
+                    .arg(column.present, 7)
+                    .arg(column.filled, 5)
+                    .arg(percent(column.filled, column.present), 5)
+                    .arg(column.notAvailableFlag + column.notAvailableNull, 4)
+                    .arg(column.noNumber, 4)
+                    .arg(column.rejected, 4);
+    }
+    return text;
+}

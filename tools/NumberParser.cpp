@@ -1,0 +1,115 @@
+#include "tools/NumberParser.h"
+
+#include <cmath>
+
+namespace {
+
+QStringView firstSegment(QStringView text)
+{
+    // "++" separates the yearly values (and notes); the newest comes first.
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype next = text.indexOf(u"++", from);
+        if (next < 0)
+            next = text.size();
+        const QStringView segment = text.mid(from, next - from).trimmed();
+        if (!segment.isEmpty())
+            return segment;
+        from = next + 2;
+    }
+    return {};
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+double scaleWord(QStringView word)
+{
+    if (word.compare(u"thousand", Qt::CaseInsensitive) == 0)
+        return 1e3;
+    if (word.compare(u"million", Qt::CaseInsensitive) == 0)
+        return 1e6;
+    if (word.compare(u"billion", Qt::CaseInsensitive) == 0)
+        return 1e9;
+    if (word.compare(u"trillion", Qt::CaseInsensitive) == 0)
+        return 1e12;
+    return 0.0;
+}
+
+QString unitOf(QStringView rest)
+{
+    qsizetype end = rest.size();
+    for (const QStringView stop : {QStringView(u" ("), QStringView(u";")}) {
+        const qsizetype at = rest.indexOf(stop);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return rest.left(end).trimmed().toString();
+}
+
+} // namespace
+
+ParsedNumber NumberParser::parse(QStringView text)
+{
+    ParsedNumber result;
+    const QStringView s = firstSegment(text);
+    qsizetype pos = 0;
+    bool negative = false;
+    // Signs and the dollar come in either order: "-$1.2 billion", "$-1.2 billion".
+    for (int i = 0; i < 3 && pos < s.size(); ++i) {
+        const QChar c = s[pos];
+        if (c == u'$') {
+            ++pos;
+        } else if (c == u'-' || c == u'+' || c == u'\u2212') {
+            negative = c != u'+';
+            ++pos;
+        } else {
+            break;
+        }
+    }
+
+    if (s.mid(pos).startsWith(u"NA") && (pos + 2 == s.size() || !s[pos + 2].isLetter())) {
+        result.kind = ParsedNumber::Kind::NotAvailable;
+        result.unit = unitOf(s.mid(pos + 2));
+        return result;
+    }
+
+    QString digits;
+    bool point = false;
+    bool anyDigit = false;
+    for (; pos < s.size(); ++pos) {
+        const QChar c = s[pos];
+        if (isDigit(c)) {
+            digits += c;
+            anyDigit = true;
+        } else if (c == u',' && anyDigit && !point && pos + 1 < s.size() && isDigit(s[pos + 1])) {
+            continue; // thousands separator
+        } else if (c == u'.' && !point && pos + 1 < s.size() && isDigit(s[pos + 1])) {
+            digits += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return result;
+
+    bool ok = false;
+    double value = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return result;
+
+    QStringView rest = s.mid(pos);
+    const QStringView afterBlanks = rest.trimmed();
+    qsizetype wordEnd = 0;
+    while (wordEnd < afterBlanks.size() && afterBlanks[wordEnd].isLetter())
+        ++wordEnd;
+    if (const double scale = scaleWord(afterBlanks.left(wordEnd)); scale > 0.0 && rest.startsWith(u' ')) {
+        value *= scale;
+        rest = afterBlanks.mid(wordEnd);
+    }
+
+    result.kind = ParsedNumber::Kind::Number;
+    result.value = negative ? -value : value;
+    result.unit = unitOf(rest);
+    return result;
+}

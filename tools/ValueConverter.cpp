@@ -1,0 +1,94 @@
+#include "tools/ValueConverter.h"
+
+#include "tools/NumberParser.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+QString ValueConverter::cleanText(const QString &text)
+{
+    QString result;
+    for (const QString &part : text.split(QStringLiteral("++"))) {
+        const QString piece = part.simplified();
+        if (piece.isEmpty())
+            continue;
+        if (!result.isEmpty()) {
+            const QChar last = result.back();
+            result += (last == u'.' || last == u':' || last == u';' || last == u'!' || last == u'?')
+                          ? QStringLiteral(" ")
+                          : QStringLiteral("; ");
+        }
+        result += piece;
+    }
+    return result;
+}
+
+ConvertedValue ValueConverter::convert(const ColumnSpec &column, const QString &text, bool present)
+{
+    ConvertedValue result;
+    if (!present)
+        return result;
+
+    if (!isNumeric(column.kind)) {
+        const QString clean = cleanText(text);
+        if (!clean.isEmpty()) {
+            result.value = clean;
+            result.outcome = ValueOutcome::Text;
+        }
+        return result;
+    }
+
+    const ParsedNumber parsed = NumberParser::parse(text);
+    switch (parsed.kind) {
+    case ParsedNumber::Kind::NoNumber:
+        result.outcome = ValueOutcome::NoNumber;
+        return result;
+    case ParsedNumber::Kind::NotAvailable:
+        // -1 means "not available" to the viewer, but only where -1 cannot be a real value.
+        if (column.canBeNegative) {
+            result.outcome = ValueOutcome::NotAvailableNull;
+        } else {
+            result.outcome = ValueOutcome::NotAvailableFlag;
+            result.value = column.kind == ValueKind::Short || column.kind == ValueKind::Long ? QVariant(-1)
+                                                                                             : QVariant(-1.0);
+        }
+        return result;
+    case ParsedNumber::Kind::Number:
+        break;
+    }
+
+    // 68.02 billion in millions is 68020, not 68019.99999999999: twelve
+    // significant digits are more than any Factbook figure has.
+    const double value = QString::number(parsed.value / column.scale, 'g', 12).toDouble();
+    if (!std::isfinite(value) || (value < 0.0 && !column.canBeNegative)) {
+        result.outcome = ValueOutcome::Rejected;
+        return result;
+    }
+    switch (column.kind) {
+    case ValueKind::Short:
+    case ValueKind::Long: {
+        const double rounded = std::round(value);
+        const double low = column.kind == ValueKind::Short ? std::numeric_limits<qint16>::min()
+                                                           : std::numeric_limits<qint32>::min();
+        const double high = column.kind == ValueKind::Short ? std::numeric_limits<qint16>::max()
+                                                            : std::numeric_limits<qint32>::max();
+        if (rounded < low || rounded > high) {
+            result.outcome = ValueOutcome::Rejected;
+            return result;
+        }
+        result.value = static_cast<int>(rounded);
+        break;
+    }
+    case ValueKind::Currency:
+        // Currency keeps four decimals.
+        result.value = std::round(value * 10000.0) / 10000.0;
+        break;
+    default:
+        result.value = value;
+        break;
+    }
+    result.outcome = ValueOutcome::Number;
+    return result;
+}
