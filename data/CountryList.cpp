@@ -2,6 +2,7 @@
 
 #include "app/AppError.h"
 #include "app/Globals.h"
+#include "app/TreeItemBatch.h"
 #include "data/Database.h"
 #include "data/PlainText.h"
 #include "data/Recordset.h"
@@ -9,7 +10,6 @@
 #include <QTreeWidget>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -48,36 +48,20 @@ void CountryList::fill()
     Recordset rs = db.openRecordset(ListQuery);
     m_tree.clear();
 
-    // The nodes go in as one batch: adding them one by one would relayout the
-    // tree for each. Rows read before a failure still make their nodes.
-    std::vector<std::unique_ptr<QTreeWidgetItem>> nodes;
-    auto addNodes = [&] {
-        QList<QTreeWidgetItem *> batch;
-        batch.reserve(qsizetype(nodes.size()));
-        for (auto &node : nodes)
-            batch.append(node.release());
-        nodes.clear();
-        m_tree.addTopLevelItems(batch);
-    };
-
-    try {
-        while (!rs.eof()) {
-            QString name = columnText(rs, QStringLiteral("CountryNameShort"));
-            if (name.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-                name = columnText(rs, QStringLiteral("CountryNameLong"));
-            if (!name.isEmpty()) {
-                auto node = std::make_unique<QTreeWidgetItem>(QStringList{name});
-                node->setIcon(0, m_nodeIcon);
-                node->setData(0, TagRole, rs.fieldValue(QStringLiteral("Id")));
-                nodes.push_back(std::move(node));
-            }
-            rs.moveNext();
+    // Rows read before a failure still make their nodes.
+    TreeItemBatch nodes(m_tree);
+    while (!rs.eof()) {
+        QString name = columnText(rs, QStringLiteral("CountryNameShort"));
+        if (name.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+            name = columnText(rs, QStringLiteral("CountryNameLong"));
+        if (!name.isEmpty()) {
+            QTreeWidgetItem *node = nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{name}));
+            node->setIcon(0, m_nodeIcon);
+            node->setData(0, TagRole, rs.fieldValue(QStringLiteral("Id")));
         }
-    } catch (...) {
-        addNodes();
-        throw;
+        rs.moveNext();
     }
-    addNodes();
+    nodes.flush();
     rs.close();
     db.close();
 }

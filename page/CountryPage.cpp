@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "app/Globals.h"
 #include "app/ImageList.h"
+#include "app/TreeItemBatch.h"
 #include "data/Database.h"
 #include "data/PlainText.h"
 #include "data/Recordset.h"
@@ -47,6 +48,21 @@ bool insideFolder(const QString &path, const QString &folder)
     return canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+// The progress bar repaints itself at once on every change of its value,
+// and a repaint draws every waiting change of the window with it; during a
+// build it is painted on a schedule instead.
+class ScheduledPainting
+{
+public:
+    explicit ScheduledPainting(QWidget &widget) : m_widget(widget) { m_widget.setUpdatesEnabled(false); }
+    ~ScheduledPainting() { m_widget.setUpdatesEnabled(true); }
+    ScheduledPainting(const ScheduledPainting &) = delete;
+    ScheduledPainting &operator=(const ScheduledPainting &) = delete;
+
+private:
+    QWidget &m_widget;
+};
+
 // Shows the hourglass until the build is over, whatever way it ends.
 class WaitCursor
 {
@@ -82,6 +98,7 @@ void CountryPage::build(qint32 countryId, int selectedTab, int tabCount, clsItem
     Database db = Database::open(m_globals.DatabasePath());
     Recordset rs = db.openRecordset(PageQuery + QString::number(countryId));
     m_controls.lvwInfo.clear();
+    ScheduledPainting progressPainting(m_controls.progressBar);
     m_paintClock.start();
 
     if (!rs.eof()) {
@@ -96,11 +113,13 @@ void CountryPage::build(qint32 countryId, int selectedTab, int tabCount, clsItem
             m_controls.picPicture.hide();
         }
 
+        // Rows added before a failure still reach the list.
+        TreeItemBatch rows(m_controls.lvwInfo);
         const auto fields = tabs.Item(selectedTab)->Fields();
         const qint32 n = fields->Count();
         for (qint32 i = 1; i <= n; ++i) {
             const auto field = fields->Item(i);
-            QTreeWidgetItem *row = addRow(field->Name, QStringLiteral("right"));
+            QTreeWidgetItem *row = addRow(rows, field->Name, QStringLiteral("right"));
             const auto subFields = field->Fields();
             const qint32 subCount = subFields->Count();
             if (subCount > 0) {
@@ -108,7 +127,7 @@ void CountryPage::build(qint32 countryId, int selectedTab, int tabCount, clsItem
                 row->setData(0, IconKeyRole, QStringLiteral("down"));
                 for (qint32 j = 1; j <= subCount; ++j) {
                     const auto subField = subFields->Item(j);
-                    fillRow(addRow(SubFieldIndent + subField->Name, QStringLiteral("info")), rs, *subField);
+                    fillRow(addRow(rows, SubFieldIndent + subField->Name, QStringLiteral("info")), rs, *subField);
                 }
             } else {
                 fillRow(row, rs, *field);
@@ -134,10 +153,9 @@ void CountryPage::showPicture(const Recordset &rs)
     m_controls.picPicture.show();
 }
 
-QTreeWidgetItem *CountryPage::addRow(const QString &text, const QString &iconKey)
+QTreeWidgetItem *CountryPage::addRow(TreeItemBatch &rows, const QString &text, const QString &iconKey)
 {
-    // The list owns the row from here on.
-    auto *row = new QTreeWidgetItem(&m_controls.lvwInfo, QStringList{text});
+    QTreeWidgetItem *row = rows.add(std::make_unique<QTreeWidgetItem>(QStringList{text}));
     row->setIcon(0, m_images.icon(iconKey));
     row->setData(0, IconKeyRole, iconKey);
     return row;
@@ -166,7 +184,9 @@ void CountryPage::setProgress(int value)
     // Paint the bar now and then during a long build without handing input
     // back to the user: the build must not be re-entered by a click.
     if (bar.isVisible() && m_paintClock.elapsed() >= ProgressPaintIntervalMs) {
+        bar.setUpdatesEnabled(true);
         bar.repaint();
+        bar.setUpdatesEnabled(false);
         m_paintClock.restart();
     }
 }

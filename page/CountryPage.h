@@ -14,6 +14,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class Recordset;
+class TreeItemBatch;
 
 // Builds one country's page for one tab: the rows of the tab's fields with
 // their formatted values, or on the last tab the country's picture.
@@ -44,7 +45,7 @@ public:
 private:
     void build(qint32 countryId, int selectedTab, int tabCount, clsItemCol &tabs);
     void showPicture(const Recordset &rs);
-    QTreeWidgetItem *addRow(const QString &text, const QString &iconKey);
+    QTreeWidgetItem *addRow(TreeItemBatch &rows, const QString &text, const QString &iconKey);
     void fillRow(QTreeWidgetItem *row, const Recordset &rs, const clsFieldEl &field);
     void setProgress(int value);
 
