@@ -4,13 +4,18 @@
 
 AboutLayout computeAboutLayout(double lineHeightTwips)
 {
+    return computeAboutLayoutForText(lineHeightTwips * AboutTexts::CreditsLineCount);
+}
+
+AboutLayout computeAboutLayoutForText(double textHeightTwips)
+{
     // Gaps of 120 and 10 units of the box's own vertical scale.
     const double gap = 120 * AboutLayout::VerticalUnit;
     const double lineGap = 10 * AboutLayout::VerticalUnit;
 
     AboutLayout layout;
     layout.commentsTop = 1185 + gap;
-    layout.commentsHeight = lineHeightTwips * AboutTexts::CreditsLineCount;
+    layout.commentsHeight = textHeightTwips;
     layout.ciaAddressTop = layout.commentsTop + layout.commentsHeight;
     layout.webAddressTop = layout.ciaAddressTop + AboutLayout::AddressHeight + gap;
     layout.greyLineY = layout.webAddressTop + AboutLayout::AddressHeight + gap;

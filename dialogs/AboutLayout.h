@@ -38,3 +38,5 @@ struct AboutLayout
 
 // The layout for credits lines of the given height in twips.
 AboutLayout computeAboutLayout(double lineHeightTwips);
+// The layout for a credits text of the given height in twips.
+AboutLayout computeAboutLayoutForText(double textHeightTwips);

@@ -153,10 +153,12 @@ void frmAbout::loadTexts(int countryCount)
 
 void frmAbout::layOut()
 {
-    // The credits are as high as their twelve lines in the label's font;
-    // lines that wrap get no extra room.
-    const double lineHeight = pixelsToTwipsY(QFontMetrics(lblComments->font()).lineSpacing(), this);
-    const AboutLayout layout = computeAboutLayout(lineHeight);
+    // The credits are as high as their twelve lines in the label's font, or
+    // higher where a font wider than the design's wraps a line: no line of
+    // the credits may be cut off.
+    const int lines = QFontMetrics(lblComments->font()).lineSpacing() * AboutTexts::CreditsLineCount;
+    const int wrapped = lblComments->heightForWidth(twipsToPixelsX(AboutLayout::CommentsWidth, this));
+    const AboutLayout layout = computeAboutLayoutForText(pixelsToTwipsY(qMax(lines, wrapped), this));
 
     place(lblTitle, 1080, 240, 3885, 360);
     place(lblVersion, 1080, 600, 3885, 225);

@@ -247,9 +247,11 @@ void tst_DialogWindows::aboutLayoutFollowsFont()
     const auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     const auto *sysInfo = box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
 
-    // Twelve lines of the label's font, and the rest placed below them.
+    // Twelve lines of the label's font, or more where lines wrap, and the
+    // rest placed below them.
     const int lineSpacing = comments->fontMetrics().lineSpacing();
-    QVERIFY(qAbs(comments->height() - 12 * lineSpacing) <= 1);
+    const int textHeight = qMax(12 * lineSpacing, comments->heightForWidth(comments->width()));
+    QVERIFY(qAbs(comments->height() - textHeight) <= 1);
     QVERIFY(qAbs(cia->y() - (comments->y() + comments->height())) <= 1);
     QVERIFY(web->y() > cia->y() + cia->height());
     QVERIFY(grey->y() > web->y() + web->height());
@@ -257,7 +259,7 @@ void tst_DialogWindows::aboutLayoutFollowsFont()
     QVERIFY(disclaimer->y() > white->y());
     QVERIFY(ok->y() + ok->height() < sysInfo->y());
 
-    const AboutLayout layout = computeAboutLayout(pixelsToTwipsY(lineSpacing, &box));
+    const AboutLayout layout = computeAboutLayoutForText(pixelsToTwipsY(textHeight, &box));
     QCOMPARE(box.height(), twipsToPixelsY(layout.innerHeight, &box));
     QCOMPARE(box.width(), twipsToPixelsX(5730, &box));
     QCOMPARE(sysInfo->y(), twipsToPixelsY(layout.sysInfoTop, &box));
