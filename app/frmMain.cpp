@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppError.h"
+#include "app/ClassicError.h"
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
 #include "app/IconDrawing.h"
@@ -259,7 +260,7 @@ void frmMain::LoadTemplate()
     } catch (const AppError &error) {
         m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("LoadTemplate"));
     } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory"), Module,
+        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
                               QStringLiteral("LoadTemplate"));
     }
 }

@@ -1,6 +1,7 @@
 #include "data/CountryList.h"
 
 #include "app/AppError.h"
+#include "app/ClassicError.h"
 #include "app/Globals.h"
 #include "app/TreeItemBatch.h"
 #include "data/Database.h"
@@ -37,7 +38,7 @@ void CountryList::LoadCountries()
         m_globals.ReportError(error.number(), error.description(), QStringLiteral("frmMain"),
                               QStringLiteral("LoadCountries"));
     } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory"),
+        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory),
                               QStringLiteral("frmMain"), QStringLiteral("LoadCountries"));
     }
 }

@@ -1,6 +1,7 @@
 #include "page/CountryPage.h"
 
 #include "app/AppError.h"
+#include "app/ClassicError.h"
 #include "app/Globals.h"
 #include "app/ImageList.h"
 #include "app/TreeItemBatch.h"
@@ -88,7 +89,7 @@ void CountryPage::LoadCountry(qint32 countryId, int selectedTab, int tabCount, c
     } catch (const AppError &error) {
         m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("LoadCountry"));
     } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory"), Module,
+        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
                               QStringLiteral("LoadCountry"));
     }
 }
@@ -103,8 +104,7 @@ void CountryPage::build(qint32 countryId, int selectedTab, int tabCount, clsItem
 
     if (!rs.eof()) {
         if (selectedTab < 1)
-            throw AppError(ErrorNumber::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw classicError(ErrorNumber::ObjectNotSet);
         if (selectedTab == tabCount) {
             showPicture(rs);
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "template/ClassicError.h"
+#include "app/ClassicError.h"
 #include "template/ElementIndex.h"
 
 #include <QVariant>

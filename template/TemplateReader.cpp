@@ -1,6 +1,6 @@
 #include "template/TemplateReader.h"
 
-#include "template/ClassicError.h"
+#include "app/ClassicError.h"
 #include "template/LeadingNumber.h"
 #include "template/clsItemCol.h"
 
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int PathFileAccessError = 75;
-constexpr int DeviceIOError = 57;
 constexpr QChar Bar = QLatin1Char('|');
 
 QString withoutSpaces(QStringView text)
@@ -99,7 +97,7 @@ private:
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
-    int number = PathFileAccessError;
+    int number = ErrorNumber::PathFileAccess;
     if (!info.exists())
         number = ErrorNumber::FileNotFound;
     else if (!info.isDir() && !info.isReadable())
@@ -117,7 +115,7 @@ void TemplateReader::read(const QString &path, clsItemCol &tabs)
         throwOpenError(path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(DeviceIOError, classicErrorDescription(DeviceIOError) + QStringLiteral(": ")
+        throw AppError(ErrorNumber::DeviceIO, classicErrorDescription(ErrorNumber::DeviceIO) + QStringLiteral(": ")
                                               + QDir::toNativeSeparators(path));
     file.close();
     readText(bytes, tabs);

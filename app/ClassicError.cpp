@@ -1,4 +1,4 @@
-#include "template/ClassicError.h"
+#include "app/ClassicError.h"
 
 QString classicErrorDescription(int number)
 {
@@ -11,20 +11,24 @@ QString classicErrorDescription(int number)
         return QStringLiteral("Out of memory");
     case ErrorNumber::SubscriptOutOfRange:
         return QStringLiteral("Subscript out of range");
+    case ErrorNumber::TypeMismatch:
+        return QStringLiteral("Type mismatch");
     case ErrorNumber::BadFileName:
         return QStringLiteral("Bad file name or number");
     case ErrorNumber::FileNotFound:
         return QStringLiteral("File not found");
-    case 57:
+    case ErrorNumber::DeviceIO:
         return QStringLiteral("Device I/O error");
     case ErrorNumber::PermissionDenied:
         return QStringLiteral("Permission denied");
-    case 75:
+    case ErrorNumber::PathFileAccess:
         return QStringLiteral("Path/File access error");
     case ErrorNumber::PathNotFound:
         return QStringLiteral("Path not found");
     case ErrorNumber::ObjectNotSet:
         return QStringLiteral("Object variable or With block variable not set");
+    case ErrorNumber::InvalidUseOfNull:
+        return QStringLiteral("Invalid use of Null");
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }
