@@ -277,6 +277,22 @@ private slots:
         QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), QStringLiteral("Brussels "));
     }
 
+    void typingANameOrMovingWithTheKeysPicksACountry()
+    {
+        MainWindowFixture f;
+        setUpFolder(f, {"!Overview", "", "Capital|0||", "!Flag"});
+        frmMain &w = f.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.tvwCountry->setFocus();
+        w.tvwCountry->keyboardSearch("Bel");
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Belgium]"));
+        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), QStringLiteral("Brussels "));
+        QTest::keyClick(w.tvwCountry, Qt::Key_Up);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]"));
+        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), QStringLiteral("Vienna "));
+    }
+
     void tagThatIsNoIdReportsAndBuildsNothing()
     {
         MainWindowFixture f;
