@@ -110,8 +110,10 @@ private:
 void TemplateReader::read(const QString &path, clsItemCol &tabs)
 {
     QFile file(path);
-    // A folder is never a template, whether or not the system lets it open.
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is a template: a folder may open on some systems,
+    // and opening a pipe would wait for a writer.
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isFile()) || !file.open(QIODevice::ReadOnly))
         throwOpenError(path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

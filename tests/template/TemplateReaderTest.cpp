@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The model in one line: Tab@line[field/precision/trailer,Group{...}].
@@ -55,6 +57,7 @@ private slots:
     void decoding();
     void addsToWhatTheCollectionHolds();
     void missingFileIs53AndNamesTheFile();
+    void folderIsNoTemplate_data();
     void folderIsNoTemplate();
     void unreadableFileIsPermissionDenied();
 
@@ -297,15 +300,29 @@ void TemplateReaderTest::missingFileIs53AndNamesTheFile()
     QCOMPARE(tabs.Count(), qint16(0));
 }
 
+void TemplateReaderTest::folderIsNoTemplate_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
+// Neither may be opened as a template: a pipe would wait for a writer.
 void TemplateReaderTest::folderIsNoTemplate()
 {
+    QFETCH(bool, pipe);
+    QString path = m_dir->path();
+    if (pipe) {
+        path = m_dir->filePath(QStringLiteral("template.txt"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     clsItemCol tabs;
     try {
-        TemplateReader::read(m_dir->path(), tabs);
-        QFAIL("a folder was read");
+        TemplateReader::read(path, tabs);
+        QFAIL("something that is no file was read");
     } catch (const AppError &error) {
         QCOMPARE(error.number(), 75);
-        QVERIFY(error.description().contains(QDir::toNativeSeparators(m_dir->path())));
+        QVERIFY(error.description().contains(QDir::toNativeSeparators(path)));
     }
     QCOMPARE(tabs.Count(), qint16(0));
 }
