@@ -25,17 +25,7 @@ bool isBytes(const QVariant &value)
 
 bool isInteger(const QVariant &value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
+    return DaoType::fromValue(value) == DaoType::Long;
 }
 
 bool isNumber(const QVariant &value)
