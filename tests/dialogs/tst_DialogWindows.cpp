@@ -1,15 +1,9 @@
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "app/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"
 #include "dialogs/frmSupp.h"
-#include "support/FakeAppFolder.h"
-#include "support/FakeMessageBoxPresenter.h"
-#include "support/FakeModalPresenter.h"
-#include "support/FakeProgramLauncher.h"
-#include "support/FakeRegistry.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,16 +17,10 @@
 
 namespace {
 
-// The fakes a window needs, wired as main() wires the real ones.
-struct Fakes
+// The fakes a window needs, for a program folder that is never read.
+struct Fakes : FakePlatform
 {
-    FakeAppFolder folder{QStringLiteral("/opt/kartavia")};
-    FakeMessageBoxPresenter messages;
-    FakeModalPresenter modal;
-    FakeProgramLauncher launcher;
-    FakeRegistry registry;
-    Platform platform{folder, messages, modal, launcher, registry};
-    Globals globals{folder, messages};
+    Fakes() : FakePlatform(QStringLiteral("/opt/kartavia")) {}
 };
 
 QPixmap picture(int width, int height)

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "app/Globals.h"
-#include "app/Platform.h"
 #include "app/frmMain.h"
-#include "support/FakeAppFolder.h"
-#include "support/FakeMessageBoxPresenter.h"
-#include "support/FakeModalPresenter.h"
-#include "support/FakeProgramLauncher.h"
-#include "support/FakeRegistry.h"
+#include "support/FakePlatform.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,12 +11,19 @@
 
 #include <memory>
 
+// Comes first among the fixture's bases, so that the folder exists before
+// the fakes are pointed at it.
+struct TemporaryProgramFolder
+{
+    QTemporaryDir dir;
+};
+
 // A program folder of the test's own, the fakes of the platform and the
 // main window that runs on them.
-class MainWindowFixture
+class MainWindowFixture : public TemporaryProgramFolder, public FakePlatform
 {
 public:
-    MainWindowFixture() : folder(dir.path()) {}
+    MainWindowFixture() : FakePlatform(dir.path()) {}
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
@@ -75,13 +76,5 @@ public:
         return names;
     }
 
-    QTemporaryDir dir;
-    FakeAppFolder folder;
-    FakeMessageBoxPresenter messages;
-    FakeModalPresenter modal;
-    FakeProgramLauncher launcher;
-    FakeRegistry registry;
-    Platform platform{folder, messages, modal, launcher, registry};
-    Globals globals{folder, messages};
     std::unique_ptr<frmMain> window;
 };

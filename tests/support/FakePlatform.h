@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Globals.h"
+#include "app/Platform.h"
+#include "support/FakeAppFolder.h"
+#include "support/FakeMessageBoxPresenter.h"
+#include "support/FakeModalPresenter.h"
+#include "support/FakeProgramLauncher.h"
+#include "support/FakeRegistry.h"
+
+// The fakes of the platform, wired as main() wires the real ones.
+struct FakePlatform
+{
+    explicit FakePlatform(QString folderPath) : folder(std::move(folderPath)) {}
+
+    FakeAppFolder folder;
+    FakeMessageBoxPresenter messages;
+    FakeModalPresenter modal;
+    FakeProgramLauncher launcher;
+    FakeRegistry registry;
+    Platform platform{folder, messages, modal, launcher, registry};
+    Globals globals{folder, messages};
+};
