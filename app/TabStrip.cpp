@@ -13,6 +13,9 @@ TabStrip::TabStrip(QWidget *parent)
     m_bar->setDrawBase(false);
     m_client->setFrameShape(QFrame::StyledPanel);
     m_client->setFrameShadow(QFrame::Raised);
+    QTabBar probe;
+    probe.addTab(QStringLiteral("X"));
+    m_emptyHeaderHeight = probe.sizeHint().height();
     // Programmatic changes (start-up, clearing) are not the user's choice.
     connect(m_bar, &QTabBar::currentChanged, this, [this] {
         if (!m_changing)
@@ -71,9 +74,7 @@ void TabStrip::arrange()
 {
     // Headers keep their height even with no tabs, so the client area does
     // not jump when the first tab arrives.
-    QTabBar probe;
-    probe.addTab(QStringLiteral("X"));
-    const int headerHeight = m_bar->count() > 0 ? m_bar->sizeHint().height() : probe.sizeHint().height();
+    const int headerHeight = m_bar->count() > 0 ? m_bar->sizeHint().height() : m_emptyHeaderHeight;
     m_bar->setGeometry(0, 0, width(), headerHeight);
     m_client->setGeometry(0, headerHeight - 1, width(), qMax(0, height() - headerHeight + 1));
 }

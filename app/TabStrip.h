@@ -37,4 +37,5 @@ private:
     QTabBar *m_bar;
     QFrame *m_client;
     bool m_changing = false;
+    int m_emptyHeaderHeight = 0;
 };
