@@ -1,7 +1,7 @@
 #include "app/Globals.h"
 
-#include "app/AppFolderSource.h"
-#include "app/MessageBoxPresenter.h"
+#include "platform/AppFolderSource.h"
+#include "platform/MessageBoxPresenter.h"
 
 #include <QFile>
 #include <QFileInfo>

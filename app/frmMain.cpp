@@ -1,21 +1,21 @@
 #include "app/frmMain.h"
 
-#include "app/AppError.h"
-#include "app/ClassicError.h"
+#include "core/AppError.h"
+#include "core/ClassicError.h"
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
 #include "app/IconDrawing.h"
 #include "app/ImageList.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/TabStrip.h"
 #include "app/Twips.h"
-#include "data/CountryId.h"
-#include "data/CountryList.h"
+#include "core/CountryId.h"
+#include "app/CountryList.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"
 #include "dialogs/frmSupp.h"
-#include "page/CountryPage.h"
-#include "template/TemplateReader.h"
+#include "app/CountryPage.h"
+#include "core/TemplateReader.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "template/clsItemCol.h"
+#include "core/clsItemCol.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
-#include "app/Platform.h"
-#include "app/QtAppFolderSource.h"
-#include "app/QtMessageBoxPresenter.h"
-#include "app/QtModalPresenter.h"
+#include "platform/Platform.h"
+#include "platform/QtAppFolderSource.h"
+#include "platform/QtMessageBoxPresenter.h"
+#include "platform/QtModalPresenter.h"
 #include "app/frmMain.h"
-#include "dialogs/LocalRegistry.h"
-#include "dialogs/ProcessLauncher.h"
+#include "platform/LocalRegistry.h"
+#include "platform/ProcessLauncher.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 
 add_executable(kartavia-icon-writer ${CMAKE_SOURCE_DIR}/app/IconWriter.cpp)
-target_link_libraries(kartavia-icon-writer PRIVATE kartavia_core)
+target_link_libraries(kartavia-icon-writer PRIVATE kartavia_gui)
 set(KARTAVIA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(OUTPUT ${KARTAVIA_ICON_DIR}/256x256/kartavia.png
                    COMMAND kartavia-icon-writer ${KARTAVIA_ICON_DIR}

@@ -1,10 +1,10 @@
 #include "dialogs/AboutLaunchers.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "app/BuildInfo.h"
-#include "app/MessageBoxPresenter.h"
-#include "app/ProgramLauncher.h"
-#include "app/RegistryApi.h"
+#include "platform/MessageBoxPresenter.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/RegistryApi.h"
 #include "dialogs/GetKeyValue.h"
 
 #include <QFileInfo>

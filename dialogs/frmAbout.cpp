@@ -2,8 +2,8 @@
 
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
-#include "app/ModalPresenter.h"
-#include "app/Platform.h"
+#include "platform/ModalPresenter.h"
+#include "platform/Platform.h"
 #include "app/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"

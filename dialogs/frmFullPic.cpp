@@ -1,7 +1,7 @@
 #include "dialogs/frmFullPic.h"
 
 #include "app/BuildInfo.h"
-#include "app/ModalPresenter.h"
+#include "platform/ModalPresenter.h"
 #include "app/Twips.h"
 #include "dialogs/ScreenCentre.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/frmSupp.h"
 
-#include "app/ModalPresenter.h"
+#include "platform/ModalPresenter.h"
 #include "app/Twips.h"
 #include "dialogs/MemoIcon.h"
 #include "dialogs/ScreenCentre.h"

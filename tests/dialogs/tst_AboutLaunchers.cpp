@@ -1,6 +1,6 @@
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "dialogs/AboutLaunchers.h"
-#include "dialogs/ProcessLauncher.h"
+#include "platform/ProcessLauncher.h"
 #include "support/FakeMessageBoxPresenter.h"
 #include "support/FakeProgramLauncher.h"
 #include "support/FakeRegistry.h"

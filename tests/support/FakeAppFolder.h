@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppFolderSource.h"
+#include "platform/AppFolderSource.h"
 
 // An application folder chosen by the test.
 class FakeAppFolder : public AppFolderSource

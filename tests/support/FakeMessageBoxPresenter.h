@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageBoxPresenter.h"
+#include "platform/MessageBoxPresenter.h"
 
 #include <QList>
 #include <QStringList>

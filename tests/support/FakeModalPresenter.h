@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ModalPresenter.h"
+#include "platform/ModalPresenter.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Globals.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "support/FakeAppFolder.h"
 #include "support/FakeMessageBoxPresenter.h"
 #include "support/FakeModalPresenter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppError.h"
-#include "app/ProgramLauncher.h"
+#include "core/AppError.h"
+#include "platform/ProgramLauncher.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RegistryApi.h"
+#include "platform/RegistryApi.h"
 
 #include <QByteArray>
 #include <QList>

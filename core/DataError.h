@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/AppError.h"
+
+#include <QString>
+
+// Error numbers of the database layer, in the style of the Jet engine that
+// the viewer's users know.
+namespace DataErrorNumber {
+inline constexpr int EngineError = 3000;
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int FileNotFound = 3024;
+inline constexpr int DiskError = 3043;
+inline constexpr int FileInUse = 3045;
+inline constexpr int CorruptDatabase = 3049;
+inline constexpr int CannotOpenFile = 3051;
+inline constexpr int TooFewParameters = 3061;
+inline constexpr int TableNotFound = 3078;
+inline constexpr int InvalidSql = 3129;
+inline constexpr int CharactersAfterEnd = 3142;
+inline constexpr int ItemNotFound = 3265;
+inline constexpr int UnrecognizedFormat = 3343;
+inline constexpr int ObjectInvalid = 3420;
+}
+
+// Builds the errors of the database layer. The one place where SQLite's
+// result codes become error numbers and descriptions.
+class DataError
+{
+public:
+    static AppError fileNotFound(const QString &path);
+    static AppError cannotOpenFile(const QString &path);
+    static AppError unrecognizedFormat(const QString &path);
+    static AppError itemNotFound(const QString &column);
+    static AppError noCurrentRecord();
+    static AppError invalidSql();
+    static AppError charactersAfterEnd();
+    static AppError objectInvalid();
+    // A failure that SQLite reported with resultCode (primary or extended)
+    // and its message, while working on the file at path.
+    static AppError fromEngine(int resultCode, const QString &engineMessage, const QString &path);
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Recordset.h"
+
+#include <QString>
+
+#include <memory>
+
+class SqliteConnection;
+
+// One database file opened for reading. The file is never created, written
+// or locked for writing, and no journal or other file appears beside it.
+// Closing (or destroying) the database also ends the recordsets opened on it.
+class Database
+{
+public:
+    // Errors: 3024 when no file is at path, 3343 when the file is not a
+    // database, 3051 when it cannot be opened.
+    static Database open(const QString &path);
+
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Runs sql, a single statement, and returns its rows positioned on the
+    // first one (or at end-of-file). Errors: 3078 for a missing table, 3061
+    // for a column the query names but the table lacks, 3343 for a file that
+    // is not a database, others as the engine reports them.
+    Recordset openRecordset(const QString &sql);
+    void close();
+    bool isOpen() const;
+    QString path() const;
+
+private:
+    explicit Database(std::shared_ptr<SqliteConnection> connection);
+
+    std::shared_ptr<SqliteConnection> m_connection;
+};
