@@ -1,29 +1,13 @@
 #include "app/CountryList.h"
 
-#include "core/AppError.h"
-#include "core/ClassicError.h"
 #include "app/Globals.h"
 #include "app/TreeItemBatch.h"
-#include "core/Database.h"
-#include "core/PlainText.h"
-#include "core/Recordset.h"
+#include "core/CountryListReader.h"
+#include "core/ErrorTrap.h"
 
 #include <QTreeWidget>
 
 #include <memory>
-
-namespace {
-
-const QString ListQuery =
-        QStringLiteral("select Id, CountryNameShort, CountryNameLong from tbl_Country order by CountryNameShort");
-
-QString columnText(const Recordset &rs, const QString &column)
-{
-    const int type = rs.fieldType(column);
-    return plainTextForm(rs.fieldValue(column), type);
-}
-
-} // namespace
 
 CountryList::CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon)
     : m_globals(globals), m_tree(tree), m_nodeIcon(std::move(nodeIcon))
@@ -32,37 +16,25 @@ CountryList::CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon)
 
 void CountryList::LoadCountries()
 {
-    try {
-        fill();
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), QStringLiteral("frmMain"),
-                              QStringLiteral("LoadCountries"));
-    } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory),
-                              QStringLiteral("frmMain"), QStringLiteral("LoadCountries"));
-    }
-}
-
-void CountryList::fill()
-{
-    Database db = Database::open(m_globals.DatabasePath());
-    Recordset rs = db.openRecordset(ListQuery);
-    m_tree.clear();
-
-    // Rows read before a failure still make their nodes.
-    TreeItemBatch nodes(m_tree);
-    while (!rs.eof()) {
-        QString name = columnText(rs, QStringLiteral("CountryNameShort"));
-        if (name.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-            name = columnText(rs, QStringLiteral("CountryNameLong"));
-        if (!name.isEmpty()) {
-            QTreeWidgetItem *node = nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{name}));
-            node->setIcon(0, m_nodeIcon);
-            node->setData(0, TagRole, rs.fieldValue(QStringLiteral("Id")));
-        }
-        rs.moveNext();
-    }
-    nodes.flush();
-    rs.close();
-    db.close();
+    const auto report = [this](const AppError &error) {
+        m_globals.ReportError(error, QStringLiteral("frmMain"), QStringLiteral("LoadCountries"));
+    };
+    CountryListRead read = readCountryList(m_globals.DatabasePath());
+    // The nodes of the rows read before a failure are in the tree while its
+    // box is up.
+    const bool filled = trapErrors(
+            [&] {
+                if (!read.opened)
+                    return;
+                m_tree.clear();
+                TreeItemBatch nodes(m_tree);
+                for (const CountryEntry &entry : std::as_const(read.entries)) {
+                    QTreeWidgetItem *node = nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{entry.name}));
+                    node->setIcon(0, m_nodeIcon);
+                    node->setData(0, TagRole, entry.id);
+                }
+            },
+            report);
+    if (filled && read.error)
+        report(*read.error);
 }

@@ -5,8 +5,8 @@
 class Globals;
 class QTreeWidget;
 
-// Fills the country tree from the database: one node per listed country,
-// in the order of the short names, each tagged with the country's Id.
+// Fills the country tree from the entries that the core reads: one node per
+// listed country, in the order of the short names, tagged with its Id.
 class CountryList
 {
 public:
@@ -19,8 +19,6 @@ public:
     void LoadCountries();
 
 private:
-    void fill();
-
     Globals &m_globals;
     QTreeWidget &m_tree;
     QIcon m_nodeIcon;

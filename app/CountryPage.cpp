@@ -1,68 +1,34 @@
 #include "app/CountryPage.h"
 
-#include "core/AppError.h"
-#include "core/ClassicError.h"
 #include "app/Globals.h"
 #include "app/ImageList.h"
-#include "app/TreeItemBatch.h"
-#include "core/Database.h"
-#include "core/PlainText.h"
-#include "core/Recordset.h"
 #include "app/PictureLoader.h"
-#include "core/ValueFormatter.h"
-#include "core/clsFieldCol.h"
-#include "core/clsFieldEl.h"
-#include "core/clsItemCol.h"
+#include "app/TreeItemBatch.h"
+#include "core/AppError.h"
+#include "core/CountryPageBuilder.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
 
 namespace {
 
-const QString PageQuery = QStringLiteral("select * from tbl_Country where Id = ");
-const QString SubFieldIndent = QStringLiteral("      ");
-const QString Module = QStringLiteral("frmMain");
 // How often the progress bar is painted while a long page is built.
 constexpr qint64 ProgressPaintIntervalMs = 30;
 
-QString columnText(const Recordset &rs, const QString &column, int *typeOut = nullptr)
+QString iconKey(PageRowKind kind)
 {
-    // The type is read before the value.
-    const int type = rs.fieldType(column);
-    if (typeOut)
-        *typeOut = type;
-    return plainTextForm(rs.fieldValue(column), type);
+    switch (kind) {
+    case PageRowKind::Group:
+        return QStringLiteral("down");
+    case PageRowKind::SubField:
+        return QStringLiteral("info");
+    case PageRowKind::Field:
+        break;
+    }
+    return QStringLiteral("right");
 }
-
-// A picture name from the database must not lead out of the program's
-// folder: such a name is treated like a file that cannot be opened.
-bool insideFolder(const QString &path, const QString &folder)
-{
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    const QString canonicalPath = QFileInfo(path).canonicalFilePath();
-    if (canonicalFolder.isEmpty() || canonicalPath.isEmpty())
-        return false;
-    return canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
-}
-
-// The progress bar repaints itself at once on every change of its value,
-// and a repaint draws every waiting change of the window with it; during a
-// build it is painted on a schedule instead.
-class ScheduledPainting
-{
-public:
-    explicit ScheduledPainting(QWidget &widget) : m_widget(widget) { m_widget.setUpdatesEnabled(false); }
-    ~ScheduledPainting() { m_widget.setUpdatesEnabled(true); }
-    ScheduledPainting(const ScheduledPainting &) = delete;
-    ScheduledPainting &operator=(const ScheduledPainting &) = delete;
-
-private:
-    QWidget &m_widget;
-};
 
 // Shows the hourglass until the build is over, whatever way it ends.
 class WaitCursor
@@ -76,105 +42,86 @@ public:
 
 } // namespace
 
+// One build: rows are added to the list in batches, since inserting them
+// one by one into a shown list costs a relayout each; and the progress bar,
+// which would repaint itself (and every waiting change of the window) on
+// each new value, is painted on a schedule. Both end however the build ends.
+class CountryPage::Build
+{
+public:
+    explicit Build(CountryPage &page) : m_page(page)
+    {
+        m_page.m_rows.emplace(m_page.m_controls.lvwInfo);
+        m_page.m_controls.progressBar.setUpdatesEnabled(false);
+        m_page.m_paintClock.start();
+    }
+    ~Build()
+    {
+        m_page.m_rows.reset();
+        m_page.m_controls.progressBar.setUpdatesEnabled(true);
+    }
+    Build(const Build &) = delete;
+    Build &operator=(const Build &) = delete;
+
+private:
+    CountryPage &m_page;
+};
+
 CountryPage::CountryPage(Globals &globals, const ImageList &images, Controls controls)
     : m_globals(globals), m_images(images), m_controls(controls)
 {
 }
 
-void CountryPage::LoadCountry(qint32 countryId, int selectedTab, int tabCount, clsItemCol &tabs)
+CountryPage::~CountryPage() = default;
+
+void CountryPage::LoadCountry(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs)
 {
     WaitCursor hourglass;
-    try {
-        build(countryId, selectedTab, tabCount, tabs);
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("LoadCountry"));
-    } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
-                              QStringLiteral("LoadCountry"));
-    }
+    Build build(*this);
+    CountryPageBuilder(*this, PageSource{m_globals.AppFolder(), m_globals.DatabasePath()})
+            .LoadCountry(countryId, selectedTab, tabCount, tabs);
 }
 
-void CountryPage::build(qint32 countryId, int selectedTab, int tabCount, clsItemCol &tabs)
+void CountryPage::clearRows()
 {
-    Database db = Database::open(m_globals.DatabasePath());
-    Recordset rs = db.openRecordset(PageQuery + QString::number(countryId));
+    if (m_rows)
+        m_rows->flush();
+    m_lastRow = nullptr;
     m_controls.lvwInfo.clear();
-    ScheduledPainting progressPainting(m_controls.progressBar);
-    m_paintClock.start();
-
-    if (!rs.eof()) {
-        if (selectedTab < 1)
-            throw classicError(ErrorNumber::ObjectNotSet);
-        if (selectedTab == tabCount) {
-            showPicture(rs);
-        } else {
-            m_controls.imgPicture.setPixmap(QPixmap());
-            m_controls.lvwInfo.show();
-            m_controls.picPicture.hide();
-        }
-
-        // Rows added before a failure still reach the list.
-        TreeItemBatch rows(m_controls.lvwInfo);
-        const auto fields = tabs.Item(selectedTab)->Fields();
-        const qint32 n = fields->Count();
-        for (qint32 i = 1; i <= n; ++i) {
-            const auto field = fields->Item(i);
-            QTreeWidgetItem *row = addRow(rows, field->Name, QStringLiteral("right"));
-            const auto subFields = field->Fields();
-            const qint32 subCount = subFields->Count();
-            if (subCount > 0) {
-                row->setIcon(0, m_images.icon(QStringLiteral("down")));
-                row->setData(0, IconKeyRole, QStringLiteral("down"));
-                for (qint32 j = 1; j <= subCount; ++j) {
-                    const auto subField = subFields->Item(j);
-                    fillRow(addRow(rows, SubFieldIndent + subField->Name, QStringLiteral("info")), rs, *subField);
-                }
-            } else {
-                fillRow(row, rs, *field);
-            }
-            setProgress((i * 100) / n);
-        }
-    }
-
-    setProgress(0);
-    rs.close();
-    db.close();
 }
 
-void CountryPage::showPicture(const Recordset &rs)
+void CountryPage::showList()
 {
-    const QString folder = m_globals.AppFolder();
-    const QString path = folder + columnText(rs, QStringLiteral("picname"));
-    if (Globals::FileExists(path) && insideFolder(path, folder))
-        m_controls.imgPicture.setPixmap(QPixmap::fromImage(loadPicture(path, PictureAllocationLimitMB)));
-    else
-        m_controls.imgPicture.setPixmap(QPixmap());
+    m_controls.imgPicture.setPixmap(QPixmap());
+    m_controls.lvwInfo.show();
+    m_controls.picPicture.hide();
+}
+
+void CountryPage::showPicture(const QString &path)
+{
+    m_controls.imgPicture.setPixmap(path.isEmpty() ? QPixmap()
+                                                   : QPixmap::fromImage(loadPicture(path, PictureAllocationLimitMB)));
     m_controls.lvwInfo.hide();
     m_controls.picPicture.show();
 }
 
-QTreeWidgetItem *CountryPage::addRow(TreeItemBatch &rows, const QString &text, const QString &iconKey)
+void CountryPage::addRow(const QString &text, PageRowKind kind)
 {
-    QTreeWidgetItem *row = rows.add(std::make_unique<QTreeWidgetItem>(QStringList{text}));
-    row->setIcon(0, m_images.icon(iconKey));
-    row->setData(0, IconKeyRole, iconKey);
-    return row;
+    auto row = std::make_unique<QTreeWidgetItem>(QStringList{text});
+    const QString key = iconKey(kind);
+    row->setIcon(0, m_images.icon(key));
+    row->setData(0, IconKeyRole, key);
+    m_lastRow = row.get();
+    if (m_rows)
+        m_rows->add(std::move(row));
+    else
+        m_controls.lvwInfo.addTopLevelItem(row.release());
 }
 
-void CountryPage::fillRow(QTreeWidgetItem *row, const Recordset &rs, const clsFieldEl &field)
+void CountryPage::setRowValue(const QString &value)
 {
-    int type = 0;
-    const QString text = columnText(rs, field.Name, &type);
-    SetItemValue(row, type, text, field);
-}
-
-void CountryPage::SetItemValue(QTreeWidgetItem *row, qint32 type, const QString &text, const clsFieldEl &field)
-{
-    try {
-        row->setText(1, ValueFormatter::format(type, text, field.Precision, field.Trailer));
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("SetItemValue"));
-    }
+    if (m_lastRow)
+        m_lastRow->setText(1, value);
 }
 
 void CountryPage::setProgress(int value)
@@ -183,9 +130,24 @@ void CountryPage::setProgress(int value)
     bar.setValue(value);
     // Paint the bar now and then during a long build without handing input
     // back to the user: the build must not be re-entered by a click.
-    if (bar.isVisible() && m_paintClock.elapsed() >= ProgressPaintIntervalMs) {
+    if (m_rows && bar.isVisible() && m_paintClock.elapsed() >= ProgressPaintIntervalMs) {
         bar.setUpdatesEnabled(true);
         bar.repaint();
+        bar.setUpdatesEnabled(false);
+        m_paintClock.restart();
+    }
+}
+
+void CountryPage::reportError(const AppError &error, const QString &procedure)
+{
+    // The person reading the box sees the rows so far and the progress
+    // reached.
+    QProgressBar &bar = m_controls.progressBar;
+    if (m_rows)
+        m_rows->flush();
+    bar.setUpdatesEnabled(true);
+    m_globals.ReportError(error, QStringLiteral("frmMain"), procedure);
+    if (m_rows) {
         bar.setUpdatesEnabled(false);
         m_paintClock.restart();
     }

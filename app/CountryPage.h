@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/TreeItemBatch.h"
+#include "core/PageSink.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
 
-class clsFieldEl;
-class clsItemCol;
+#include <optional>
+
 class Globals;
 class ImageList;
 class QLabel;
@@ -13,12 +16,12 @@ class QProgressBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class Recordset;
-class TreeItemBatch;
+class clsItemCol;
 
-// Builds one country's page for one tab: the rows of the tab's fields with
-// their formatted values, or on the last tab the country's picture.
-class CountryPage
+// The page on screen: shows what the core's page builder gives, step by
+// step, in the list, the picture area and the progress bar, and shows its
+// error boxes.
+class CountryPage : public PageSink
 {
 public:
     // The role under which a row keeps its icon's key.
@@ -35,22 +38,29 @@ public:
     };
 
     CountryPage(Globals &globals, const ImageList &images, Controls controls);
+    ~CountryPage() override;
 
     // Builds the page of `countryId` for tab `selectedTab` (from 1; 0 for
-    // none) of `tabCount`. Reports its own errors; never throws.
-    void LoadCountry(qint32 countryId, int selectedTab, int tabCount, clsItemCol &tabs);
-    // Writes a row's value column; reports its own errors.
-    void SetItemValue(QTreeWidgetItem *row, qint32 type, const QString &text, const clsFieldEl &field);
+    // none) of `tabCount`, with the hourglass up. Reports its own errors.
+    void LoadCountry(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs);
+
+    void clearRows() override;
+    void showList() override;
+    void showPicture(const QString &path) override;
+    void addRow(const QString &text, PageRowKind kind) override;
+    void setRowValue(const QString &value) override;
+    void setProgress(int value) override;
+    void reportError(const AppError &error, const QString &procedure) override;
 
 private:
-    void build(qint32 countryId, int selectedTab, int tabCount, clsItemCol &tabs);
-    void showPicture(const Recordset &rs);
-    QTreeWidgetItem *addRow(TreeItemBatch &rows, const QString &text, const QString &iconKey);
-    void fillRow(QTreeWidgetItem *row, const Recordset &rs, const clsFieldEl &field);
-    void setProgress(int value);
+    class Build;
 
     Globals &m_globals;
     const ImageList &m_images;
     Controls m_controls;
+    // While a page is built: new rows wait here, and the progress bar is
+    // painted on a schedule.
+    std::optional<TreeItemBatch> m_rows;
+    QTreeWidgetItem *m_lastRow = nullptr;
     QElapsedTimer m_paintClock;
 };

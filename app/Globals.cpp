@@ -1,10 +1,9 @@
 #include "app/Globals.h"
 
+#include "core/AppError.h"
+#include "core/FileTest.h"
 #include "platform/AppFolderSource.h"
 #include "platform/MessageBoxPresenter.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 Globals::Globals(const AppFolderSource &folder, MessageBoxPresenter &messages)
     : m_folder(folder), m_messages(messages)
@@ -26,18 +25,7 @@ QString Globals::DatabasePath() const
 
 bool Globals::FileExists(const QString &path)
 {
-    // A name with a NUL would open a shorter name than the one asked for.
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return false;
-    // Only regular files count: a folder is no file, and opening a pipe or a
-    // device could block.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    return fileExists(path);
 }
 
 QString Globals::errorText(int number, const QString &description, const QString &moduleName,
@@ -57,4 +45,9 @@ void Globals::ReportError(int number, const QString &description, const QString 
     } catch (...) {
         // Reporting an error never raises another.
     }
+}
+
+void Globals::ReportError(const AppError &error, const QString &moduleName, const QString &procedureName) const
+{
+    ReportError(error.number(), error.description(), moduleName, procedureName);
 }

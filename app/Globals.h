@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 
+class AppError;
 class AppFolderSource;
 class MessageBoxPresenter;
 
@@ -22,6 +23,8 @@ public:
     // The four-line error box; never throws.
     void ReportError(int number, const QString &description, const QString &moduleName,
                      const QString &procedureName) const;
+    // The same for a trapped error.
+    void ReportError(const AppError &error, const QString &moduleName, const QString &procedureName) const;
     static QString errorText(int number, const QString &description, const QString &moduleName,
                              const QString &procedureName);
 

@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 
 #include "core/AppError.h"
-#include "core/ClassicError.h"
+#include "core/ErrorTrap.h"
 #include "app/BuildInfo.h"
 #include "app/Globals.h"
 #include "app/IconDrawing.h"
@@ -255,14 +255,8 @@ void frmMain::UpdateCaption()
 void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
-    try {
-        TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs);
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("LoadTemplate"));
-    } catch (const std::bad_alloc &) {
-        m_globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
-                              QStringLiteral("LoadTemplate"));
-    }
+    trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
+               [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("LoadTemplate")); });
 }
 
 void frmMain::LoadCountries()

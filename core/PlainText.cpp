@@ -1,6 +1,7 @@
 #include "core/PlainText.h"
 
 #include "core/DaoType.h"
+#include "core/Recordset.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -219,4 +220,12 @@ QString plainTextForm(const QVariant &value, int daoType)
         break;
     }
     return value.toString();
+}
+
+QString columnText(const Recordset &rs, const QString &column, int *typeOut)
+{
+    const int type = rs.fieldType(column);
+    if (typeOut)
+        *typeOut = type;
+    return plainTextForm(rs.fieldValue(column), type);
 }

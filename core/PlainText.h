@@ -25,3 +25,9 @@
 //   bytes of a picture or a document are no readable text.
 // A text under a numeric code is kept unchanged.
 QString plainTextForm(const QVariant &value, int daoType);
+
+class Recordset;
+
+// A column of the current row as plain text; its type code is read first
+// and, when asked for, handed back through `typeOut`.
+QString columnText(const Recordset &rs, const QString &column, int *typeOut = nullptr);

@@ -235,6 +235,51 @@ private slots:
         QCOMPARE(w.ProgressBar1->value(), 0);
     }
 
+    void rowsBeforeAFailureAreOnScreenWhileItsBoxIsUp_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QStringList>("finalRows");
+        QTest::newRow("value") << "Growth|-1||" << "SetItemValue"
+                               << QStringList{"Capital", "Area", "      Land", "Growth", "Income"};
+        QTest::newRow("column") << "Nowhere|0||" << "LoadCountry"
+                                << QStringList{"Capital", "Area", "      Land", "Nowhere"};
+    }
+
+    void rowsBeforeAFailureAreOnScreenWhileItsBoxIsUp()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, procedure);
+        QFETCH(QStringList, finalRows);
+        MainWindowFixture f;
+        setUpFolder(f, {"!Overview", "", "Capital|0||", "~Area", "Land|0||", "", failing, "Income|2||", "!Flag"});
+        frmMain &w = f.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.messages.shown.clear();
+
+        QList<Row> onScreen;
+        int progress = -1;
+        bool barPainted = false;
+        f.messages.whileShown = [&] {
+            onScreen = rows(w.lvwInfo);
+            progress = w.ProgressBar1->value();
+            barPainted = w.ProgressBar1->updatesEnabled() && w.lvwInfo->updatesEnabled();
+        };
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {},
+                          w.tvwCountry->visualItemRect(node(w, "Belgium")).center());
+
+        QCOMPARE(f.reportedProcedures(), QStringList{procedure});
+        QCOMPARE(onScreen.size(), 4);
+        QCOMPARE(onScreen[0].value, QStringLiteral("Brussels "));
+        QCOMPARE(onScreen[2].text, QStringLiteral("      Land"));
+        QCOMPARE(onScreen[2].value, QStringLiteral("30,278 "));
+        QCOMPARE(onScreen[3].value, QString());
+        QCOMPARE(progress, 50);
+        QVERIFY(barPainted);
+        QCOMPARE(texts(w.lvwInfo), finalRows);
+    }
+
     void idWithoutRowEmptiesOnlyTheList()
     {
         MainWindowFixture f;

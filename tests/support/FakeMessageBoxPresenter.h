@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every box instead of showing it.
 class FakeMessageBoxPresenter : public MessageBoxPresenter
 {
@@ -19,6 +21,8 @@ public:
     void show(const QString &text, const QString &title, MessageIcon icon) override
     {
         shown.append({text, title, icon});
+        if (whileShown)
+            whileShown();
     }
 
     // The four lines of the last box, split at CR LF.
@@ -28,4 +32,6 @@ public:
     }
 
     QList<Shown> shown;
+    // Runs while a box is "up", to look at the windows behind it.
+    std::function<void()> whileShown;
 };

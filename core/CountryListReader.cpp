@@ -1,0 +1,36 @@
+#include "core/CountryListReader.h"
+
+#include "core/Database.h"
+#include "core/ErrorTrap.h"
+#include "core/PlainText.h"
+#include "core/Recordset.h"
+
+namespace {
+
+const QString ListQuery =
+        QStringLiteral("select Id, CountryNameShort, CountryNameLong from tbl_Country order by CountryNameShort");
+
+} // namespace
+
+CountryListRead readCountryList(const QString &databasePath)
+{
+    CountryListRead result;
+    trapErrors(
+            [&] {
+                Database db = Database::open(databasePath);
+                Recordset rs = db.openRecordset(ListQuery);
+                result.opened = true;
+                while (!rs.eof()) {
+                    QString name = columnText(rs, QStringLiteral("CountryNameShort"));
+                    if (name.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+                        name = columnText(rs, QStringLiteral("CountryNameLong"));
+                    if (!name.isEmpty())
+                        result.entries.append({name, rs.fieldValue(QStringLiteral("Id"))});
+                    rs.moveNext();
+                }
+                rs.close();
+                db.close();
+            },
+            [&](const AppError &error) { result.error = error; });
+    return result;
+}

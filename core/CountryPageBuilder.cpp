@@ -1,0 +1,90 @@
+#include "core/CountryPageBuilder.h"
+
+#include "core/ClassicError.h"
+#include "core/Database.h"
+#include "core/ErrorTrap.h"
+#include "core/FileTest.h"
+#include "core/PageSink.h"
+#include "core/PlainText.h"
+#include "core/Recordset.h"
+#include "core/ValueFormatter.h"
+#include "core/clsFieldCol.h"
+#include "core/clsItemCol.h"
+
+namespace {
+
+const QString PageQuery = QStringLiteral("select * from tbl_Country where Id = ");
+const QString SubFieldIndent = QStringLiteral("      ");
+
+} // namespace
+
+CountryPageBuilder::CountryPageBuilder(PageSink &sink, PageSource source)
+    : m_sink(sink), m_source(std::move(source))
+{
+}
+
+void CountryPageBuilder::LoadCountry(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs)
+{
+    trapErrors([&] { build(countryId, selectedTab, tabCount, tabs); },
+               [&](const AppError &error) { m_sink.reportError(error, QStringLiteral("LoadCountry")); });
+}
+
+void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs)
+{
+    Database db = Database::open(m_source.databasePath);
+    Recordset rs = db.openRecordset(PageQuery + QString::number(countryId));
+    m_sink.clearRows();
+
+    if (!rs.eof()) {
+        if (selectedTab < 1)
+            throw classicError(ErrorNumber::ObjectNotSet);
+        if (selectedTab == tabCount)
+            showPicture(rs);
+        else
+            m_sink.showList();
+
+        const auto fields = tabs.Item(selectedTab)->Fields();
+        const qint32 n = fields->Count();
+        for (qint32 i = 1; i <= n; ++i) {
+            const auto field = fields->Item(i);
+            const auto subFields = field->Fields();
+            const qint32 subCount = subFields->Count();
+            if (subCount > 0) {
+                m_sink.addRow(field->Name, PageRowKind::Group);
+                for (qint32 j = 1; j <= subCount; ++j) {
+                    const auto subField = subFields->Item(j);
+                    m_sink.addRow(SubFieldIndent + subField->Name, PageRowKind::SubField);
+                    fillRow(rs, *subField);
+                }
+            } else {
+                m_sink.addRow(field->Name, PageRowKind::Field);
+                fillRow(rs, *field);
+            }
+            m_sink.setProgress((i * 100) / n);
+        }
+    }
+
+    m_sink.setProgress(0);
+    rs.close();
+    db.close();
+}
+
+void CountryPageBuilder::showPicture(const Recordset &rs)
+{
+    const QString path = m_source.folder + columnText(rs, QStringLiteral("picname"));
+    const bool usable = fileExists(path) && insideFolder(path, m_source.folder);
+    m_sink.showPicture(usable ? path : QString());
+}
+
+void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
+{
+    int type = 0;
+    const QString text = columnText(rs, field.Name, &type);
+    SetItemValue(type, text, field);
+}
+
+void CountryPageBuilder::SetItemValue(qint32 type, const QString &text, const clsFieldEl &field)
+{
+    trapErrors([&] { m_sink.setRowValue(ValueFormatter::format(type, text, field.Precision, field.Trailer)); },
+               [&](const AppError &error) { m_sink.reportError(error, QStringLiteral("SetItemValue")); });
+}

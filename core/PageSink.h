@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class AppError;
+
+// The three kinds of row on a country's page.
+enum class PageRowKind {
+    Field,    // a plain field: its name and its formatted value
+    Group,    // a group heading: no value
+    SubField, // a field of a group: indented name and formatted value
+};
+
+// What building a page does to the screen, one step at a time and in the
+// order the steps happen. The main window shows them; tests record them.
+class PageSink
+{
+public:
+    virtual ~PageSink() = default;
+
+    virtual void clearRows() = 0;
+    // Empties the picture, shows the list, hides the picture area.
+    virtual void showList() = 0;
+    // Shows the picture at `path`, or the empty picture for the empty text;
+    // hides the list and shows the picture area. Throws AppError when the
+    // file is no picture it can load.
+    virtual void showPicture(const QString &path) = 0;
+    virtual void addRow(const QString &text, PageRowKind kind) = 0;
+    // The value column of the row added last.
+    virtual void setRowValue(const QString &value) = 0;
+    virtual void setProgress(int value) = 0;
+    // The error box of the trapping procedure; returns when it is closed.
+    // Everything given before must be on screen while the box is up.
+    virtual void reportError(const AppError &error, const QString &procedure) = 0;
+};
