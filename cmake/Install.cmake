@@ -13,13 +13,13 @@ add_custom_command(OUTPUT ${KARTAVIA_ICON_DIR}/256x256/kartavia.png
 add_custom_target(kartavia-icons ALL DEPENDS ${KARTAVIA_ICON_DIR}/256x256/kartavia.png)
 
 set(KARTAVIA_APP_DIR ${CMAKE_INSTALL_LIBDIR}/kartavia)
-install(TARGETS kartavia RUNTIME DESTINATION ${KARTAVIA_APP_DIR})
+install(TARGETS kartavia kartavia-jetread RUNTIME DESTINATION ${KARTAVIA_APP_DIR})
 # The data files come from the prepared run folder (`make run` makes it).
 install(CODE "
     set(data \"${CMAKE_BINARY_DIR}/run\")
     if(EXISTS \"\${data}/kartavia.mdb\")
         file(INSTALL \"\${data}/\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${KARTAVIA_APP_DIR}\"
-             PATTERN kartavia EXCLUDE)
+             PATTERN kartavia EXCLUDE PATTERN kartavia-jetread EXCLUDE)
     else()
         message(WARNING \"No prepared data in \${data}: run `make run` first; the program is installed without data.\")
     endif()

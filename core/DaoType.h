@@ -14,9 +14,11 @@ inline constexpr int Currency = 5;
 inline constexpr int Single = 6;
 inline constexpr int Double = 7;
 inline constexpr int Date = 8;
+inline constexpr int Binary = 9;
 inline constexpr int Text = 10;
 inline constexpr int LongBinary = 11;
 inline constexpr int Memo = 12;
+inline constexpr int Guid = 15;
 
 // The code for a column's declared type. Letter case and a size suffix such
 // as "(255)" or "(10,2)" do not matter; a name outside the known table gets

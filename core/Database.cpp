@@ -1,6 +1,8 @@
 #include "core/Database.h"
 
 #include "core/DataError.h"
+#include "core/DatabaseFormat.h"
+#include "core/JetConnection.h"
 #include "core/SqliteConnection.h"
 
 #include <QFile>
@@ -13,12 +15,6 @@ namespace {
 // Long enough for a lock held by another reader-writer to pass, short
 // enough that a stuck lock does not freeze the window.
 constexpr int BusyTimeoutMs = 250;
-
-const QByteArray &sqliteMagic()
-{
-    static const QByteArray magic("SQLite format 3", 16); // with its NUL
-    return magic;
-}
 
 // How to name the file to the engine. A file in WAL mode would make even a
 // read-only connection create its -wal and -shm files; unless a writer has
@@ -44,7 +40,10 @@ EngineName engineName(const QString &absolutePath, const QByteArray &header)
 
 } // namespace
 
-Database::Database(std::shared_ptr<SqliteConnection> connection) : m_connection(std::move(connection)) {}
+Database::Database(std::shared_ptr<SqliteConnection> connection, QString jetPath)
+    : m_connection(std::move(connection)), m_jetPath(std::move(jetPath))
+{
+}
 
 Database::Database(Database &&other) noexcept = default;
 
@@ -53,6 +52,7 @@ Database &Database::operator=(Database &&other) noexcept
     if (this != &other) {
         close();
         m_connection = std::move(other.m_connection);
+        m_jetPath = std::move(other.m_jetPath);
     }
     return *this;
 }
@@ -75,10 +75,11 @@ Database Database::open(const QString &path)
         throw DataError::cannotOpenFile(path);
     const QByteArray header = file.read(100);
     file.close();
-    // An empty file is an empty database to the engine; anything else must
-    // start with its signature.
-    if (!header.isEmpty() && !header.startsWith(sqliteMagic()))
+    const DatabaseFormat format = databaseFormatOf(header);
+    if (format == DatabaseFormat::Unknown)
         throw DataError::unrecognizedFormat(path);
+    if (format == DatabaseFormat::Jet)
+        return openJet(path, absolutePath);
 
     const EngineName engine = engineName(absolutePath, header);
     sqlite3 *handle = nullptr;
@@ -94,6 +95,20 @@ Database Database::open(const QString &path)
     return Database(std::make_shared<SqliteConnection>(handle, path));
 }
 
+// A Jet file is read through an in-memory SQLite connection that takes in its
+// tables as the queries name them.
+Database Database::openJet(const QString &path, const QString &absolutePath)
+{
+    sqlite3 *handle = nullptr;
+    const int rc = JetConnection::open(&handle);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        throw DataError::fromEngine(rc, QString(), path);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    return Database(std::make_shared<SqliteConnection>(handle, path), absolutePath);
+}
+
 Recordset Database::openRecordset(const QString &sql)
 {
     if (!isOpen())
@@ -102,7 +117,9 @@ Recordset Database::openRecordset(const QString &sql)
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
-    const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, &tail);
+    const int rc = m_jetPath.isEmpty()
+            ? sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, &tail)
+            : JetConnection::prepare(handle, m_jetPath, text, &statement, &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
         throw DataError::fromEngine(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)),

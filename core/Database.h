@@ -8,14 +8,16 @@
 
 class SqliteConnection;
 
-// One database file opened for reading. The file is never created, written
+// One database file opened for reading: an SQLite file, or a Jet (.mdb) file
+// whose tables are read by a helper process and queried the same way. The file is never created, written
 // or locked for writing, and no journal or other file appears beside it.
 // Closing (or destroying) the database also ends the recordsets opened on it.
 class Database
 {
 public:
     // Errors: 3024 when no file is at path, 3343 when the file is not a
-    // database, 3051 when it cannot be opened.
+    // database, 3051 when it cannot be opened. A Jet file is read at the
+    // first query that names its tables (JetReader gives its errors).
     static Database open(const QString &path);
 
     Database(Database &&other) noexcept;
@@ -34,7 +36,9 @@ public:
     QString path() const;
 
 private:
-    explicit Database(std::shared_ptr<SqliteConnection> connection);
+    explicit Database(std::shared_ptr<SqliteConnection> connection, QString jetPath = QString());
+    static Database openJet(const QString &path, const QString &absolutePath);
 
     std::shared_ptr<SqliteConnection> m_connection;
+    QString m_jetPath; // empty for an SQLite file
 };

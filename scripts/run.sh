@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 folder="$build/run"
 
 bash "$here/prepare-data.sh" "$build" "$folder"
-cp -f "$build/kartavia" "$folder/kartavia"
+cp -f "$build/kartavia" "$build/kartavia-jetread" "$folder/"
 
 if [[ -n "${DISPLAY:-}" ]] && xdpyinfo > /dev/null 2>&1; then
     exec "$folder/kartavia"

@@ -1,0 +1,86 @@
+#include "core/JetConnection.h"
+
+#include "core/AppError.h"
+#include "core/JetReader.h"
+#include "core/JetTableCache.h"
+
+#include <QSet>
+
+#include <cstring>
+
+#include <sqlite3.h>
+
+namespace {
+
+// One cache for the program: every list load and page build opens the file
+// anew, and only a cache that outlives them spares the helper runs.
+JetTableCache &tableCache()
+{
+    static JetTableCache cache([](const QString &path, const QString &table) {
+        return JetReader(JetReader::installedProgram()).readTable(path, table);
+    });
+    return cache;
+}
+
+const QLatin1StringView missingTable("no such table: ");
+
+// Attaches image as a read-only schema of its own; its table is then found
+// by its plain name.
+bool attach(sqlite3 *handle, const QByteArray &image)
+{
+    int schemas = 0;
+    while (true) {
+        const QByteArray schema = "jet" + QByteArray::number(++schemas);
+        const QByteArray attachSql = "attach database ':memory:' as " + schema;
+        if (sqlite3_exec(handle, attachSql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            // The name is taken by an earlier table: try the next one.
+            if (QString::fromUtf8(sqlite3_errmsg(handle)).contains(QLatin1StringView("already in use")))
+                continue;
+            return false;
+        }
+        auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+        if (!copy)
+            return false;
+        std::memcpy(copy, image.constData(), size_t(image.size()));
+        return sqlite3_deserialize(handle, schema.constData(), copy, image.size(), image.size(),
+                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
+                == SQLITE_OK;
+    }
+}
+
+} // namespace
+
+namespace JetConnection {
+
+int open(sqlite3 **handle)
+{
+    const int rc = sqlite3_open_v2(":memory:", handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        sqlite3_exec(*handle, "pragma query_only = 1", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+int prepare(sqlite3 *handle, const QString &jetPath, const QByteArray &sql, sqlite3_stmt **statement,
+            const char **tail)
+{
+    QSet<QString> tried;
+    while (true) {
+        const int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), statement, tail);
+        if (rc != SQLITE_ERROR)
+            return rc;
+        const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+        if (!message.startsWith(missingTable))
+            return rc;
+        const QString table = message.mid(missingTable.size());
+        if (tried.contains(table))
+            return rc;
+        tried.insert(table);
+        const JetTableCache::Image image = tableCache().image(jetPath, table);
+        if (!image || !attach(handle, *image)) {
+            // Put SQLite's own account of the missing table back in place.
+            return sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), statement, tail);
+        }
+    }
+}
+
+} // namespace JetConnection

@@ -1,0 +1,170 @@
+#include "core/JetTableCache.h"
+
+#include "core/AppError.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+// SQLite matches table names with ASCII letter case ignored; so do the keys.
+QString foldedAscii(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
+QString quotedIdentifier(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Type names that give each Jet type's DAO code back (DaoType).
+QString declaredType(int jetType)
+{
+    switch (jetType) {
+    case 1: return QStringLiteral("BOOLEAN");
+    case 2: return QStringLiteral("BYTE");
+    case 3: return QStringLiteral("SMALLINT");
+    case 5: return QStringLiteral("CURRENCY");
+    case 6: return QStringLiteral("SINGLE");
+    case 7: return QStringLiteral("DOUBLE");
+    case 8: return QStringLiteral("DATETIME");
+    case 9: return QStringLiteral("BINARY");
+    // Jet compares and sorts texts without regard to letter case.
+    case 10: return QStringLiteral("TEXT COLLATE NOCASE");
+    case 11: return QStringLiteral("LONGBINARY");
+    case 12: return QStringLiteral("MEMO COLLATE NOCASE");
+    case 15: return QStringLiteral("GUID");
+    case 16: return QStringLiteral("NUMERIC");
+    default: return QStringLiteral("LONG"); // Long, and the complex columns' ids
+    }
+}
+
+struct ConnectionCloser
+{
+    void operator()(sqlite3 *handle) const { sqlite3_close_v2(handle); }
+};
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+
+[[noreturn]] void failed(sqlite3 *handle)
+{
+    throw AppError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory while loading a Jet table: %1")
+                                                     .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
+}
+
+void exec(sqlite3 *handle, const QString &sql)
+{
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed(handle);
+}
+
+void bind(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QString: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        sqlite3_bind_null(statement, index);
+        break;
+    }
+}
+
+} // namespace
+
+QByteArray jetTableImage(const JetTable &table, const QString &name)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+    if (rc != SQLITE_OK)
+        failed(raw);
+
+    QStringList columns;
+    QStringList parameters;
+    for (const JetColumn &column : table.columns) {
+        columns.append(quotedIdentifier(column.name) + QLatin1Char(' ') + declaredType(column.jetType));
+        parameters.append(QStringLiteral("?"));
+    }
+    exec(db.get(), QStringLiteral("create table %1 (%2)").arg(quotedIdentifier(name), columns.join(", ")));
+
+    exec(db.get(), QStringLiteral("begin"));
+    const QByteArray insert = QStringLiteral("insert into %1 values (%2)")
+                                      .arg(quotedIdentifier(name), parameters.join(", "))
+                                      .toUtf8();
+    sqlite3_stmt *rawStatement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), insert.constData(), int(insert.size()), &rawStatement, nullptr) != SQLITE_OK)
+        failed(db.get());
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(rawStatement);
+    for (const QVariantList &row : table.rows) {
+        for (int i = 0; i < row.size(); ++i)
+            bind(statement.get(), i + 1, row.at(i));
+        if (sqlite3_step(statement.get()) != SQLITE_DONE)
+            failed(db.get());
+        sqlite3_reset(statement.get());
+    }
+    statement.reset();
+    exec(db.get(), QStringLiteral("commit"));
+
+    sqlite3_int64 size = 0;
+    unsigned char *bytes = sqlite3_serialize(db.get(), "main", &size, 0);
+    if (!bytes)
+        failed(db.get());
+    QByteArray image(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+JetTableCache::JetTableCache(Loader loader, int capacity) : m_loader(std::move(loader)), m_capacity(capacity) {}
+
+JetTableCache::Image JetTableCache::image(const QString &path, const QString &table)
+{
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("%1\n%2\n%3\n%4")
+                                .arg(info.absoluteFilePath())
+                                .arg(info.size())
+                                .arg(info.lastModified().toMSecsSinceEpoch())
+                                .arg(foldedAscii(table));
+
+    QMutexLocker lock(&m_mutex);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).key == key) {
+            m_entries.move(i, m_entries.size() - 1);
+            return m_entries.last().image;
+        }
+    }
+
+    const std::optional<JetTable> loaded = m_loader(path, table);
+    Image image = loaded ? std::make_shared<const QByteArray>(jetTableImage(*loaded, table)) : nullptr;
+    if (m_entries.size() >= m_capacity)
+        m_entries.removeFirst();
+    m_entries.append({key, image});
+    return image;
+}
