@@ -3,6 +3,9 @@
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
 #include "app/BuildInfo.h"
+#include "app/ClientArea.h"
+#include "app/CountryTree.h"
+#include "dialogs/ClickableLabel.h"
 #include "app/Globals.h"
 #include "app/IconDrawing.h"
 #include "app/ImageList.h"
@@ -22,15 +25,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QScopedValueRollback>
 #include <QScreen>
-#include <QTreeWidget>
 
 namespace {
 
@@ -54,6 +52,22 @@ QIcon globeIcon()
     return icon;
 }
 
+// F5 alone and with every combination of Shift, Ctrl, Alt and Meta.
+QList<QKeySequence> reloadKeys()
+{
+    const Qt::KeyboardModifier each[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                         Qt::MetaModifier};
+    QList<QKeySequence> keys;
+    for (unsigned combination = 0; combination < 16; ++combination) {
+        Qt::KeyboardModifiers modifiers;
+        for (unsigned bit = 0; bit < 4; ++bit)
+            if (combination & (1u << bit))
+                modifiers |= each[bit];
+        keys.append(QKeySequence(QKeyCombination(modifiers, Qt::Key_F5)));
+    }
+    return keys;
+}
+
 } // namespace
 
 frmMain::frmMain(Globals &globals, Platform &platform, QWidget *parent)
@@ -69,27 +83,20 @@ frmMain::frmMain(Globals &globals, Platform &platform, QWidget *parent)
     m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-
-    // The window sees key presses before its controls.
-    qApp->installEventFilter(this);
 }
 
-frmMain::~frmMain()
-{
-    qApp->removeEventFilter(this);
-}
+frmMain::~frmMain() = default;
 
 void frmMain::createControls()
 {
-    m_inner = new QWidget(this);
+    m_inner = new ClientArea(this);
     m_inner->setObjectName(QStringLiteral("frmMain_inner"));
     setCentralWidget(m_inner);
-    m_inner->installEventFilter(this);
 
     ImageList1 = new ImageList(this);
     const QSize iconSize(ImageList::ImageSize, ImageList::ImageSize);
 
-    tvwCountry = new QTreeWidget(m_inner);
+    tvwCountry = new CountryTree(m_inner);
     tvwCountry->setObjectName(QStringLiteral("tvwCountry"));
     tvwCountry->setAccessibleName(QStringLiteral("Countries"));
     tvwCountry->setColumnCount(1);
@@ -98,8 +105,6 @@ void frmMain::createControls()
     tvwCountry->setUniformRowHeights(true);
     tvwCountry->setIconSize(iconSize);
     tvwCountry->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwCountry->setMouseTracking(true);
-    tvwCountry->viewport()->installEventFilter(this);
     tvwCountry->setGeometry(0, 0, twipsToPixelsX(3135, this), twipsToPixelsY(4935, this));
 
     TabStrip1 = new TabStrip(m_inner);
@@ -109,7 +114,7 @@ void frmMain::createControls()
         TabStrip1->addTab(QString::fromLatin1(caption));
     TabStrip1->setGeometry(twipsToPixelsX(4920, this), 0, twipsToPixelsX(4815, this), twipsToPixelsY(2535, this));
 
-    lvwInfo = new QTreeWidget(m_inner);
+    lvwInfo = new HoverTree(m_inner);
     lvwInfo->setObjectName(QStringLiteral("lvwInfo"));
     lvwInfo->setAccessibleName(QStringLiteral("Facts"));
     lvwInfo->setColumnCount(2);
@@ -119,30 +124,26 @@ void frmMain::createControls()
     lvwInfo->setIconSize(iconSize);
     lvwInfo->setSelectionMode(QAbstractItemView::SingleSelection);
     lvwInfo->setAllColumnsShowFocus(true);
-    lvwInfo->setMouseTracking(true);
     lvwInfo->header()->setStretchLastSection(false);
     lvwInfo->setColumnWidth(0, twipsToPixelsX(1440, this));
     lvwInfo->setColumnWidth(1, twipsToPixelsX(1440, this));
-    lvwInfo->viewport()->installEventFilter(this);
     lvwInfo->setGeometry(twipsToPixelsX(3360, this), twipsToPixelsY(720, this), twipsToPixelsX(1815, this),
                          twipsToPixelsY(1095, this));
 
-    picPicture = new QWidget(m_inner);
+    picPicture = new ClientArea(m_inner);
     picPicture->setObjectName(QStringLiteral("picPicture"));
     picPicture->setAccessibleName(QStringLiteral("Picture"));
     picPicture->setGeometry(twipsToPixelsX(3960, this), twipsToPixelsY(2520, this), twipsToPixelsX(1935, this),
                             twipsToPixelsY(1335, this));
     picPicture->hide();
-    picPicture->installEventFilter(this);
 
-    imgPicture = new QLabel(picPicture);
+    imgPicture = new ClickableLabel(picPicture);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
     imgPicture->setAccessibleName(QStringLiteral("Country picture"));
     imgPicture->setFrameShape(QFrame::Box);
     imgPicture->setScaledContents(true);
     imgPicture->setGeometry(twipsToPixelsX(120, this), twipsToPixelsY(120, this), twipsToPixelsX(1215, this),
                             twipsToPixelsY(855, this));
-    imgPicture->installEventFilter(this);
 
     ProgressBar1 = new QProgressBar(m_inner);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -160,15 +161,26 @@ void frmMain::createControls()
     setTabOrder(lvwInfo, ProgressBar1);
     setTabOrder(ProgressBar1, picPicture);
 
-    connect(tvwCountry, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); });
-    // Moving through the tree with the keyboard (or by typing a name) picks
-    // a country as a click does.
-    connect(tvwCountry, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
-        if (node && !m_programSelects && QApplication::mouseButtons() == Qt::NoButton)
-            tvwCountry_NodeClick(node);
-    });
+    // Only the user picks a country: a click on a node, the arrow keys or
+    // typing a name. The tree making a node current when it takes the focus
+    // builds no page.
+    connect(tvwCountry, &QTreeWidget::itemClicked, this, &frmMain::tvwCountry_NodeClick);
+    connect(tvwCountry, &CountryTree::keyChosen, this, &frmMain::tvwCountry_NodeClick);
+    connect(tvwCountry, &HoverTree::mouseMoved, this, &frmMain::tvwCountry_MouseMove);
     connect(TabStrip1, &TabStrip::clicked, this, &frmMain::TabStrip1_Click);
+    connect(lvwInfo, &HoverTree::mouseMoved, this, &frmMain::lvwInfo_MouseMove);
+    connect(lvwInfo, &HoverTree::doubleClicked, this, &frmMain::lvwInfo_DblClick);
+    connect(imgPicture, &ClickableLabel::doubleClicked, this, &frmMain::imgPicture_DblClick);
+    connect(m_inner, &ClientArea::resized, this, &frmMain::Form_Resize);
+    connect(picPicture, &ClientArea::resized, this, &frmMain::picPicture_Resize);
+
+    // The window takes F5 before any of its controls, whichever has the focus.
+    actReload = new QAction(QStringLiteral("Reload Countries"), this);
+    actReload->setObjectName(QStringLiteral("actReload"));
+    actReload->setShortcuts(reloadKeys());
+    actReload->setShortcutContext(Qt::WindowShortcut);
+    addAction(actReload);
+    connect(actReload, &QAction::triggered, this, &frmMain::LoadCountries);
 
     // Ctrl+C in the list copies the selected row as "Field<TAB>Value".
     auto *copyRow = new QAction(QStringLiteral("&Copy"), lvwInfo);
@@ -236,10 +248,7 @@ void frmMain::selectFirstCountry()
     if (tvwCountry->topLevelItemCount() == 0)
         return;
     QTreeWidgetItem *first = tvwCountry->topLevelItem(0);
-    {
-        QScopedValueRollback guard(m_programSelects, true);
-        tvwCountry->setCurrentItem(first);
-    }
+    tvwCountry->setCurrentItem(first);
     loadCountryOfNode(first, QStringLiteral("Form_Load"));
 }
 
@@ -261,8 +270,6 @@ void frmMain::LoadTemplate()
 
 void frmMain::LoadCountries()
 {
-    // Emptying and refilling the tree is not the user choosing a country.
-    QScopedValueRollback guard(m_programSelects, true);
     m_countryList->LoadCountries();
 }
 
@@ -325,12 +332,6 @@ void frmMain::picPicture_Resize()
     place(imgPicture, 0, 0, picPicture->width(), picPicture->height());
 }
 
-void frmMain::Form_KeyDown(int keyCode)
-{
-    if (keyCode == Qt::Key_F5)
-        LoadCountries();
-}
-
 void frmMain::tvwCountry_MouseMove(const QPoint &pos)
 {
     QTreeWidgetItem *node = tvwCountry->itemAt(pos);
@@ -371,40 +372,4 @@ void frmMain::imgPicture_DblClick()
 void frmMain::mnuHelpAbout_Click()
 {
     frmAbout::showAbout(this, m_globals, m_platform, tvwCountry->topLevelItemCount());
-}
-
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (widget && widget->window() == this && key->key() == Qt::Key_F5) {
-            Form_KeyDown(Qt::Key_F5);
-            return true;
-        }
-        break;
-    }
-    case QEvent::Resize:
-        if (watched == m_inner)
-            Form_Resize();
-        else if (watched == picPicture)
-            picPicture_Resize();
-        break;
-    case QEvent::MouseMove:
-        if (watched == tvwCountry->viewport())
-            tvwCountry_MouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-        else if (watched == lvwInfo->viewport())
-            lvwInfo_MouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == lvwInfo->viewport())
-            lvwInfo_DblClick();
-        else if (watched == imgPicture)
-            imgPicture_DblClick();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/ClientArea.h"
+#include "app/CountryTree.h"
 #include "core/clsItemCol.h"
+#include "dialogs/ClickableLabel.h"
 
 #include <QMainWindow>
 
@@ -11,10 +14,8 @@ class CountryPage;
 class Globals;
 class ImageList;
 class QAction;
-class QLabel;
 class QMenu;
 class QProgressBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TabStrip;
 struct Platform;
@@ -45,27 +46,25 @@ public:
     void imgPicture_DblClick();
     void mnuHelpAbout_Click();
 
-    QTreeWidget *tvwCountry;
+    CountryTree *tvwCountry;
     TabStrip *TabStrip1;
-    QTreeWidget *lvwInfo;
-    QWidget *picPicture;
-    QLabel *imgPicture;
+    HoverTree *lvwInfo;
+    ClientArea *picPicture;
+    ClickableLabel *imgPicture;
     QProgressBar *ProgressBar1;
     ImageList *ImageList1;
     QMenu *mnuFile;
     QAction *mnuFileExit;
     QMenu *mnuHelp;
     QAction *mnuHelpAbout;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // F5, with any modifier: reloads the country list.
+    QAction *actReload;
 
 private:
     void createControls();
     void createMenus();
     void Form_Resize();
     void picPicture_Resize();
-    void Form_KeyDown(int keyCode);
     void tvwCountry_MouseMove(const QPoint &pos);
     void lvwInfo_MouseMove(const QPoint &pos);
     void selectFirstCountry();
@@ -74,8 +73,7 @@ private:
 
     Globals &m_globals;
     Platform &m_platform;
-    QWidget *m_inner;
-    bool m_programSelects = false;
+    ClientArea *m_inner;
     clsItemCol m_tabs;
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;

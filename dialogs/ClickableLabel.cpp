@@ -22,3 +22,10 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports a click of the left mouse button, like a hyperlink.
+// A label that reports a click of the left mouse button, like a hyperlink,
+// and a double-click of it.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -12,10 +13,12 @@ public:
 
 signals:
     void clicked();
+    void doubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     bool m_pressed = false;

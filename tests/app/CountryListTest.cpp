@@ -130,6 +130,7 @@ private slots:
             QVERIFY(f.execSql("create table tbl_Country (Id LONG, CountryNameShort TEXT);"
                               "insert into tbl_Country values (2, 'Mali');"));
         }
+        QVERIFY(f.showActive());
         QTest::keyClick(w.tvwCountry, Qt::Key_F5);
 
         QCOMPARE(f.reportedProcedures(), QStringList{"LoadCountries"});
@@ -159,6 +160,7 @@ private slots:
         QTest::newRow("shift") << int(Qt::ShiftModifier);
         QTest::newRow("ctrl") << int(Qt::ControlModifier);
         QTest::newRow("alt") << int(Qt::AltModifier);
+        QTest::newRow("ctrl+shift+alt") << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     }
 
     void f5ReloadsWithAnyModifierAndLeavesThePage()
@@ -172,7 +174,10 @@ private slots:
         const QString caption = w.windowTitle();
 
         QVERIFY(f.execSql("insert into tbl_Country values (2, 'Benin', 'Republic of Benin', '');"));
-        QTest::keyClick(&w, Qt::Key_F5, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(f.showActive());
+        // Whichever control has the focus, the window takes the key.
+        w.lvwInfo->setFocus();
+        QTest::keyClick(w.lvwInfo, Qt::Key_F5, Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(nodeTexts(w.tvwCountry), QStringList({"Benin", "Chad"}));
         QVERIFY(w.tvwCountry->selectedItems().isEmpty());
@@ -197,6 +202,7 @@ private slots:
                                                    | QFileDevice::ExeGroup);
 
         frmMain &w = f.start();
+        QVERIFY(f.showActive());
         QTest::keyClick(&w, Qt::Key_F5);
         QCOMPARE(w.tvwCountry->topLevelItemCount(), 1);
         QVERIFY(f.messages.shown.isEmpty());

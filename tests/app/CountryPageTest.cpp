@@ -327,10 +327,9 @@ private slots:
         MainWindowFixture f;
         setUpFolder(f, {"!Overview", "", "Capital|0||", "!Flag"});
         frmMain &w = f.start();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(f.showActive());
         w.tvwCountry->setFocus();
-        w.tvwCountry->keyboardSearch("Bel");
+        QTest::keyClicks(w.tvwCountry, "Bel");
         QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Belgium]"));
         QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), QStringLiteral("Brussels "));
         QTest::keyClick(w.tvwCountry, Qt::Key_Up);

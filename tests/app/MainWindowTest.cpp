@@ -3,12 +3,14 @@
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -27,6 +29,68 @@ create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, Country
 insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna');
 insert into tbl_Country values (2, 'Belgium', 'Kingdom of Belgium', '', 'Brussels');
 )";
+
+const char *const CountriesWithFlags = R"(
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT);
+insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna');
+insert into tbl_Country values (2, 'Belgium', 'Kingdom of Belgium', 'be.png', 'Brussels');
+)";
+
+// Two countries, each with a flag of its own colour, a list tab and the
+// picture tab.
+bool writeFlagFolder(MainWindowFixture &f)
+{
+    QImage red(30, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage yellow(30, 20, QImage::Format_RGB32);
+    yellow.fill(Qt::yellow);
+    return f.writeTemplate({"!Overview", "", "Capital|0|city|", "CountryNameLong|0||", "!Flag"})
+            && f.execSql(CountriesWithFlags) && red.save(f.path("at.png")) && yellow.save(f.path("be.png"));
+}
+
+void clickNode(frmMain &w, const QString &text)
+{
+    QTreeWidgetItem *node = w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
+    QVERIFY(node);
+    QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(node).center());
+}
+
+void clickTab(frmMain &w, int index)
+{
+    QTabBar *bar = w.TabStrip1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
+}
+
+QStringList rowTexts(const QTreeWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        result << list->topLevelItem(i)->text(0) + '=' + list->topLevelItem(i)->text(1);
+    return result;
+}
+
+// What the page shows: rows, picture, which of the two is visible, caption.
+struct PageState
+{
+    QStringList rows;
+    qint64 picture;
+    bool pictureShown;
+    QString caption;
+
+    explicit PageState(const frmMain &w)
+        : rows(rowTexts(w.lvwInfo)), picture(w.imgPicture->pixmap().cacheKey()),
+          pictureShown(w.picPicture->isVisible()), caption(w.windowTitle())
+    {
+    }
+    bool operator==(const PageState &) const = default;
+};
+
+char *toString(const PageState &page)
+{
+    return QTest::toString(page.caption + " | " + page.rows.join(", ") + " | picture "
+                           + QString::number(page.picture) + (page.pictureShown ? " shown" : " hidden"));
+}
 
 } // namespace
 
@@ -167,6 +231,123 @@ private slots:
         moveMouse(w.lvwInfo->viewport(), QPoint(5, w.lvwInfo->viewport()->height() - 2));
         QCOMPARE(w.lvwInfo->toolTip(), QString());
         QCOMPARE(w.lvwInfo->selectedItems(), QList<QTreeWidgetItem *>{second});
+    }
+
+    void oneDoubleClickOpensOneWindow_data()
+    {
+        QTest::addColumn<bool>("onPicture");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("list row") << false << "frmSupp" << "Capital";
+        QTest::newRow("picture") << true << "frmFullPic" << "Belgium";
+    }
+
+    void oneDoubleClickOpensOneWindow()
+    {
+        QFETCH(bool, onPicture);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        MainWindowFixture f;
+        QVERIFY(writeFlagFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, "Belgium");
+        if (onPicture) {
+            clickTab(w, 2);
+            QVERIFY(w.picPicture->isVisible());
+            QTest::mouseDClick(w.imgPicture, Qt::LeftButton, {}, w.imgPicture->rect().center());
+        } else {
+            QWidget *rows = w.lvwInfo->viewport();
+            const QPoint first = w.lvwInfo->visualItemRect(w.lvwInfo->topLevelItem(0)).center();
+            moveMouse(rows, first);
+            QTest::mouseDClick(rows, Qt::LeftButton, {}, first);
+        }
+        QCOMPARE(f.modal.shownNames, QList<QString>{window});
+        QCOMPARE(f.modal.shownTitles, QList<QString>{title});
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void f5ThenFocusOrActivationBuildsNoPage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("tab");
+        for (const char *action : {"focus", "activation", "tab key"}) {
+            QTest::addRow("%s, list", action) << action << 1;
+            QTest::addRow("%s, picture", action) << action << 2;
+        }
+    }
+
+    void f5ThenFocusOrActivationBuildsNoPage()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, tab);
+        MainWindowFixture f;
+        QVERIFY(writeFlagFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        // The second country, so that a page built for the first would show.
+        clickNode(w, "Belgium");
+        if (tab == 2)
+            clickTab(w, 2);
+        w.tvwCountry->setFocus(Qt::MouseFocusReason);
+        const PageState before(w);
+        QCOMPARE(before.caption, QStringLiteral("Pellwick Kartavia - [Belgium]"));
+
+        QTest::keyClick(w.tvwCountry, Qt::Key_F5);
+        QCOMPARE(w.tvwCountry->topLevelItemCount(), 2);
+        QVERIFY(!w.tvwCountry->currentItem());
+
+        if (action == "focus") {
+            w.TabStrip1->tabBar()->setFocus(Qt::OtherFocusReason);
+            w.tvwCountry->setFocus(Qt::OtherFocusReason);
+        } else if (action == "activation") {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+        } else {
+            QTest::keyClick(w.tvwCountry, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w.TabStrip1->tabBar());
+            QTest::keyClick(w.TabStrip1->tabBar(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.tvwCountry);
+        // The tree has made a node current on taking the focus, yet nobody
+        // chose it.
+        QVERIFY(w.tvwCountry->currentItem());
+        QVERIFY(w.tvwCountry->selectedItems().isEmpty());
+        QCOMPARE(PageState(w), before);
+    }
+
+    void afterF5AChoiceBuildsThePage_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("click") << "click" << "Austria";
+        // With no current node, the first arrow key lands on the first one.
+        QTest::newRow("arrow key") << "down" << "Austria";
+        QTest::newRow("typing") << "Aus" << "Austria";
+    }
+
+    void afterF5AChoiceBuildsThePage()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, country);
+        MainWindowFixture f;
+        QVERIFY(writeFlagFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, "Belgium");
+        QTest::keyClick(w.tvwCountry, Qt::Key_F5);
+        if (choice == "click")
+            clickNode(w, "Austria");
+        else if (choice == "down")
+            QTest::keyClick(w.tvwCountry, Qt::Key_Down);
+        else
+            QTest::keyClicks(w.tvwCountry, choice);
+        QCOMPARE(w.windowTitle(), "Pellwick Kartavia - [" + country + "]");
+        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), (country == "Austria" ? "Vienna" : "Brussels") + QString(" city"));
     }
 
     void copyPutsTheSelectedRowOnTheClipboard()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -63,6 +64,15 @@ public:
     {
         create().Form_Load();
         return *window;
+    }
+
+    // Shows the window and makes it the active one, so that it takes the
+    // keys and the focus as a person's window does.
+    bool showActive()
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     // The procedure named by each box shown so far.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/HoverTree.h"
+
+// The tree of countries. Besides a click on a node (itemClicked), the user
+// picks a country with the arrow keys or by typing the start of its name;
+// those report `keyChosen`. Anything else that moves the current node (the
+// tree taking the focus, the program refilling it) is no choice and reports
+// nothing.
+class CountryTree : public HoverTree
+{
+    Q_OBJECT
+public:
+    explicit CountryTree(QWidget *parent = nullptr);
+
+signals:
+    void keyChosen(QTreeWidgetItem *node);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void reportMoveFrom(const QTreeWidgetItem *before);
+};
