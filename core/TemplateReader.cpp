@@ -77,12 +77,15 @@ private:
         return *m_tab;
     }
 
+    // The faults of one line show in this order: a missing bar, then a
+    // precision out of range, then no collection to add to.
     void readField(QStringView line)
     {
         QStringView rest = line;
         const QStringView name = takeSegment(rest);
-        const qint16 precision = precisionOf(takeSegment(rest));
+        const QStringView precisionText = takeSegment(rest);
         const QStringView trailer = takeSegment(rest);
+        const qint16 precision = precisionOf(precisionText);
         if (!m_target)
             throw classicError(ErrorNumber::ObjectNotSet);
         m_target->Add(name.toString(), trailer.toString(), precision);

@@ -164,6 +164,15 @@ void TemplateReaderTest::failureStopsAndKeepsWhatWasRead_data()
     QTest::newRow("precision below 16 bits") << QByteArray("!T\r\n\r\nb|-32769||\r\n") << 6 << "T@1[]";
     QTest::newRow("32767.5 rounds to 32768") << QByteArray("!T\r\n\r\nb|32767.5||\r\n") << 6 << "T@1[]";
     QTest::newRow("precision out of range") << QByteArray("!T\r\n\r\nb|1e400||\r\n") << 6 << "T@1[]";
+    // Two faults on one line: the bars are all looked for first, the
+    // precision is rounded next, and the collection is needed only to add.
+    QTest::newRow("no third bar and precision out of range")
+            << QByteArray("!T\r\n\r\na|1||\r\nb|40000|\r\n") << 5 << "T@1[a/1/]";
+    QTest::newRow("single bar before any collection") << QByteArray("!T\r\nb|\r\n") << 5 << "T@1[]";
+    QTest::newRow("no third bar before any collection") << QByteArray("!T\r\nb|1|x\r\n") << 5 << "T@1[]";
+    QTest::newRow("precision out of range before any collection")
+            << QByteArray("!T\r\nb|40000||\r\n") << 6 << "T@1[]";
+    QTest::newRow("all three on one line") << QByteArray("b|40000|\r\n") << 5 << "";
 }
 
 void TemplateReaderTest::failureStopsAndKeepsWhatWasRead()
