@@ -12,10 +12,13 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,23 +33,32 @@ QLabel *makeLabel(QLabel *label, const char *name)
     return label;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+// Addresses in the palette's link colour; on a dark background a link
+// colour meant for light ones (pure blue) is lightened until it can be read.
+QColor addressColour(const QPalette &palette)
+{
+    QColor link = palette.color(QPalette::Link);
+    const bool darkBackground = palette.color(QPalette::Window).lightness() < 128;
+    if (darkBackground && link.lightness() < 160)
+        link = QColor::fromHsl(link.hslHue(), link.hslSaturation(), 170);
+    return link;
+}
+
+void setTextRole(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
-// A separator line: a strip of one colour, placed by placeLine.
-QFrame *makeLine(QWidget *parent, const char *name, const QColor &colour)
+// A separator line: a strip in one colour of the palette, placed by placeLine.
+QFrame *makeLine(QWidget *parent, const char *name, QPalette::ColorRole role)
 {
     auto *line = new QFrame(parent);
     line->setObjectName(QLatin1String(name));
     line->setFrameShape(QFrame::NoFrame);
     line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
+    line->setBackgroundRole(role);
     return line;
 }
 
@@ -91,23 +103,26 @@ frmAbout::frmAbout(Globals &globals, Platform &platform, int countryCount, QWidg
       lblComments(makeLabel(new QLabel(this), "lblComments")),
       lblCIAAddress(new ClickableLabel(this)),
       lblWebAddress(new ClickableLabel(this)),
-      Line1_1(makeLine(this, "Line1_1", QColor(128, 128, 128))),
-      Line1_0(makeLine(this, "Line1_0", QColor(255, 255, 255))),
+      // An etched separator: the shadow above the light edge.
+      Line1_1(makeLine(this, "Line1_1", QPalette::Dark)),
+      Line1_0(makeLine(this, "Line1_0", QPalette::Light)),
       lblDisclaimer(makeLabel(new QLabel(this), "lblDisclaimer")),
       cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setSizeGripEnabled(false);
+    // No icon: an empty one of its own, or it would show its parent's.
+    setWindowIcon(QIcon());
 
     makeLabel(lblCIAAddress, "lblCIAAddress");
     makeLabel(lblWebAddress, "lblWebAddress");
+    // Texts keep the palette's colours, so that they stay readable on a
+    // dark one.
     for (ClickableLabel *address : {lblCIAAddress, lblWebAddress}) {
-        setTextColour(address, QColor(0, 0, 255));
+        setTextRole(address, addressColour(palette()));
         address->setCursor(Qt::PointingHandCursor);
     }
-    setTextColour(lblTitle, Qt::black);
-    setTextColour(lblDisclaimer, Qt::black);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -177,8 +192,17 @@ void frmAbout::layOut()
     place(cmdSysInfo, AboutLayout::ButtonLeft, layout.sysInfoTop, AboutLayout::SysInfoWidth,
           AboutLayout::ButtonHeight);
 
-    setFixedSize(twipsToPixelsX(AboutLayout::InnerWidth, this),
-                 twipsToPixelsY(layout.innerHeight, this));
+    // A caption wider than its designed button (a larger font, a roomier
+    // style) widens both buttons alike to the right, and the box with them,
+    // keeping the designed margin on the right.
+    const int designWidth = twipsToPixelsX(AboutLayout::InnerWidth, this);
+    const int rightMargin = designWidth - twipsToPixelsX(AboutLayout::ButtonLeft + AboutLayout::OkWidth, this);
+    const int buttonWidth = std::max({cmdOK->width(), cmdOK->sizeHint().width(), cmdSysInfo->sizeHint().width()});
+    for (QPushButton *button : {cmdOK, cmdSysInfo})
+        button->resize(qMax(button->width(), buttonWidth), button->height());
+    const int innerWidth = qMax(designWidth, cmdOK->x() + buttonWidth + rightMargin);
+
+    setFixedSize(innerWidth, twipsToPixelsY(layout.innerHeight, this));
 }
 
 void frmAbout::showAbout(QWidget *mainWindow, Globals &globals, Platform &platform,

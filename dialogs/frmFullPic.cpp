@@ -6,6 +6,7 @@
 #include "dialogs/ScreenCentre.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -29,6 +30,8 @@ frmFullPic::frmFullPic(QWidget *parent)
     setObjectName(QStringLiteral("frmFullPic"));
     setWindowTitle(QString());
     setSizeGripEnabled(false);
+    // No icon: an empty one of its own, or it would show its parent's.
+    setWindowIcon(QIcon());
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::NoFrame);

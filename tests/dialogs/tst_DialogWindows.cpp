@@ -53,6 +53,11 @@ private slots:
     void aboutOkIsDefaultAndEscCloses();
     void aboutButtonsAndAddresses();
     void aboutIconIsLentWhileOpen();
+    void aboutFollowsPaletteAndFont_data();
+    void aboutFollowsPaletteAndFont();
+
+    void windowIcons_data();
+    void windowIcons();
 };
 
 void tst_DialogWindows::detailShowsRowUnchanged_data()
@@ -249,7 +254,7 @@ void tst_DialogWindows::aboutLayoutFollowsFont()
 
     const AboutLayout layout = computeAboutLayoutForText(pixelsToTwipsY(textHeight, &box));
     QCOMPARE(box.height(), twipsToPixelsY(layout.innerHeight, &box));
-    QCOMPARE(box.width(), twipsToPixelsX(5730, &box));
+    QVERIFY(box.width() >= twipsToPixelsX(5730, &box));
     QCOMPARE(sysInfo->y(), twipsToPixelsY(layout.sysInfoTop, &box));
     QCOMPARE(box.minimumSize(), box.maximumSize()); // fixed border
 }
@@ -320,6 +325,99 @@ void tst_DialogWindows::aboutIconIsLentWhileOpen()
     QCOMPARE(fakes.modal.shownNames, QList<QString>{QStringLiteral("frmAbout")});
     QVERIFY(fakes.globals.AboutIcon.isNull());
     QVERIFY(!shown);
+}
+
+void tst_DialogWindows::aboutFollowsPaletteAndFont_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("light") << false << 0;
+    QTest::newRow("dark") << true << 0;
+    QTest::newRow("dark, large font") << true << 16;
+}
+
+void tst_DialogWindows::aboutFollowsPaletteAndFont()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, pointSize);
+    const QPalette appPalette = QApplication::palette();
+    const QFont appFont = QApplication::font();
+    auto restore = qScopeGuard([&] {
+        QApplication::setPalette(appPalette);
+        QApplication::setFont(appFont);
+    });
+    if (dark) {
+        // A dark palette whose link colour is still the pure blue meant for
+        // light backgrounds.
+        QPalette palette(QColor(53, 53, 53));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        palette.setColor(QPalette::Link, QColor(0, 0, 255));
+        QApplication::setPalette(palette);
+    }
+    if (pointSize > 0) {
+        QFont font = appFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+
+    Fakes fakes;
+    frmAbout box(fakes.globals, fakes.platform, 3);
+    const QPalette palette = box.palette();
+    const QColor text = palette.color(QPalette::WindowText);
+    for (const char *name : {"lblTitle", "lblVersion", "lblComments", "lblDisclaimer"})
+        QCOMPARE(box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText), text);
+    for (const char *name : {"lblCIAAddress", "lblWebAddress"}) {
+        const QColor address = box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText);
+        if (dark)
+            QVERIFY2(address.lightness() >= 160 && address.blue() > address.red(), qPrintable(address.name()));
+        else
+            QCOMPARE(address, palette.color(QPalette::Link));
+    }
+    QCOMPARE(box.findChild<QWidget *>(QStringLiteral("Line1_1"))->backgroundRole(), QPalette::Dark);
+    QCOMPARE(box.findChild<QWidget *>(QStringLiteral("Line1_0"))->backgroundRole(), QPalette::Light);
+
+    // Both captions fit their buttons, and the buttons the box.
+    const auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    const auto *sysInfo = box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    for (const QPushButton *button : {ok, sysInfo}) {
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QVERIFY(button->geometry().right() < box.width());
+    }
+    QCOMPARE(sysInfo->width(), ok->width());
+}
+
+void tst_DialogWindows::windowIcons_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("hasIcon");
+    QTest::newRow("field detail: its own note sheet") << "frmSupp" << true;
+    QTest::newRow("picture: none") << "frmFullPic" << false;
+    QTest::newRow("About: none") << "frmAbout" << false;
+}
+
+void tst_DialogWindows::windowIcons()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, hasIcon);
+    Fakes fakes;
+    QWidget mainWindow;
+    QPixmap globe(32, 32);
+    globe.fill(Qt::blue);
+    mainWindow.setWindowIcon(QIcon(globe));
+
+    // The main window's icon must not show through.
+    fakes.modal.onShow = [&](QWidget &shown) {
+        QCOMPARE(shown.windowIcon().isNull(), !hasIcon);
+        QVERIFY(shown.windowIcon().cacheKey() != mainWindow.windowIcon().cacheKey());
+    };
+    if (window == "frmSupp")
+        frmSupp::showDetail(&mainWindow, fakes.modal, "Area", "1 sq km");
+    else if (window == "frmFullPic")
+        frmFullPic::showPicture(&mainWindow, fakes.modal, picture(20, 10), QStringLiteral("Chad"));
+    else
+        frmAbout::showAbout(&mainWindow, fakes.globals, fakes.platform, 1);
+    QCOMPARE(fakes.modal.shownNames, QList<QString>{window});
 }
 
 QTEST_MAIN(tst_DialogWindows)
