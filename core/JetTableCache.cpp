@@ -2,12 +2,14 @@
 
 #include "core/AppError.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMutexLocker>
 
 #include <sqlite3.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -146,11 +148,15 @@ JetTableCache::JetTableCache(Loader loader, int capacity) : m_loader(std::move(l
 
 JetTableCache::Image JetTableCache::image(const QString &path, const QString &table)
 {
-    const QFileInfo info(path);
-    const QString key = QStringLiteral("%1\n%2\n%3\n%4")
-                                .arg(info.absoluteFilePath())
-                                .arg(info.size())
-                                .arg(info.lastModified().toMSecsSinceEpoch())
+    // stat() rather than QFileInfo: its times take no detour through time zones.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        status = {};
+    const QString key = QStringLiteral("%1\n%2\n%3.%4\n%5")
+                                .arg(path)
+                                .arg(qint64(status.st_size))
+                                .arg(qint64(status.st_mtim.tv_sec))
+                                .arg(qint64(status.st_mtim.tv_nsec))
                                 .arg(foldedAscii(table));
 
     QMutexLocker lock(&m_mutex);
