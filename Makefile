@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-asan bench install clean
+.PHONY: all deps configure build build-run run test test-asan bench install clean
 
 all: build
 
@@ -17,7 +17,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what running needs (the viewer and the importer); the tests come with `make test`.
+# Progress lines only, without make's directory messages.
+build-run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kartavia kartavia-import -- --no-print-directory
+
+run: build-run
 	@bash scripts/install-deps.sh --run
 	@bash scripts/run.sh $(BUILD_DIR)
 

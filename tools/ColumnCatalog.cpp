@@ -19,8 +19,10 @@ public:
     void group(const QString &name) { m_group = name; }
     void endGroup() { m_group.clear(); }
 
+    // A fact. Numbers take their decimals from the values (at least precision)
+    // and show trailer; scaled() offers larger units as well.
     CatalogBuilder &add(const QString &name, const QString &path, ValueKind kind, int precision = 0,
-                        const QString &trailer = {}, double scale = 1.0)
+                        const QString &trailer = {})
     {
         ColumnSpec spec;
         spec.name = name;
@@ -28,14 +30,35 @@ public:
         spec.kind = kind;
         spec.precision = precision;
         spec.trailer = trailer;
-        spec.scale = scale;
         spec.group = m_group;
         spec.tab = m_tab;
+        if (isNumeric(kind))
+            spec.units = {Unit{1.0, trailer}};
         m_columns << spec;
         return *this;
     }
+    // The last column may also be shown in thousands, millions, billions and
+    // trillions of its unit.
+    CatalogBuilder &scaled()
+    {
+        ColumnSpec &column = m_columns.last();
+        const QString base = column.trailer.isEmpty() ? QString() : u' ' + column.trailer;
+        column.units = {Unit{1.0, column.trailer}, Unit{1e3, QStringLiteral("thousand") + base},
+                        Unit{1e6, QStringLiteral("million") + base}, Unit{1e9, QStringLiteral("billion") + base},
+                        Unit{1e12, QStringLiteral("trillion") + base}};
+        return *this;
+    }
     // Marks the last column as one whose real values can be negative.
-    void signedValues() { m_columns.last().canBeNegative = true; }
+    CatalogBuilder &signedValues()
+    {
+        m_columns.last().canBeNegative = true;
+        return *this;
+    }
+    void edition(const QString &name)
+    {
+        add(name, QStringLiteral("-"), ValueKind::Text);
+        m_columns.last().edition = true;
+    }
 
     QList<ColumnSpec> m_columns;
     QStringList m_tabs;
@@ -44,8 +67,6 @@ private:
     QString m_tab;
     QString m_group;
 };
-
-constexpr double Million = 1e6;
 
 } // namespace
 
@@ -69,18 +90,23 @@ ColumnCatalog::ColumnCatalog(QList<ColumnSpec> columns, QStringList tabs, QStrin
 
 ColumnCatalog ColumnCatalog::factbook()
 {
+    // Row labels are also column names: unique, and told apart within the
+    // list's starting width (sub-field rows lose six characters to their indent).
     using K = ValueKind;
     CatalogBuilder b;
 
+    // The list takes every row's height from its first one: a tab never
+    // starts with a long text, whose paragraphs would make each row as tall.
     b.tab("Overview");
-    b.add("Background", "Introduction/Background", K::Memo);
     b.add("Location", "Geography/Location", K::Text);
+    b.add("Background", "Introduction/Background", K::Memo);
     b.add("Capital", "Government/Capital/name", K::Text);
     b.add("Government type", "Government/Government type", K::Text);
     b.add("Independence", "Government/Independence", K::Memo);
     b.add("Map references", "Geography/Map references", K::Text);
     b.add("Languages", "People and Society/Languages", K::Memo);
     b.add("Flag description", "Government/Flag description", K::Memo);
+    b.edition("Data edition");
 
     b.tab("Geography");
     b.group("Area");
@@ -105,47 +131,43 @@ ColumnCatalog ColumnCatalog::factbook()
 
     b.tab("People and Society");
     b.add("Population", "People and Society/Population", K::Double, 0, "people");
-    b.add("Population growth rate", "People and Society/Population growth rate", K::Double, 2, "%");
-    b.signedValues();
+    b.add("Population growth rate", "People and Society/Population growth rate", K::Double, 2, "%").signedValues();
     b.group("Age structure");
     b.add("Aged 0-14 years", "People and Society/Age structure/0-14 years", K::Double, 2, "%");
     b.add("Aged 15-24 years", "People and Society/Age structure/15-24 years", K::Double, 2, "%");
     b.add("Aged 25-54 years", "People and Society/Age structure/25-54 years", K::Double, 2, "%");
     b.add("Aged 55-64 years", "People and Society/Age structure/55-64 years", K::Double, 2, "%");
-    b.add("Aged 65 years and over", "People and Society/Age structure/65 years and over", K::Double, 2, "%");
+    b.add("Aged 65 and over", "People and Society/Age structure/65 years and over", K::Double, 2, "%");
     b.endGroup();
     b.add("Median age", "People and Society/Median age/total", K::Double, 1, "years");
     b.add("Birth rate", "People and Society/Birth rate", K::Double, 2, "births/1,000 population");
     b.add("Death rate", "People and Society/Death rate", K::Double, 2, "deaths/1,000 population");
     b.add("Net migration rate", "People and Society/Net migration rate", K::Double, 2,
-          "migrant(s)/1,000 population");
-    b.signedValues();
+          "migrant(s)/1,000 population")
+        .signedValues();
     b.group("Urbanization");
     b.add("Urban population", "People and Society/Urbanization/urban population", K::Double, 1,
           "% of total population");
-    b.add("Rate of urbanization", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
-          "% annual rate of change");
-    b.signedValues();
+    b.add("Urbanization rate", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
+          "% annual rate of change")
+        .signedValues();
     b.endGroup();
     b.add("Sex ratio at birth", "People and Society/Sex ratio/at birth", K::Double, 2, "male(s)/female");
     b.add("Infant mortality rate", "People and Society/Infant mortality rate/total", K::Double, 2,
           "deaths/1,000 live births");
     b.group("Life expectancy at birth");
     b.add("Life expectancy", "People and Society/Life expectancy at birth/total population", K::Double, 2, "years");
-    b.add("Life expectancy, male", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
-    b.add("Life expectancy, female", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
+    b.add("Men's life expectancy", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
+    b.add("Women's life expectancy", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
     b.endGroup();
     b.add("Total fertility rate", "People and Society/Total fertility rate", K::Double, 2, "children born/woman");
     b.add("Literacy", "People and Society/Literacy/total population", K::Double, 1, "%");
     b.add("Religions", "People and Society/Religions", K::Memo);
 
     b.tab("Economy");
-    b.add("Economy overview", "Economy/Economy - overview", K::Memo);
-    b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)", K::Currency, 0, "million",
-          Million);
-    b.add("GDP real growth rate", "Economy/GDP - real growth rate", K::Double, 1, "%");
-    b.signedValues();
-    b.add("GDP per capita (PPP)", "Economy/GDP - per capita (PPP)", K::Currency, 0);
+    b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)", K::Currency).scaled();
+    b.add("GDP real growth rate", "Economy/GDP - real growth rate", K::Double, 1, "%").signedValues();
+    b.add("GDP per capita (PPP)", "Economy/GDP - per capita (PPP)", K::Currency).scaled();
     b.group("GDP by sector");
     b.add("Agriculture", "Economy/GDP - composition, by sector of origin/agriculture", K::Double, 1, "%");
     b.add("Industry", "Economy/GDP - composition, by sector of origin/industry", K::Double, 1, "%");
@@ -153,81 +175,82 @@ ColumnCatalog ColumnCatalog::factbook()
     b.endGroup();
     b.add("Labor force", "Economy/Labor force", K::Double, 0, "people");
     b.add("Unemployment rate", "Economy/Unemployment rate", K::Double, 1, "%");
-    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%");
-    b.signedValues();
+    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%").signedValues();
     b.group("Budget");
-    b.add("Revenues", "Economy/Budget/revenues", K::Currency, 0, "million", Million);
-    b.add("Expenditures", "Economy/Budget/expenditures", K::Currency, 0, "million", Million);
+    b.add("Revenues", "Economy/Budget/revenues", K::Currency).scaled();
+    b.add("Expenditures", "Economy/Budget/expenditures", K::Currency).scaled();
     b.endGroup();
-    b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP");
-    b.signedValues();
+    b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP").signedValues();
     b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP");
-    b.add("Current account balance", "Economy/Current account balance", K::Currency, 0, "million", Million);
-    b.signedValues();
-    b.add("Exports", "Economy/Exports", K::Currency, 0, "million", Million);
-    b.add("Imports", "Economy/Imports", K::Currency, 0, "million", Million);
+    b.add("Current account balance", "Economy/Current account balance", K::Currency).scaled().signedValues();
+    b.add("Exports", "Economy/Exports", K::Currency).scaled();
+    b.add("Imports", "Economy/Imports", K::Currency).scaled();
+    b.add("Economy overview", "Economy/Economy - overview", K::Memo);
 
     b.tab("Energy");
     b.group("Electricity");
-    b.add("Electricity production", "Energy/Electricity - production", K::Double, 1, "million kWh", Million);
-    b.add("Electricity consumption", "Energy/Electricity - consumption", K::Double, 1, "million kWh", Million);
+    b.add("Electricity production", "Energy/Electricity - production", K::Double, 0, "kWh").scaled();
+    b.add("Electricity consumption", "Energy/Electricity - consumption", K::Double, 0, "kWh").scaled();
     b.endGroup();
-    b.group("Installed capacity, by source");
-    b.add("Fossil fuels", "Energy/Electricity - from fossil fuels", K::Double, 1, "%");
-    b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels", K::Double, 1, "%");
-    b.add("Hydroelectric plants", "Energy/Electricity - from hydroelectric plants", K::Double, 1, "%");
-    b.add("Other renewable sources", "Energy/Electricity - from other renewable sources", K::Double, 1, "%");
+    b.group("Capacity by source");
+    b.add("Fossil fuels", "Energy/Electricity - from fossil fuels", K::Double, 1, "% of capacity");
+    b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels", K::Double, 1, "% of capacity");
+    b.add("Hydroelectric plants", "Energy/Electricity - from hydroelectric plants", K::Double, 1, "% of capacity");
+    b.add("Other renewables", "Energy/Electricity - from other renewable sources", K::Double, 1, "% of capacity");
     b.endGroup();
-    b.add("Crude oil production", "Energy/Crude oil - production", K::Double, 0, "bbl/day");
+    b.add("Crude oil production", "Energy/Crude oil - production", K::Double, 0, "bbl/day").scaled();
     b.group("Natural gas");
-    b.add("Natural gas production", "Energy/Natural gas - production", K::Double, 1, "million cu m", Million);
-    b.add("Natural gas consumption", "Energy/Natural gas - consumption", K::Double, 1, "million cu m", Million);
+    b.add("Gas production", "Energy/Natural gas - production", K::Double, 0, "cu m").scaled();
+    b.add("Gas consumption", "Energy/Natural gas - consumption", K::Double, 0, "cu m").scaled();
     b.endGroup();
-    b.add("Carbon dioxide emissions", "Energy/Carbon dioxide emissions from consumption of energy", K::Double, 2,
-          "million Mt", Million);
+    // The Factbook's "Mt" here is the metric tonne.
+    b.add("Carbon dioxide emissions", "Energy/Carbon dioxide emissions from consumption of energy", K::Double, 0,
+          "tonnes")
+        .scaled();
 
     b.tab("Communications");
     b.group("Fixed telephones");
-    b.add("Fixed lines", "Communications/Telephones - fixed lines/total subscriptions", K::Double, 0);
-    b.add("Fixed lines per 100 people",
-          "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants", K::Long);
+    b.add("Fixed lines", "Communications/Telephones - fixed lines/total subscriptions", K::Double, 0, "lines");
+    b.add("Fixed lines per 100", "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants",
+          K::Double, 0, "per 100 people");
     b.endGroup();
     b.group("Mobile telephones");
-    b.add("Mobile subscriptions", "Communications/Telephones - mobile cellular/total", K::Double, 0);
-    b.add("Mobile per 100 people",
-          "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants", K::Long);
+    b.add("Mobile subscriptions", "Communications/Telephones - mobile cellular/total", K::Double, 0,
+          "subscriptions");
+    b.add("Mobiles per 100", "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants",
+          K::Double, 0, "per 100 people");
     b.endGroup();
     b.group("Internet");
-    b.add("Internet users", "Communications/Internet users/total", K::Double, 0);
-    b.add("Internet users, share", "Communications/Internet users/percent of population", K::Double, 1,
+    b.add("Internet users", "Communications/Internet users/total", K::Double, 0, "users");
+    b.add("Internet user share", "Communications/Internet users/percent of population", K::Double, 1,
           "% of population");
     b.add("Internet country code", "Communications/Internet country code", K::Text);
     b.endGroup();
 
     b.tab("Transportation");
     b.group("Airports");
-    b.add("Airports", "Transportation/Airports", K::Short);
-    b.add("Airports with paved runways", "Transportation/Airports - with paved runways/total", K::Short);
-    b.add("Airports with unpaved runways", "Transportation/Airports - with unpaved runways/total", K::Short);
+    b.add("All airports", "Transportation/Airports", K::Short, 0, "airports");
+    b.add("Paved airports", "Transportation/Airports - with paved runways/total", K::Short, 0, "airports");
+    b.add("Unpaved airports", "Transportation/Airports - with unpaved runways/total", K::Short, 0, "airports");
     b.endGroup();
     b.add("Railways", "Transportation/Railways/total", K::Double, 0, "km");
     b.add("Roadways", "Transportation/Roadways/total", K::Double, 0, "km");
     b.add("Waterways", "Transportation/Waterways", K::Double, 0, "km");
-    b.add("Merchant marine", "Transportation/Merchant marine/total", K::Long, 0, "ships");
+    b.add("Merchant marine", "Transportation/Merchant marine/total", K::Double, 0, "ships");
     b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)", K::Memo);
 
     b.tab("Military");
-    b.add("Military branches", "Military/Military branches", K::Memo);
     b.add("Military expenditures", "Military/Military expenditures", K::Double, 2, "% of GDP");
-    b.group("Manpower available");
-    b.add("Males available, age 16-49", "Military/Manpower available for military service/males age 16-49",
-          K::Double, 0);
-    b.add("Females available, age 16-49", "Military/Manpower available for military service/females age 16-49",
-          K::Double, 0);
+    b.add("Military branches", "Military/Military branches", K::Memo);
+    b.group("Available, age 16-49");
+    b.add("Males available", "Military/Manpower available for military service/males age 16-49", K::Double, 0,
+          "men");
+    b.add("Females available", "Military/Manpower available for military service/females age 16-49", K::Double,
+          0, "women");
     b.endGroup();
-    b.group("Manpower fit for service");
-    b.add("Males fit, age 16-49", "Military/Manpower fit for military service/males age 16-49", K::Double, 0);
-    b.add("Females fit, age 16-49", "Military/Manpower fit for military service/females age 16-49", K::Double, 0);
+    b.group("Fit for service, 16-49");
+    b.add("Males fit", "Military/Manpower fit for military service/males age 16-49", K::Double, 0, "men");
+    b.add("Females fit", "Military/Manpower fit for military service/females age 16-49", K::Double, 0, "women");
     b.endGroup();
 
     return ColumnCatalog(b.m_columns, b.m_tabs, QStringLiteral("Flag"));

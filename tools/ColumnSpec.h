@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/UnitChooser.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +18,15 @@ struct ColumnSpec
     QString name;       // column name and row label
     QStringList path;   // keys below the entity's root, e.g. {"Geography", "Area", "total"}
     ValueKind kind = ValueKind::Text;
-    int precision = 0;
+    int precision = 0;  // decimals; with units, the least number of decimals
     QString trailer;
     double scale = 1.0; // stored value = parsed value / scale ("million" columns: 1e6)
     bool canBeNegative = false;
     QString group;      // "~" group heading; empty for a plain row
     QString tab;
+    // Units to choose from by the values' range (ascending, in the parsed
+    // value's own unit); precision is then the least number of decimals.
+    // Empty: trailer, precision and scale as given.
+    QList<Unit> units;
+    bool edition = false; // holds the data's edition instead of an entity's fact
 };

@@ -1,6 +1,7 @@
 #include "tools/DatabaseWriter.h"
 
 #include "tools/ImportError.h"
+#include "tools/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -26,8 +28,16 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 [[noreturn]] void fail(const QString &path, sqlite3 *db, const char *what)
 {
-    throw ImportError(QStringLiteral("%1: %2: %3").arg(path, QString::fromUtf8(what),
-                                                         QString::fromUtf8(db ? sqlite3_errmsg(db) : "")));
+    const int systemError = errno;
+    QString why = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    // "disk I/O error" alone does not say what to do; the system's words do.
+    const int error = db && sqlite3_system_errno(db) != 0 ? sqlite3_system_errno(db) : systemError;
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_IOERR || sqlite3_errcode(db) == SQLITE_FULL
+        || sqlite3_errcode(db) == SQLITE_CANTOPEN) {
+        if (error != 0)
+            why += QStringLiteral(" (%1)").arg(RegularFile::lastErrorText(error));
+    }
+    throw ImportError(QStringLiteral("%1: %2: %3").arg(path, QString::fromUtf8(what), why));
 }
 
 void execute(sqlite3 *db, const QString &path, const QString &sql)

@@ -1,6 +1,7 @@
 #include "tools/EntityReader.h"
 
 #include "tools/ImportError.h"
+#include "tools/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QRegularExpression>
 
 namespace {
+
+// The largest entity file of the package is about 55 kB.
+constexpr qint64 EntityLimit = 16 * 1024 * 1024;
 
 const QRegularExpression &entityFileName()
 {
@@ -31,7 +35,9 @@ QStringList EntityReader::entityFiles() const
     const QDir root(m_root);
     for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(root.filePath(region));
-        for (const QString &file : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        // QDir::System as well: a FIFO or device named like an entity is refused by read(), not skipped.
+        for (const QString &file :
+             folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name)) {
             if (entityFileName().match(file).hasMatch())
                 files << region + u'/' + file;
         }
@@ -44,11 +50,8 @@ QStringList EntityReader::entityFiles() const
 Entity EntityReader::read(const QString &relativePath) const
 {
     const QString path = QDir(m_root).filePath(relativePath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()));
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(RegularFile::read(path, EntityLimit), &error);
     if (error.error != QJsonParseError::NoError)
         throw ImportError(QStringLiteral("%1: malformed JSON at offset %2: %3")
                               .arg(path)
@@ -67,11 +70,11 @@ Entity EntityReader::read(const QString &relativePath) const
 QHash<QString, QString> EntityReader::summaryNames() const
 {
     QHash<QString, QString> names;
-    QFile file(QDir(m_root).filePath(QStringLiteral("SUMMARY.md")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString path = QDir(m_root).filePath(QStringLiteral("SUMMARY.md"));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return names;
     static const QRegularExpression line(QStringLiteral("^`([a-z]{2})`\\s+(.+?)\\s*$"));
-    for (const QString &text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    for (const QString &text : QString::fromUtf8(RegularFile::read(path, EntityLimit)).split(u'\n')) {
         const QRegularExpressionMatch match = line.match(text);
         if (match.hasMatch() && !names.contains(match.captured(1)))
             names.insert(match.captured(1), match.captured(2));

@@ -23,9 +23,11 @@ public:
     const QString &rootFolder() const { return m_root; }
     // "<region>/<code>.json" files, sorted; throws ImportError when there are none.
     QStringList entityFiles() const;
-    // Throws ImportError naming the file when it cannot be read or is not a JSON object.
+    // Throws ImportError naming the file when it cannot be read (also when it
+    // is not a regular file or too large) or is not a JSON object.
     Entity read(const QString &relativePath) const;
-    // Names by code from SUMMARY.md ("`au` Austria"); empty when the file is missing.
+    // Names by code from SUMMARY.md ("`au` Austria"); empty when the file is
+    // missing, ImportError when it cannot be read.
     QHash<QString, QString> summaryNames() const;
 
     // The "text" at the end of a key path, or an empty string when the path or

@@ -2,33 +2,30 @@
 
 #include "tools/DatabaseWriter.h"
 #include "tools/EntityReader.h"
+#include "tools/FactbookEdition.h"
 #include "tools/FlagMatcher.h"
 #include "tools/ImportError.h"
 #include "tools/NameResolver.h"
+#include "tools/RegularFile.h"
+#include "tools/StagedOutput.h"
 #include "tools/TemplateWriter.h"
 #include "tools/ValueConverter.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 
 namespace {
 
 constexpr auto FlagsSubfolder = "flags";
-
-void copyFlag(const QString &source, const QString &target)
-{
-    // Copy under a temporary name, then swap, so that a picture is never half there.
-    const QString partial = target + QStringLiteral(".partial");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        throw ImportError(QStringLiteral("%1: cannot be copied to %2").arg(source, partial));
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        throw ImportError(QStringLiteral("%1: cannot be written").arg(target));
-    }
-}
+constexpr auto DatabaseName = "kartavia.mdb";
+constexpr auto TemplateName = "template.txt";
+// A 1000-pixel flag is at most a few hundred kilobytes.
+constexpr qint64 FlagLimit = 16 * 1024 * 1024;
 
 void count(ColumnStatistics &statistics, const ConvertedValue &converted, ImportSummary &summary)
 {
@@ -42,12 +39,8 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
         if (converted.outcome == ValueOutcome::Number && converted.value.toDouble() == -1.0)
             ++statistics.minusOne;
         break;
-    case ValueOutcome::NotAvailableFlag:
-        ++statistics.notAvailableFlag;
-        ++summary.valuesNotAvailable;
-        break;
-    case ValueOutcome::NotAvailableNull:
-        ++statistics.notAvailableNull;
+    case ValueOutcome::NotAvailable:
+        ++statistics.notAvailable;
         break;
     case ValueOutcome::NoNumber:
         ++statistics.noNumber;
@@ -58,8 +51,52 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
     }
     if (converted.outcome != ValueOutcome::Missing)
         ++statistics.present;
+    if (statistics.numeric && !converted.isNumber())
+        ++summary.valuesNotAvailable;
     if (converted.value.isNull())
         ++summary.valuesEmpty;
+}
+
+// Twelve significant digits are more than any Factbook figure has: 68.02
+// billion in millions is 68020, not 68019.99999999999.
+double tidy(double value)
+{
+    return QString::number(value, 'g', 12).toDouble();
+}
+
+// Picks the unit and decimals of each numeric column from the values read,
+// and brings those values into the chosen unit.
+void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
+                 QList<ColumnStatistics> &statistics)
+{
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        ColumnSpec &column = columns[c];
+        if (column.units.isEmpty())
+            continue;
+        QList<double> values;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (isNumber[r][c])
+                values << rows[r].values[c].toDouble();
+        }
+        const UnitChoice choice = UnitChooser::choose(column.units, values, column.precision);
+        column.trailer = choice.unit.trailer;
+        column.precision = choice.precision;
+        column.scale *= choice.unit.factor;
+        ColumnStatistics &columnStatistics = statistics[c];
+        columnStatistics.trailer = column.trailer;
+        columnStatistics.precision = column.precision;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (!isNumber[r][c])
+                continue;
+            QVariant &value = rows[r].values[c];
+            if (choice.unit.factor != 1.0)
+                value = tidy(value.toDouble() / choice.unit.factor);
+            const double magnitude = std::fabs(value.toDouble());
+            if (magnitude > 0.0 && (columnStatistics.smallest == 0.0 || magnitude < columnStatistics.smallest))
+                columnStatistics.smallest = magnitude;
+            columnStatistics.largest = std::max(columnStatistics.largest, magnitude);
+        }
+    }
 }
 
 } // namespace
@@ -73,19 +110,23 @@ qint32 FactbookImporter::idForCode(const QString &code)
     return (code[0].unicode() - u'a') * 26 + (code[1].unicode() - u'a') + 1;
 }
 
+const QStringList &FactbookImporter::outputNames()
+{
+    static const QStringList names{QLatin1String(DatabaseName), QLatin1String(TemplateName),
+                                   QLatin1String(FlagsSubfolder)};
+    return names;
+}
+
 ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress &progress) const
 {
     const EntityReader reader(options.factbookFolder);
     const QStringList files = reader.entityFiles();
-    if (!options.flagsFolder.isEmpty() && !QDir(options.flagsFolder).exists())
+    if (!options.flagsFolder.isEmpty() && !QFileInfo(options.flagsFolder).isDir())
         throw ImportError(QStringLiteral("Flags folder not found: %1").arg(options.flagsFolder));
-    const QDir output(options.outputFolder);
-    if (!output.exists() && !QDir().mkpath(options.outputFolder))
-        throw ImportError(QStringLiteral("Output folder cannot be created: %1").arg(options.outputFolder));
 
     const NameResolver names(reader.summaryNames());
     const FlagMatcher flags(options.flagsFolder);
-    const QList<ColumnSpec> &columns = m_catalog.columns();
+    QList<ColumnSpec> columns = m_catalog.columns();
 
     ImportSummary summary;
     summary.columns = static_cast<int>(columns.size());
@@ -93,17 +134,22 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         ColumnStatistics statistics;
         statistics.name = column.name;
         statistics.numeric = isNumeric(column.kind);
+        statistics.trailer = column.trailer;
+        statistics.precision = column.precision;
         summary.columnStatistics << statistics;
     }
 
     // Read everything before writing anything: a bad file stops the import untouched.
     QList<CountryRow> rows;
+    QList<QList<bool>> isNumber; // per row and column: a number was read
     QHash<QString, QString> flagSources; // picname -> source file
     QHash<qint32, QString> idOwners;
+    FactbookEdition edition;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, static_cast<int>(files.size()), files[i]);
         const Entity entity = reader.read(files[i]);
+        edition.add(entity.data);
 
         CountryRow row;
         row.id = idForCode(entity.code);
@@ -128,26 +174,43 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
             summary.entitiesWithoutFlag << row.shortName;
         }
 
+        QList<bool> numbers;
         for (qsizetype c = 0; c < columns.size(); ++c) {
             bool present = false;
             const QString text = EntityReader::textAt(entity.data, columns[c].path, &present);
             const ConvertedValue converted = ValueConverter::convert(columns[c], text, present);
             count(summary.columnStatistics[c], converted, summary);
             row.values << converted.value;
+            numbers << converted.isNumber();
         }
         rows << row;
+        isNumber << numbers;
     }
     if (progress)
         progress(static_cast<int>(files.size()), static_cast<int>(files.size()), {});
     summary.entities = static_cast<int>(rows.size());
-
-    if (!flagSources.isEmpty()) {
-        if (!output.mkpath(QLatin1String(FlagsSubfolder)))
-            throw ImportError(QStringLiteral("%1: cannot be created").arg(output.filePath(FlagsSubfolder)));
-        for (auto it = flagSources.cbegin(); it != flagSources.cend(); ++it)
-            copyFlag(it.value(), output.filePath(it.key()));
+    summary.edition = edition.text(FactbookEdition::packageLabel(reader.rootFolder()));
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (!columns[c].edition)
+            continue;
+        for (CountryRow &row : rows)
+            row.values[c] = summary.edition;
     }
-    DatabaseWriter(output.filePath(QStringLiteral("kartavia.mdb"))).write(columns, rows);
-    TemplateWriter::write(m_catalog, output.filePath(QStringLiteral("template.txt")));
+    chooseUnits(columns, rows, isNumber, summary.columnStatistics);
+    const ColumnCatalog shown(columns, m_catalog.tabs(), m_catalog.pictureTab());
+
+    // Build the whole new set beside the old one, then swap it in.
+    StagedOutput output(options.outputFolder);
+    DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
+    TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
+    if (!flagSources.isEmpty()) {
+        const QString folder = output.stagedPath(QLatin1String(FlagsSubfolder));
+        if (!QDir().mkpath(folder))
+            throw ImportError(QStringLiteral("%1: cannot be created: %2")
+                                  .arg(folder, RegularFile::lastErrorText(errno)));
+        for (auto it = flagSources.cbegin(); it != flagSources.cend(); ++it)
+            RegularFile::copy(it.value(), output.stagedPath(it.key()), FlagLimit);
+    }
+    output.commit(outputNames());
     return summary;
 }

@@ -53,5 +53,7 @@ QString FlagMatcher::flagFile(const QString &isoCode) const
     if (m_folder.isEmpty() || !safe.match(isoCode).hasMatch())
         return {};
     const QString path = QDir(m_folder).filePath(isoCode + QStringLiteral(".png"));
-    return QFileInfo(path).isFile() ? path : QString();
+    // Anything of that name counts: the copy refuses what is not a regular file.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink() ? path : QString();
 }

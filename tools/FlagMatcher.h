@@ -13,7 +13,7 @@ public:
 
     // Lower-case ISO code, or empty when the entity has no flag of its own.
     static QString isoCode(const QString &factbookCode, const QString &internetCountryCode);
-    // Full path of the flag file for an ISO code, or empty when there is none.
+    // Full path of the flag file for an ISO code, or empty when nothing has its name.
     QString flagFile(const QString &isoCode) const;
 
 private:

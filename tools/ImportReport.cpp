@@ -14,11 +14,12 @@ QString percent(int part, int whole)
 QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseconds)
 {
     QString text;
+    text += QStringLiteral("Edition:             %1\n").arg(summary.edition);
     text += QStringLiteral("Entities:            %1\n").arg(summary.entities);
     text += QStringLiteral("Columns:             %1 facts (+ Id, names, picname)\n").arg(summary.columns);
     text += QStringLiteral("Values parsed:       %1 (numbers read, texts stored)\n").arg(summary.valuesParsed);
-    text += QStringLiteral("Values \"NA\" (-1):    %1\n").arg(summary.valuesNotAvailable);
-    text += QStringLiteral("Values left empty:   %1 (Null: missing, NA where -1 is real, no number)\n").arg(summary.valuesEmpty);
+    text += QStringLiteral("Numbers not given:   %1 (shown as NA)\n").arg(summary.valuesNotAvailable);
+    text += QStringLiteral("Texts not given:     %1 (left empty)\n").arg(summary.valuesEmpty);
     text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
     int minusOne = 0;
     for (const ColumnStatistics &column : summary.columnStatistics)
@@ -31,23 +32,33 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
 
 QString ImportReport::columnTable(const ImportSummary &summary)
 {
-    QString text = QStringLiteral("\n%1 %2 %3 %4 %5 %6 %7\n")
-                       .arg(QStringLiteral("Column"), -42)
+    QString text = QStringLiteral("\n%1 %2 %3 %4 %5 %6 %7  %8\n")
+                       .arg(QStringLiteral("Column"), -26)
                        .arg(QStringLiteral("present"), 7)
                        .arg(QStringLiteral("read"), 5)
                        .arg(QStringLiteral("share"), 5)
                        .arg(QStringLiteral("NA"), 4)
                        .arg(QStringLiteral("no#"), 4)
-                       .arg(QStringLiteral("bad"), 4);
+                       .arg(QStringLiteral("bad"), 4)
+                       .arg(QStringLiteral("unit, decimals: smallest .. largest"));
     for (const ColumnStatistics &column : summary.columnStatistics) {
-        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                    .arg(column.name.left(42), -42)
+        QString shown;
+        if (column.numeric) {
+            shown = QStringLiteral("%1, %2: %3 .. %4")
+                        .arg(column.trailer.isEmpty() ? QStringLiteral("-") : column.trailer)
+                        .arg(column.precision)
+                        .arg(QString::number(column.smallest, 'f', column.precision),
+                             QString::number(column.largest, 'f', column.precision));
+        }
+        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7  %8\n")
+                    .arg(column.name.left(26), -26)
                     .arg(column.present, 7)
                     .arg(column.filled, 5)
                     .arg(percent(column.filled, column.present), 5)
-                    .arg(column.notAvailableFlag + column.notAvailableNull, 4)
+                    .arg(column.notAvailable, 4)
                     .arg(column.noNumber, 4)
-                    .arg(column.rejected, 4);
+                    .arg(column.rejected, 4)
+                    .arg(shown);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "tools/EntityReader.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -36,6 +37,26 @@ QString anyForm(const QJsonObject &entity, const QString &form)
 
 } // namespace
 
+bool NameResolver::needsListName(const QString &shortForm, const QString &longForm)
+{
+    if (shortForm.isEmpty() || shortForm.compare(u"none", Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression abbreviation(QStringLiteral("^[A-Z]{2,6}$"));
+    if (abbreviation.match(shortForm).hasMatch())
+        return true;
+    if (shortForm.contains(u';'))
+        return true;
+    // "Svalbard (sometimes referred to as ...)": a note, not a second name.
+    static const QRegularExpression note(QStringLiteral("\\(\\S+(\\s+\\S+){3,}\\)"));
+    if (note.match(shortForm).hasMatch())
+        return true;
+    // "The Dominican": the first words of the long form, not a name.
+    QString core = shortForm;
+    if (core.startsWith(QStringLiteral("The "), Qt::CaseInsensitive))
+        core = core.mid(4);
+    return core.size() < longForm.size() && longForm.startsWith(core + u' ', Qt::CaseInsensitive);
+}
+
 NameResolver::NameResolver(QHash<QString, QString> summaryNames) : m_summaryNames(std::move(summaryNames)) {}
 
 CountryNames NameResolver::resolve(const QString &code, const QJsonObject &entity) const
@@ -48,8 +69,18 @@ CountryNames NameResolver::resolve(const QString &code, const QJsonObject &entit
 
     const QString summaryName = m_summaryNames.value(code).simplified();
     const QString otherShortForm = anyForm(entity, QStringLiteral("short form"));
-    if (names.shortName.isEmpty())
-        names.shortName = !summaryName.isEmpty() ? summaryName : otherShortForm;
+    // No conventional long form: the short name is the long one too.
+    const bool noLongForm = names.longName.compare(u"none", Qt::CaseInsensitive) == 0;
+    if (noLongForm)
+        names.longName.clear();
+    if (needsListName(names.shortName, names.longName)) {
+        if (!summaryName.isEmpty())
+            names.shortName = summaryName;
+        else if (names.shortName.isEmpty() || names.shortName.compare(u"none", Qt::CaseInsensitive) == 0)
+            names.shortName = otherShortForm;
+    }
+    if (noLongForm)
+        names.longName = names.shortName;
     if (names.longName.isEmpty())
         names.longName = anyForm(entity, QStringLiteral("long form"));
     if (names.longName.isEmpty()) {

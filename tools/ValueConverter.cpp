@@ -2,6 +2,7 @@
 
 #include "tools/NumberParser.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -25,14 +26,41 @@ QString ValueConverter::cleanText(const QString &text)
     return result;
 }
 
+QString ValueConverter::paragraphs(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\+\\+|[\r\n\u2029]+"));
+    QStringList lines;
+    for (const QString &part : text.split(breaks)) {
+        const QString line = part.simplified();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QVariant ValueConverter::notAvailable(const ColumnSpec &column)
+{
+    if (column.canBeNegative)
+        return QStringLiteral("NA");
+    return column.kind == ValueKind::Short || column.kind == ValueKind::Long ? QVariant(-1) : QVariant(-1.0);
+}
+
 ConvertedValue ValueConverter::convert(const ColumnSpec &column, const QString &text, bool present)
+{
+    ConvertedValue result = read(column, text, present);
+    if (isNumeric(column.kind) && result.value.isNull())
+        result.value = notAvailable(column);
+    return result;
+}
+
+ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &text, bool present)
 {
     ConvertedValue result;
     if (!present)
         return result;
 
     if (!isNumeric(column.kind)) {
-        const QString clean = cleanText(text);
+        const QString clean = column.kind == ValueKind::Memo ? paragraphs(text) : cleanText(text);
         if (!clean.isEmpty()) {
             result.value = clean;
             result.outcome = ValueOutcome::Text;
@@ -46,14 +74,7 @@ ConvertedValue ValueConverter::convert(const ColumnSpec &column, const QString &
         result.outcome = ValueOutcome::NoNumber;
         return result;
     case ParsedNumber::Kind::NotAvailable:
-        // -1 means "not available" to the viewer, but only where -1 cannot be a real value.
-        if (column.canBeNegative) {
-            result.outcome = ValueOutcome::NotAvailableNull;
-        } else {
-            result.outcome = ValueOutcome::NotAvailableFlag;
-            result.value = column.kind == ValueKind::Short || column.kind == ValueKind::Long ? QVariant(-1)
-                                                                                             : QVariant(-1.0);
-        }
+        result.outcome = ValueOutcome::NotAvailable;
         return result;
     case ParsedNumber::Kind::Number:
         break;

@@ -7,19 +7,21 @@
 
 // What became of one value.
 enum class ValueOutcome {
-    Missing,          // the entity has no such entry: Null
+    Missing,          // the entity has no such entry
     Text,             // a text column filled
     Number,           // a number read
-    NotAvailableFlag, // "NA" stored as -1, the viewer's "not available"
-    NotAvailableNull, // "NA" in a column that can be negative: Null
-    NoNumber,         // no number at the start ("uninhabited", "see entry for ..."): Null
-    Rejected          // a number that the column cannot hold (negative, out of range): Null
+    NotAvailable,     // "NA"
+    NoNumber,         // no number at the start ("uninhabited", "see entry for ...")
+    Rejected          // a number that the column cannot hold (negative, out of range)
 };
+// A numeric column stores every outcome but Number as notAvailable(); a text column stores Null.
 
 struct ConvertedValue
 {
     QVariant value; // a null QVariant stands for Null
     ValueOutcome outcome = ValueOutcome::Missing;
+
+    bool isNumber() const { return outcome == ValueOutcome::Number; }
 };
 
 // Turns an entity's text into the value of a column.
@@ -28,6 +30,15 @@ class ValueConverter
 public:
     // present: whether the entity has the entry at all.
     static ConvertedValue convert(const ColumnSpec &column, const QString &text, bool present);
-    // A text as the viewer shows it: blanks collapsed, "++" separators made readable.
+    // A one-line text as the viewer shows it: blanks collapsed, "++" separators made readable.
     static QString cleanText(const QString &text);
+    // A long text: its paragraphs ("++" or line breaks apart) on lines of their own, CR LF between them.
+    static QString paragraphs(const QString &text);
+    // What a numeric column holds for a fact it has no number for: -1, which
+    // the viewer shows as "NA", where -1 cannot be a real value; otherwise the
+    // text "NA", which the viewer shows unchanged.
+    static QVariant notAvailable(const ColumnSpec &column);
+
+private:
+    static ConvertedValue read(const ColumnSpec &column, const QString &text, bool present);
 };

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ void showProgress(int done, int total, const QString &file, bool terminal)
 
 int main(int argc, char *argv[])
 {
+    // Past a file size limit a write should fail and be reported, not kill the import.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kartavia-import"));
 
@@ -74,6 +77,11 @@ int main(int argc, char *argv[])
         out << ImportReport::summaryText(summary, timer.elapsed());
         if (parser.isSet(columnsOption))
             out << ImportReport::columnTable(summary);
+        out.flush();
+        if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "kartavia-import: the summary cannot be written\n");
+            return 1;
+        }
     } catch (const ImportError &error) {
         if (terminal)
             std::fputc('\n', stderr);

@@ -65,6 +65,16 @@ private slots:
                       entity({{"Government/Country name/conventional short form", "Belgium"},
                               {"Government/Country name/conventional long form", "Kingdom of Belgium"},
                               {"Communications/Internet country code", ".be"}})));
+        // Listed under "none" once, between Niue and Norfolk Island.
+        QVERIFY(root.mkpath("factbook/middle-east") && root.mkpath("factbook/australia-oceania"));
+        QVERIFY(write("factbook/middle-east/ae.json",
+                      entity({{"Government/Country name/conventional short form", "none"},
+                              {"Government/Country name/conventional long form", "United Arab Emirates"}})));
+        QVERIFY(write("factbook/australia-oceania/ne.json",
+                      entity({{"Government/Country name/conventional short form", "Niue"}})));
+        QVERIFY(write("factbook/australia-oceania/nf.json",
+                      entity({{"Government/Country name/conventional short form", "Norfolk Island"}})));
+        QVERIFY(write("factbook/SUMMARY.md", "`ae` United Arab Emirates\n`ne` Niue\n`nf` Norfolk Island\n"));
         QImage flag(60, 40, QImage::Format_RGB32);
         flag.fill(Qt::red);
         QVERIFY(flag.save(root.filePath("flags/at.png")));
@@ -78,14 +88,29 @@ private slots:
 
         frmMain &w = f.start();
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
-        QCOMPARE(w.tvwCountry->topLevelItemCount(), 2);
+        QStringList tree;
+        for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i)
+            tree << w.tvwCountry->topLevelItem(i)->text(0);
+        QCOMPARE(tree, QStringList({"Austria", "Belgium", "Niue", "Norfolk Island", "United Arab Emirates"}));
         QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]"));
         QVERIFY(w.TabStrip1->count() >= 2);
 
-        QStringList shown;
-        for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
-            shown << w.lvwInfo->topLevelItem(i)->text(0).trimmed() + '=' + w.lvwInfo->topLevelItem(i)->text(1);
-        QVERIFY2(shown.contains("Capital=Vienna "), qPrintable(shown.join(" | ")));
+        const auto rowsOf = [&w] {
+            QStringList rows;
+            for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
+                rows << w.lvwInfo->topLevelItem(i)->text(0).trimmed() + '=' + w.lvwInfo->topLevelItem(i)->text(1);
+            return rows;
+        };
+        QVERIFY2(rowsOf().contains("Capital=Vienna "), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2015 edition "),
+                 qPrintable(rowsOf().join(" | ")));
+
+        // A fact the Factbook does not give shows NA, never a bare unit.
+        w.TabStrip1->setSelectedIndex(3);
+        QVERIFY2(rowsOf().contains("Population=8,665,550 people"), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Birth rate=NA births/1,000 population"), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Net migration rate=NA migrant(s)/1,000 population"),
+                 qPrintable(rowsOf().join(" | ")));
 
         // Every tab builds without an error; the last one shows the flag.
         for (int tab = 2; tab <= w.TabStrip1->count(); ++tab)

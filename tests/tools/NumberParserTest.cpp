@@ -90,22 +90,25 @@ void NumberParserTest::convert_data()
     };
     using K = ValueKind;
     using O = ValueOutcome;
-    row("NA in a column that cannot be negative", K::Double, false, 1, "NA", true, -1.0, O::NotAvailableFlag);
-    row("NA in a column that can be negative", K::Double, true, 1, "NA", true, {}, O::NotAvailableNull);
-    row("NA in a whole-number column", K::Short, false, 1, "NA", true, -1, O::NotAvailableFlag);
-    row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailableFlag);
-    row("no number is Null", K::Double, false, 1, "uninhabited", true, {}, O::NoNumber);
-    row("missing entry is Null", K::Double, false, 1, "", false, {}, O::Missing);
+    // Numbers not given are "not available": -1 where that cannot be a real value, the text NA elsewhere.
+    row("NA in a column that cannot be negative", K::Double, false, 1, "NA", true, -1.0, O::NotAvailable);
+    row("NA in a column that can be negative", K::Double, true, 1, "NA", true, "NA", O::NotAvailable);
+    row("NA in a whole-number column", K::Short, false, 1, "NA", true, -1, O::NotAvailable);
+    row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailable);
+    row("no number", K::Double, false, 1, "uninhabited", true, -1.0, O::NoNumber);
+    row("missing entry", K::Double, false, 1, "", false, -1.0, O::Missing);
+    row("missing entry, can be negative", K::Double, true, 1, "", false, "NA", O::Missing);
     row("scaled to the column's unit", K::Double, false, 1e6, "68.02 billion kWh", true, 68020.0, O::Number);
     row("scaled money", K::Currency, true, 1e6, "$-7.9 million", true, -7.9, O::Number);
     row("currency keeps four decimals", K::Currency, false, 1, "$1.234567", true, 1.2346, O::Number);
-    row("negative where none can be", K::Double, false, 1, "-52.1%", true, {}, O::Rejected);
+    row("negative where none can be", K::Double, false, 1, "-52.1%", true, -1.0, O::Rejected);
     row("negative where it can be", K::Double, true, 1, "-0.52%", true, -0.52, O::Number);
     row("short rounds", K::Short, false, 1, "52.6 (2013)", true, 53, O::Number);
-    row("short overflow", K::Short, false, 1, "41,821", true, {}, O::Rejected);
+    row("short overflow", K::Short, false, 1, "41,821", true, -1, O::Rejected);
     row("long holds more", K::Long, false, 1, "41,821", true, 41821, O::Number);
     row("text kept", K::Text, false, 1, " Vienna ", true, "Vienna", O::Text);
     row("empty text is Null", K::Memo, false, 1, "  ", true, {}, O::Missing);
+    row("missing text is Null", K::Text, false, 1, "", false, {}, O::Missing);
 }
 
 void NumberParserTest::convert()
