@@ -4,15 +4,13 @@
 #include "core/FileTest.h"
 #include "platform/AppFolderSource.h"
 #include "platform/MessageBoxPresenter.h"
+#include "platform/Platform.h"
 
-Globals::Globals(const AppFolderSource &folder, MessageBoxPresenter &messages)
-    : m_folder(folder), m_messages(messages)
-{
-}
+Globals::Globals(const Platform &platform) : m_platform(platform) {}
 
 QString Globals::AppFolder() const
 {
-    QString folder = m_folder.applicationFolder();
+    QString folder = m_platform.folder.applicationFolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -40,7 +38,7 @@ void Globals::ReportError(int number, const QString &description, const QString 
                           const QString &procedureName) const
 {
     try {
-        m_messages.show(errorText(number, description, moduleName, procedureName),
+        m_platform.messages.show(errorText(number, description, moduleName, procedureName),
                         QStringLiteral("Error!"), MessageIcon::Exclamation);
     } catch (...) {
         // Reporting an error never raises another.

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 class AppError;
-class AppFolderSource;
-class MessageBoxPresenter;
+struct Platform;
 
-// The services that the windows share: the program's folder, the database
-// path, the file test, the standard error box, and the slot through which
-// the main window hands its icon to the About box.
+// The procedures that the windows share: the program's folder, the database
+// path, the file test and the standard error box. They work through the
+// platform's folder and message box.
 class Globals
 {
 public:
-    Globals(const AppFolderSource &folder, MessageBoxPresenter &messages);
+    explicit Globals(const Platform &platform);
 
     // The program's folder, always ending in a separator.
     QString AppFolder() const;
@@ -28,12 +26,6 @@ public:
     static QString errorText(int number, const QString &description, const QString &moduleName,
                              const QString &procedureName);
 
-    MessageBoxPresenter &messages() const { return m_messages; }
-
-    // Filled only while the About box is open.
-    QIcon AboutIcon;
-
 private:
-    const AppFolderSource &m_folder;
-    MessageBoxPresenter &m_messages;
+    const Platform &m_platform;
 };

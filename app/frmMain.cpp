@@ -70,8 +70,8 @@ QList<QKeySequence> reloadKeys()
 
 } // namespace
 
-frmMain::frmMain(Globals &globals, Platform &platform, QWidget *parent)
-    : QMainWindow(parent), m_globals(globals), m_platform(platform)
+frmMain::frmMain(Platform &platform, QWidget *parent)
+    : QMainWindow(parent), m_platform(platform), m_globals(platform)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kartavia"));
@@ -371,5 +371,5 @@ void frmMain::imgPicture_DblClick()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    frmAbout::showAbout(this, m_globals, m_platform, tvwCountry->topLevelItemCount());
+    frmAbout::showAbout(this, m_platform, tvwCountry->topLevelItemCount());
 }

@@ -2,6 +2,7 @@
 
 #include "app/ClientArea.h"
 #include "app/CountryTree.h"
+#include "app/Globals.h"
 #include "core/clsItemCol.h"
 #include "dialogs/ClickableLabel.h"
 
@@ -11,7 +12,6 @@
 
 class CountryList;
 class CountryPage;
-class Globals;
 class ImageList;
 class QAction;
 class QMenu;
@@ -26,7 +26,7 @@ class frmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmMain(Globals &globals, Platform &platform, QWidget *parent = nullptr);
+    explicit frmMain(Platform &platform, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Start-up: size, caption, template, tabs, then the country list and the
@@ -71,8 +71,8 @@ private:
     void copySelectedRow();
     void loadCountryOfNode(QTreeWidgetItem *node, const QString &handler);
 
-    Globals &m_globals;
     Platform &m_platform;
+    Globals m_globals;
     ClientArea *m_inner;
     clsItemCol m_tabs;
     std::unique_ptr<CountryList> m_countryList;

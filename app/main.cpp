@@ -1,5 +1,4 @@
 #include "app/BuildInfo.h"
-#include "app/Globals.h"
 #include "platform/Platform.h"
 #include "platform/QtAppFolderSource.h"
 #include "platform/QtMessageBoxPresenter.h"
@@ -27,9 +26,8 @@ int main(int argc, char *argv[])
     ProcessLauncher launcher;
     LocalRegistry registry;
     Platform platform{folder, messages, modal, launcher, registry};
-    Globals globals(folder, messages);
 
-    frmMain window(globals, platform);
+    frmMain window(platform);
     window.Form_Load();
     window.show();
     return app.exec();

@@ -1,7 +1,6 @@
 #include "dialogs/frmAbout.h"
 
 #include "app/BuildInfo.h"
-#include "app/Globals.h"
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
 #include "app/Twips.h"
@@ -77,25 +76,11 @@ void place(QWidget *widget, double left, double top, double width, double height
                         twipsToPixelsX(width, box), twipsToPixelsY(height, box));
 }
 
-// Empties Globals::AboutIcon however the box ends.
-class AboutIconLoan
-{
-public:
-    AboutIconLoan(Globals &globals, const QIcon &icon) : m_globals(globals) { m_globals.AboutIcon = icon; }
-    ~AboutIconLoan() { m_globals.AboutIcon = QIcon(); }
-    AboutIconLoan(const AboutIconLoan &) = delete;
-    AboutIconLoan &operator=(const AboutIconLoan &) = delete;
-
-private:
-    Globals &m_globals;
-};
-
 } // namespace
 
-frmAbout::frmAbout(Globals &globals, Platform &platform, int countryCount, QWidget *parent)
+frmAbout::frmAbout(Platform &platform, int countryCount, const QIcon &icon, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_globals(globals),
       m_launchers(platform.registry, platform.launcher, platform.messages),
       picIcon(makeLabel(new QLabel(this), "picIcon")),
       lblTitle(makeLabel(new QLabel(this), "lblTitle")),
@@ -138,13 +123,12 @@ frmAbout::frmAbout(Globals &globals, Platform &platform, int countryCount, QWidg
     connect(lblWebAddress, &ClickableLabel::clicked, this,
             [this] { m_launchers.OpenAddress(lblWebAddress->text()); });
 
-    loadTexts(countryCount);
+    loadTexts(countryCount, icon);
     layOut();
 }
 
-void frmAbout::loadTexts(int countryCount)
+void frmAbout::loadTexts(int countryCount, const QIcon &icon)
 {
-    const QIcon &icon = m_globals.AboutIcon;
     if (!icon.isNull()) {
         const QPixmap picture = icon.pixmap(IconSize, IconSize);
         picIcon->setPixmap(picture);
@@ -205,12 +189,11 @@ void frmAbout::layOut()
     setFixedSize(innerWidth, twipsToPixelsY(layout.innerHeight, this));
 }
 
-void frmAbout::showAbout(QWidget *mainWindow, Globals &globals, Platform &platform,
-                         int countryCount)
+void frmAbout::showAbout(QWidget *mainWindow, Platform &platform, int countryCount)
 {
-    const AboutIconLoan loan(globals, mainWindow ? mainWindow->windowIcon() : QIcon());
+    const QIcon icon = mainWindow ? mainWindow->windowIcon() : QIcon();
     // Owned by the main window while open; released as soon as it has closed.
-    QPointer<frmAbout> box = new frmAbout(globals, platform, countryCount, mainWindow);
+    QPointer<frmAbout> box = new frmAbout(platform, countryCount, icon, mainWindow);
     platform.modal.showModal(*box);
     delete box.data();
 }

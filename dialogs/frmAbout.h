@@ -3,9 +3,9 @@
 #include "dialogs/AboutLaunchers.h"
 
 #include <QDialog>
+#include <QIcon>
 
 class ClickableLabel;
-class Globals;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -21,22 +21,19 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    frmAbout(Globals &globals, Platform &platform, int countryCount, QWidget *parent = nullptr);
+    frmAbout(Platform &platform, int countryCount, const QIcon &icon, QWidget *parent = nullptr);
 
-    // The whole Help > About: hands the main window's icon over through
-    // Globals::AboutIcon, shows a fresh box modally and empties the slot
-    // again when the box has closed.
-    static void showAbout(QWidget *mainWindow, Globals &globals, Platform &platform,
-                          int countryCount);
+    // The whole Help > About: shows a fresh box with the main window's icon
+    // modally and releases it when it has closed.
+    static void showAbout(QWidget *mainWindow, Platform &platform, int countryCount);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void loadTexts(int countryCount);
+    void loadTexts(int countryCount, const QIcon &icon);
     void layOut();
 
-    const Globals &m_globals;
     AboutLaunchers m_launchers;
 
     QLabel *picIcon;

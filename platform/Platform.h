@@ -7,7 +7,8 @@ class ProgramLauncher;
 class RegistryApi;
 
 // The pieces of the platform that the windows reach through an interface.
-// main() wires the real ones; tests wire fakes.
+// One object, made by main() with the real ones (tests make it with fakes)
+// and handed to whatever needs a piece of it.
 struct Platform
 {
     AppFolderSource &folder;

@@ -1,6 +1,5 @@
 #include "app/Globals.h"
-#include "support/FakeAppFolder.h"
-#include "support/FakeMessageBoxPresenter.h"
+#include "support/FakePlatform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,9 +23,8 @@ private slots:
     {
         QFETCH(QString, reported);
         QFETCH(QString, expected);
-        FakeAppFolder folder(reported);
-        FakeMessageBoxPresenter messages;
-        Globals globals(folder, messages);
+        FakePlatform fakes(reported);
+        Globals globals(fakes.platform);
         QCOMPARE(globals.AppFolder(), expected);
         QCOMPARE(globals.DatabasePath(), expected + "kartavia.mdb");
     }
@@ -64,9 +62,9 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, description);
         QFETCH(QString, firstLine);
-        FakeAppFolder folder("/tmp");
-        FakeMessageBoxPresenter messages;
-        Globals globals(folder, messages);
+        FakePlatform fakes("/tmp");
+        const FakeMessageBoxPresenter &messages = fakes.messages;
+        Globals globals(fakes.platform);
 
         globals.ReportError(number, description, "frmMain", "LoadTemplate");
 
@@ -84,8 +82,9 @@ private slots:
         {
             void show(const QString &, const QString &, MessageIcon) override { throw std::runtime_error("no box"); }
         } presenter;
-        FakeAppFolder folder("/tmp");
-        Globals globals(folder, presenter);
+        FakePlatform fakes("/tmp");
+        Platform platform{fakes.folder, presenter, fakes.modal, fakes.launcher, fakes.registry};
+        Globals globals(platform);
         QVERIFY_THROWS_NO_EXCEPTION(globals.ReportError(1, "x", "frmMain", "Form_Load"));
     }
 };

@@ -52,7 +52,7 @@ private slots:
     void aboutLayoutFollowsFont();
     void aboutOkIsDefaultAndEscCloses();
     void aboutButtonsAndAddresses();
-    void aboutIconIsLentWhileOpen();
+    void aboutShowsTheMainWindowsIcon();
     void aboutFollowsPaletteAndFont_data();
     void aboutFollowsPaletteAndFont();
 
@@ -205,7 +205,7 @@ void tst_DialogWindows::pictureLargerThanScreenScrolls()
 void tst_DialogWindows::aboutTexts()
 {
     Fakes fakes;
-    frmAbout box(fakes.globals, fakes.platform, 0);
+    frmAbout box(fakes.platform, 0, QIcon());
     QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(box.windowTitle(), QStringLiteral("About Pellwick Kartavia"));
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Pellwick Kartavia"));
@@ -230,7 +230,7 @@ void tst_DialogWindows::aboutTexts()
 void tst_DialogWindows::aboutLayoutFollowsFont()
 {
     Fakes fakes;
-    frmAbout box(fakes.globals, fakes.platform, 12);
+    frmAbout box(fakes.platform, 12, QIcon());
     const auto *comments = box.findChild<QLabel *>(QStringLiteral("lblComments"));
     const auto *cia = box.findChild<QLabel *>(QStringLiteral("lblCIAAddress"));
     const auto *web = box.findChild<QLabel *>(QStringLiteral("lblWebAddress"));
@@ -262,7 +262,7 @@ void tst_DialogWindows::aboutLayoutFollowsFont()
 void tst_DialogWindows::aboutOkIsDefaultAndEscCloses()
 {
     Fakes fakes;
-    frmAbout box(fakes.globals, fakes.platform, 1);
+    frmAbout box(fakes.platform, 1, QIcon());
     auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     QVERIFY(ok->isDefault());
     QCOMPARE(box.focusWidget(), ok);
@@ -283,7 +283,7 @@ void tst_DialogWindows::aboutOkIsDefaultAndEscCloses()
 void tst_DialogWindows::aboutButtonsAndAddresses()
 {
     Fakes fakes;
-    frmAbout box(fakes.globals, fakes.platform, 1);
+    frmAbout box(fakes.platform, 1, QIcon());
 
     // Nothing registered: the system information program is unavailable.
     QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
@@ -303,7 +303,7 @@ void tst_DialogWindows::aboutButtonsAndAddresses()
     QCOMPARE(fakes.messages.shown.size(), 1);
 }
 
-void tst_DialogWindows::aboutIconIsLentWhileOpen()
+void tst_DialogWindows::aboutShowsTheMainWindowsIcon()
 {
     Fakes fakes;
     QWidget mainWindow;
@@ -314,16 +314,14 @@ void tst_DialogWindows::aboutIconIsLentWhileOpen()
     QPointer<QWidget> shown;
     fakes.modal.onShow = [&](QWidget &window) {
         shown = &window;
-        QVERIFY(!fakes.globals.AboutIcon.isNull());
         const auto *icon = window.findChild<QLabel *>(QStringLiteral("picIcon"));
         QVERIFY(icon);
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblComments"))->text().contains(
                 QStringLiteral("Country Count: 5\n")));
     };
-    frmAbout::showAbout(&mainWindow, fakes.globals, fakes.platform, 5);
+    frmAbout::showAbout(&mainWindow, fakes.platform, 5);
     QCOMPARE(fakes.modal.shownNames, QList<QString>{QStringLiteral("frmAbout")});
-    QVERIFY(fakes.globals.AboutIcon.isNull());
     QVERIFY(!shown);
 }
 
@@ -362,7 +360,7 @@ void tst_DialogWindows::aboutFollowsPaletteAndFont()
     }
 
     Fakes fakes;
-    frmAbout box(fakes.globals, fakes.platform, 3);
+    frmAbout box(fakes.platform, 3, QIcon());
     const QPalette palette = box.palette();
     const QColor text = palette.color(QPalette::WindowText);
     for (const char *name : {"lblTitle", "lblVersion", "lblComments", "lblDisclaimer"})
@@ -416,7 +414,7 @@ void tst_DialogWindows::windowIcons()
     else if (window == "frmFullPic")
         frmFullPic::showPicture(&mainWindow, fakes.modal, picture(20, 10), QStringLiteral("Chad"));
     else
-        frmAbout::showAbout(&mainWindow, fakes.globals, fakes.platform, 1);
+        frmAbout::showAbout(&mainWindow, fakes.platform, 1);
     QCOMPARE(fakes.modal.shownNames, QList<QString>{window});
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Globals.h"
 #include "platform/Platform.h"
 #include "support/FakeAppFolder.h"
 #include "support/FakeMessageBoxPresenter.h"
@@ -19,5 +18,4 @@ struct FakePlatform
     FakeProgramLauncher launcher;
     FakeRegistry registry;
     Platform platform{folder, messages, modal, launcher, registry};
-    Globals globals{folder, messages};
 };

@@ -56,7 +56,7 @@ public:
 
     frmMain &create()
     {
-        window = std::make_unique<frmMain>(globals, platform);
+        window = std::make_unique<frmMain>(platform);
         return *window;
     }
 
