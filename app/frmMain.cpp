@@ -11,6 +11,8 @@
 #include "app/ImageList.h"
 #include "platform/Platform.h"
 #include "app/TabStrip.h"
+#include "app/ToolMenus.h"
+#include "app/PageRowText.h"
 #include "app/Twips.h"
 #include "core/CountryId.h"
 #include "app/CountryList.h"
@@ -83,6 +85,7 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
+    m_tools = new ToolMenus(*this, m_globals, m_platform);
 }
 
 frmMain::~frmMain() = default;
@@ -196,8 +199,7 @@ void frmMain::copySelectedRow()
     const QList<QTreeWidgetItem *> selected = lvwInfo->selectedItems();
     if (selected.isEmpty())
         return;
-    const QTreeWidgetItem *row = selected.first();
-    QGuiApplication::clipboard()->setText(row->text(0).trimmed() + QLatin1Char('\t') + row->text(1).trimmed());
+    QGuiApplication::clipboard()->setText(pageRowText(*selected.first()));
 }
 
 void frmMain::createMenus()

@@ -18,6 +18,7 @@ class QMenu;
 class QProgressBar;
 class QTreeWidgetItem;
 class TabStrip;
+class ToolMenus;
 struct Platform;
 
 // The main window: the country tree on the left, the tabs with the list of
@@ -77,4 +78,5 @@ private:
     clsItemCol m_tabs;
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
+    ToolMenus *m_tools;
 };

@@ -1,0 +1,265 @@
+#include "app/ToolMenus.h"
+
+#include "app/CountryList.h"
+#include "app/Globals.h"
+#include "app/PageRowText.h"
+#include "app/TabStrip.h"
+#include "app/frmMain.h"
+#include "core/AppError.h"
+#include "core/ClassicError.h"
+#include "core/CountryId.h"
+#include "core/Database.h"
+#include "core/FieldRanking.h"
+#include "core/RowField.h"
+#include "core/clsFieldCol.h"
+#include "core/clsItemCol.h"
+#include "dialogs/frmFind.h"
+#include "dialogs/frmRank.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Module = QStringLiteral("frmMain");
+
+QAction *addAction(QMenu *menu, const char *name, const QString &text, const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// Runs `work`; an error it throws goes to the usual error box.
+template <typename Work>
+void trapped(const Globals &globals, const QString &procedure, Work &&work)
+{
+    try {
+        work();
+    } catch (const AppError &error) {
+        globals.ReportError(error.number(), error.description(), Module, procedure);
+    } catch (const std::bad_alloc &) {
+        globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
+                            procedure);
+    }
+}
+
+} // namespace
+
+ToolMenus::ToolMenus(frmMain &window, Globals &globals, Platform &platform)
+    : QObject(&window), m_window(window), m_globals(globals), m_platform(platform)
+{
+    createMenus();
+
+    // Any change of the tree makes the prepared names stale.
+    QAbstractItemModel *nodes = m_window.tvwCountry->model();
+    connect(nodes, &QAbstractItemModel::modelReset, this, [this] { m_finderStale = true; });
+    connect(nodes, &QAbstractItemModel::layoutChanged, this, [this] { m_finderStale = true; });
+    connect(nodes, &QAbstractItemModel::rowsInserted, this, [this] { m_finderStale = true; });
+    connect(nodes, &QAbstractItemModel::rowsRemoved, this, [this] { m_finderStale = true; });
+    connect(nodes, &QAbstractItemModel::dataChanged, this, [this] { m_finderStale = true; });
+
+    QTreeWidget *list = m_window.lvwInfo;
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &ToolMenus::showContextMenu);
+}
+
+void ToolMenus::createMenus()
+{
+    QMenuBar *bar = m_window.menuBar();
+    QAction *help = m_window.mnuHelp->menuAction();
+
+    mnuEdit = new QMenu(QStringLiteral("&Edit"), bar);
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditFind = addAction(mnuEdit, "mnuEditFind", QStringLiteral("&Find..."), QKeySequence::Find);
+    mnuEditCopyPage = addAction(mnuEdit, "mnuEditCopyPage", QStringLiteral("Copy &Page"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    bar->insertMenu(help, mnuEdit);
+
+    mnuView = new QMenu(QStringLiteral("&View"), bar);
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuViewRank = addAction(mnuView, "mnuViewRank", QStringLiteral("&Rank by This Field"),
+                            QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuViewCompare = addAction(mnuView, "mnuViewCompare", QStringLiteral("&Compare With..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_M));
+    bar->insertMenu(help, mnuView);
+
+    mnuInfoContext = new QMenu(m_window.lvwInfo);
+    mnuInfoContext->setObjectName(QStringLiteral("mnuInfoContext"));
+    mnuInfoContext->addAction(mnuViewRank);
+    mnuInfoContext->addAction(mnuViewCompare);
+    mnuInfoContext->addSeparator();
+    mnuInfoContext->addAction(mnuEditCopyPage);
+
+    // The entries show whether they apply while a menu is open; their keys
+    // always reach the handlers, which look again.
+    for (QMenu *menu : {mnuEdit, mnuView, mnuInfoContext}) {
+        connect(menu, &QMenu::aboutToShow, this, &ToolMenus::updateActions);
+        connect(menu, &QMenu::aboutToHide, this, &ToolMenus::enableAll);
+    }
+
+    connect(mnuEditFind, &QAction::triggered, this, &ToolMenus::find);
+    connect(mnuEditCopyPage, &QAction::triggered, this, &ToolMenus::copyPage);
+    connect(mnuViewRank, &QAction::triggered, this, &ToolMenus::rank);
+    connect(mnuViewCompare, &QAction::triggered, this, &ToolMenus::compare);
+}
+
+void ToolMenus::updateActions()
+{
+    mnuEditCopyPage->setEnabled(canCopyPage());
+    mnuViewCompare->setEnabled(canCompare());
+    // A database that cannot be read makes the entry look unusable; its
+    // error is shown when the entry is used.
+    bool rankable = false;
+    try {
+        rankable = rankableField() != nullptr;
+    } catch (const AppError &) {
+    }
+    mnuViewRank->setEnabled(rankable);
+}
+
+void ToolMenus::enableAll()
+{
+    for (QAction *action : {mnuEditCopyPage, mnuViewRank, mnuViewCompare})
+        action->setEnabled(true);
+}
+
+void ToolMenus::showContextMenu(const QPoint &pos)
+{
+    QTreeWidget *list = m_window.lvwInfo;
+    if (QTreeWidgetItem *row = list->itemAt(pos))
+        list->setCurrentItem(row);
+    updateActions();
+    mnuInfoContext->popup(list->viewport()->mapToGlobal(pos));
+}
+
+QTreeWidgetItem *ToolMenus::selectedNode() const
+{
+    const QList<QTreeWidgetItem *> selected = m_window.tvwCountry->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QTreeWidgetItem *ToolMenus::nodeOfId(const QVariant &id) const
+{
+    const QString wanted = id.toString();
+    QTreeWidget *tree = m_window.tvwCountry;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = tree->topLevelItem(i);
+        if (node->data(0, CountryList::TagRole).toString() == wanted)
+            return node;
+    }
+    return nullptr;
+}
+
+bool ToolMenus::canCopyPage() const
+{
+    return m_window.lvwInfo->isVisibleTo(&m_window) && m_window.lvwInfo->topLevelItemCount() > 0;
+}
+
+bool ToolMenus::canCompare() const
+{
+    // Only the tabs before the picture tab have rows to set side by side.
+    return selectedNode() && m_window.TabStrip1->count() > 1 && m_window.tabs().Count() > 1;
+}
+
+std::shared_ptr<clsFieldEl> ToolMenus::rankableField() const
+{
+    const TabStrip &tabs = *m_window.TabStrip1;
+    const int tab = tabs.selectedIndex();
+    QTreeWidget *list = m_window.lvwInfo;
+    QTreeWidgetItem *node = selectedNode();
+    const QList<QTreeWidgetItem *> rows = list->selectedItems();
+    // The picture tab shows no rows.
+    if (!node || rows.isEmpty() || tab < 1 || tab >= tabs.count() || tab > m_window.tabs().Count())
+        return nullptr;
+    const auto field = fieldOfRow(*m_window.tabs().Item(tab)->Fields(), list->indexOfTopLevelItem(rows.first()));
+    if (!field)
+        return nullptr;
+    Database db = Database::open(m_globals.DatabasePath());
+    const qint32 id = countryIdFromTag(node->data(0, CountryList::TagRole));
+    return FieldRanking::isRankableType(FieldRanking::columnType(db, field->Name, id)) ? field : nullptr;
+}
+
+const CountryFinder &ToolMenus::finder()
+{
+    if (!m_finderStale)
+        return m_finder;
+    const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    QTreeWidget *tree = m_window.tvwCountry;
+    QList<CountryFinder::Names> names;
+    m_names.clear();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *node = tree->topLevelItem(i);
+        m_names.append(node->text(0));
+        names.append({node->text(0), longNames.value(node->data(0, CountryList::TagRole).toString())});
+    }
+    m_finder = CountryFinder(names);
+    m_finderStale = false;
+    return m_finder;
+}
+
+void ToolMenus::showCountry(QTreeWidgetItem *node)
+{
+    QTreeWidget *tree = m_window.tvwCountry;
+    {
+        // The page is built once, below, as for a click.
+        const QSignalBlocker quiet(tree);
+        tree->setCurrentItem(node);
+    }
+    tree->scrollToItem(node);
+    m_window.tvwCountry_NodeClick(node);
+}
+
+void ToolMenus::find()
+{
+    trapped(m_globals, QStringLiteral("mnuEditFind_Click"), [this] {
+        const CountryFinder &countries = finder();
+        const std::optional<qsizetype> picked =
+                frmFind::pick(&m_window, m_platform.modal, QStringLiteral("Find"), countries, m_names);
+        if (picked)
+            showCountry(m_window.tvwCountry->topLevelItem(int(*picked)));
+    });
+}
+
+void ToolMenus::copyPage()
+{
+    if (!canCopyPage())
+        return;
+    QTreeWidget *list = m_window.lvwInfo;
+    QStringList lines;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        lines.append(pageRowText(*list->topLevelItem(i)));
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ToolMenus::rank()
+{
+    trapped(m_globals, QStringLiteral("mnuViewRank_Click"), [this] {
+        const auto field = rankableField();
+        if (!field)
+            return;
+        Database db = Database::open(m_globals.DatabasePath());
+        QList<RankedCountry> ranking = FieldRanking::rank(db, *field);
+        db.close();
+        auto *window = new frmRank(field->Name, std::move(ranking),
+                                   selectedNode()->data(0, CountryList::TagRole), &m_window);
+        connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
+            if (QTreeWidgetItem *node = nodeOfId(id)) {
+                showCountry(node);
+                m_window.activateWindow();
+            }
+        });
+        window->show();
+    });
+}
+
+void ToolMenus::compare()
+{
+}

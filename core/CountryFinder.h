@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// Finds countries by any part of their names, ignoring letter case and
+// accents. The names are prepared once when the list is set, so that each
+// search is a plain scan of prepared texts.
+class CountryFinder
+{
+public:
+    struct Names
+    {
+        QString shown; // the name in the country tree
+        QString other; // a further name to match, such as the long name
+    };
+
+    CountryFinder() = default;
+    explicit CountryFinder(const QList<Names> &countries);
+
+    qsizetype size() const { return m_prepared.size(); }
+    // Positions, in list order, of the countries one of whose names contains
+    // `typed`. Blanks around `typed` do not count; nothing typed finds all.
+    QList<qsizetype> find(const QString &typed) const;
+
+private:
+    struct Prepared
+    {
+        QString shown;
+        QString other;
+    };
+    QList<Prepared> m_prepared;
+};
+
+// Every country's long name, keyed by its Id in text form (as
+// QVariant::toString gives it), read in one query. Throws AppError.
+QHash<QString, QString> readLongNames(const QString &databasePath);

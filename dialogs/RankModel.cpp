@@ -1,0 +1,139 @@
+#include "dialogs/RankModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+RankModel::RankModel(QList<RankedCountry> countries, QObject *parent)
+    : QAbstractTableModel(parent), m_countries(std::move(countries))
+{
+}
+
+int RankModel::rowOfId(const QVariant &id) const
+{
+    const QString wanted = id.toString();
+    for (qsizetype i = 0; i < m_countries.size(); ++i) {
+        if (m_countries.at(i).id.toString() == wanted)
+            return int(i);
+    }
+    return -1;
+}
+
+QString RankModel::rankText(int row) const
+{
+    const int rank = m_countries.at(row).rank;
+    return rank > 0 ? QString::number(rank) : QString();
+}
+
+QString RankModel::line(int row) const
+{
+    const RankedCountry &c = m_countries.at(row);
+    return rankText(row) + QLatin1Char('\t') + c.name + QLatin1Char('\t') + c.text.trimmed();
+}
+
+int RankModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_countries.size());
+}
+
+int RankModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RankModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_countries.size())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == RankColumn)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const RankedCountry &c = m_countries.at(index.row());
+    switch (index.column()) {
+    case RankColumn:
+        return rankText(index.row());
+    case CountryColumn:
+        return c.name;
+    case ValueColumn:
+        return c.text;
+    default:
+        return {};
+    }
+}
+
+QVariant RankModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case RankColumn:
+        return QStringLiteral("Rank");
+    case CountryColumn:
+        return QStringLiteral("Country");
+    case ValueColumn:
+        return QStringLiteral("Value");
+    default:
+        return {};
+    }
+}
+
+void RankModel::sort(int column, Qt::SortOrder order)
+{
+    const bool ascending = order == Qt::AscendingOrder;
+    const auto byName = [ascending](const RankedCountry &a, const RankedCountry &b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return ascending ? c < 0 : c > 0;
+    };
+    // Rank 1 is the largest value: ascending ranks are descending values.
+    const auto byRank = [ascending](const RankedCountry &a, const RankedCountry &b) {
+        if ((a.rank == 0) != (b.rank == 0))
+            return b.rank == 0;
+        if (a.rank == 0)
+            return false;
+        return ascending ? a.rank < b.rank : a.rank > b.rank;
+    };
+    const auto byValue = [ascending](const RankedCountry &a, const RankedCountry &b) {
+        if ((a.rank == 0) != (b.rank == 0))
+            return b.rank == 0;
+        if (a.rank == 0)
+            return false;
+        return ascending ? a.value < b.value : a.value > b.value;
+    };
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Sort positions, so that the selection and the current row can follow
+    // their countries.
+    QList<int> positions(m_countries.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    const auto by = [this](auto less) {
+        return [this, less](int a, int b) { return less(m_countries.at(a), m_countries.at(b)); };
+    };
+    switch (column) {
+    case CountryColumn:
+        std::stable_sort(positions.begin(), positions.end(), by(byName));
+        break;
+    case ValueColumn:
+        std::stable_sort(positions.begin(), positions.end(), by(byValue));
+        break;
+    default:
+        std::stable_sort(positions.begin(), positions.end(), by(byRank));
+        break;
+    }
+
+    QList<RankedCountry> sorted;
+    sorted.reserve(m_countries.size());
+    QList<int> newRow(m_countries.size());
+    for (int i = 0; i < positions.size(); ++i) {
+        sorted.append(std::move(m_countries[positions.at(i)]));
+        newRow[positions.at(i)] = i;
+    }
+    m_countries = std::move(sorted);
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &old : before)
+        after.append(index(newRow.at(old.row()), old.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

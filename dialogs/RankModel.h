@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/FieldRanking.h"
+
+#include <QAbstractTableModel>
+
+// The ranking of one field as a table of rank, country and value. Sorting
+// by any column keeps the countries without a value at the end.
+class RankModel : public QAbstractTableModel
+{
+public:
+    enum Column { RankColumn, CountryColumn, ValueColumn, ColumnCount };
+
+    RankModel(QList<RankedCountry> countries, QObject *parent = nullptr);
+
+    const RankedCountry &country(int row) const { return m_countries.at(row); }
+    // The row of the country with this Id, or -1.
+    int rowOfId(const QVariant &id) const;
+    // A row as the tab-separated line that copying gives.
+    QString line(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    QString rankText(int row) const;
+
+    QList<RankedCountry> m_countries;
+};

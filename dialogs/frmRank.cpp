@@ -1,0 +1,56 @@
+#include "dialogs/frmRank.h"
+
+#include "dialogs/RankModel.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+frmRank::frmRank(const QString &fieldName, QList<RankedCountry> countries, const QVariant &currentId,
+                 QWidget *parent)
+    : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(countries), this)),
+      lvwRank(new CopyingView<QTreeView>(this))
+{
+    setObjectName(QStringLiteral("frmRank"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rank by ") + fieldName.trimmed());
+
+    lvwRank->setObjectName(QStringLiteral("lvwRank"));
+    lvwRank->setAccessibleName(QStringLiteral("Ranking"));
+    lvwRank->setRootIsDecorated(false);
+    lvwRank->setUniformRowHeights(true);
+    lvwRank->setAllColumnsShowFocus(true);
+    lvwRank->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvwRank->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwRank->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwRank->setModel(m_model);
+    // The rows come in rank order; the header shows it before any click.
+    lvwRank->header()->setSortIndicator(RankModel::RankColumn, Qt::AscendingOrder);
+    lvwRank->setSortingEnabled(true);
+    lvwRank->header()->setStretchLastSection(true);
+    lvwRank->setColumnWidth(RankModel::RankColumn, 60);
+    lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lvwRank);
+
+    lvwRank->copy = [this] { copySelection(); };
+    connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            emit countryChosen(m_model->country(index.row()).id);
+    });
+
+    const int current = m_model->rowOfId(currentId);
+    if (current >= 0) {
+        const QModelIndex index = m_model->index(current, RankModel::CountryColumn);
+        lvwRank->setCurrentIndex(index);
+        lvwRank->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
+    resize(520, 480);
+}
+
+void frmRank::copySelection() const
+{
+    copyLines(*lvwRank, [this](int row) { return m_model->line(row); });
+}

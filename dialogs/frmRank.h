@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/FieldRanking.h"
+
+#include "dialogs/SelectionCopy.h"
+
+#include <QTreeView>
+#include <QWidget>
+
+class RankModel;
+
+// Every country ranked by one field: rank, country and the value as the page
+// shows it. It stays open beside the main window; a double-click on a
+// country asks for that country's page.
+class frmRank : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `currentId` is the country to select and scroll to.
+    frmRank(const QString &fieldName, QList<RankedCountry> countries, const QVariant &currentId,
+            QWidget *parent = nullptr);
+
+    QTreeView *view() const { return lvwRank; }
+    const RankModel &model() const { return *m_model; }
+
+signals:
+    void countryChosen(const QVariant &id);
+
+private:
+    void copySelection() const;
+
+    RankModel *m_model;
+    CopyingView<QTreeView> *lvwRank;
+};

@@ -1,0 +1,355 @@
+#include "app/CountryList.h"
+#include "app/TabStrip.h"
+#include "app/ToolMenus.h"
+#include "dialogs/RankModel.h"
+#include "dialogs/frmRank.h"
+#include "support/MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace {
+
+const char *const Countries = R"(
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT, Land DOUBLE, Water DOUBLE, Income CURRENCY);
+insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna', 82445.5, 1426, 47500.25);
+insert into tbl_Country values (2, 'Cote d''Ivoire', 'Republic of C)" "\xc3\xb4" R"(te d''Ivoire', '',
+                                'Yamoussoukro', 318003, -1, 2100);
+insert into tbl_Country values (3, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200, 24800, null);
+insert into tbl_Country values (4, 'none', 'Holy See', '', 'Vatican City', 0.44, 0, 47500.25);
+insert into tbl_Country values (5, 'Micronesia, Federated States of', 'Federated States of Micronesia', '',
+                                'Palikir', 702, 0, -3400);
+)";
+
+const QStringList Template{"!Overview", "", "Capital|0||", "~Area", "Land|1|sq km|", "Water|0|sq km|", "",
+                           "Income|2|million|", "!Flag"};
+
+QTreeWidgetItem *node(frmMain &w, const QString &text)
+{
+    return w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
+}
+
+QTreeWidgetItem *row(frmMain &w, const QString &text)
+{
+    return w.lvwInfo->findItems(text, Qt::MatchExactly).value(0);
+}
+
+QStringList pageRows(frmMain &w)
+{
+    QStringList rows;
+    for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
+        rows.append(w.lvwInfo->topLevelItem(i)->text(0) + '|' + w.lvwInfo->topLevelItem(i)->text(1));
+    return rows;
+}
+
+void clickRow(frmMain &w, const QString &text)
+{
+    QTreeWidgetItem *item = row(w, text);
+    QVERIFY2(item, qPrintable(text));
+    QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(item).center());
+}
+
+// The list's context menu, opened by a right-click on the row.
+QMenu *openContextMenu(frmMain &w, const QString &text)
+{
+    QTreeWidgetItem *item = row(w, text);
+    if (!item)
+        return nullptr;
+    const QPoint pos = w.lvwInfo->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, w.lvwInfo->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(w.lvwInfo->viewport(), &event);
+    auto *menu = w.findChild<QMenu *>("mnuInfoContext");
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+void clickEntry(QMenu *menu, const char *name)
+{
+    QAction *action = menu->findChild<QAction *>(name);
+    if (!action)
+        action = menu->parentWidget()->window()->findChild<QAction *>(name);
+    QVERIFY2(action && menu->actionGeometry(action).isValid(), name);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+} // namespace
+
+class ToolMenusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static frmMain &startShown(MainWindowFixture &f)
+    {
+        frmMain &w = f.start();
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("main window not active");
+        return w;
+    }
+
+    static void setUp(MainWindowFixture &f)
+    {
+        QVERIFY(f.writeTemplate(Template));
+        QVERIFY(f.execSql(Countries));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void menusKeepTheirPlaceAndNames()
+    {
+        MainWindowFixture f;
+        frmMain &w = f.create();
+        QStringList titles;
+        for (QAction *menu : w.menuBar()->actions())
+            titles.append(menu->text());
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
+        const QList<std::pair<const char *, QKeySequence>> entries{
+                {"mnuEditFind", QKeySequence("Ctrl+F")},
+                {"mnuEditCopyPage", QKeySequence("Ctrl+Shift+C")},
+                {"mnuViewRank", QKeySequence("Ctrl+R")},
+                {"mnuViewCompare", QKeySequence("Ctrl+M")}};
+        for (const auto &[name, keys] : entries) {
+            auto *action = w.findChild<QAction *>(name);
+            QVERIFY2(action, name);
+            QCOMPARE(action->shortcut(), keys);
+        }
+        QCOMPARE(w.mnuFile->actions(), QList<QAction *>{w.mnuFileExit});
+        QCOMPARE(w.mnuHelp->actions(), QList<QAction *>{w.mnuHelpAbout});
+    }
+
+    void findPicksTheCountryAndBuildsItsPage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("accent and case, Enter") << "COTE D" << "enter" << "Cote d'Ivoire";
+        QTest::newRow("long name, Enter") << "federated states" << "enter" << "Micronesia, Federated States of";
+        QTest::newRow("long name of a none country") << "holy" << "enter" << "Holy See";
+        QTest::newRow("arrow down, Enter") << "republic of" << "down" << "Chad";
+        QTest::newRow("click on the second") << "republic" << "click" << "Chad";
+        QTest::newRow("no match, Enter") << "atlantis" << "enter" << "Austria";
+        QTest::newRow("Esc") << "chad" << "escape" << "Austria";
+    }
+
+    void findPicksTheCountryAndBuildsItsPage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, country);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        QStringList listed;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            auto *list = box.findChild<QListView *>("lstFind");
+            QVERIFY(text && list);
+            QTest::keyClicks(text, typed);
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                listed.append(list->model()->index(i, 0).data().toString());
+            if (how == "enter") {
+                QTest::keyClick(text, Qt::Key_Return);
+            } else if (how == "down") {
+                QTest::keyClick(text, Qt::Key_Down);
+                QTest::keyClick(text, Qt::Key_Enter);
+            } else if (how == "click") {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(list->model()->index(1, 0)).center());
+            } else {
+                QTest::keyClick(text, Qt::Key_Escape);
+            }
+            QVERIFY(!box.isVisible());
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(f.modal.shownNames, QStringList{"frmFind"});
+        if (typed == "republic of")
+            QCOMPARE(listed, QStringList({"Austria", "Chad", "Cote d'Ivoire"}));
+        if (typed == "atlantis")
+            QVERIFY(listed.isEmpty());
+        QCOMPARE(w.tvwCountry->currentItem()->text(0), country);
+        QCOMPARE(w.tvwCountry->selectedItems(), QList<QTreeWidgetItem *>{node(w, country)});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [%1]").arg(country));
+        // The page is the one a click on the node builds.
+        const QStringList found = pageRows(w);
+        w.tvwCountry_NodeClick(node(w, country));
+        QCOMPARE(found, pageRows(w));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void findSeesTheListAfterReload()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        f.modal.onShow = [](QWidget &box) { QTest::keyClick(&box, Qt::Key_Escape); };
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(f.execSql("insert into tbl_Country values (6, 'Peru', 'Republic of Peru', '', 'Lima', 1, 1, 1);"));
+        QTest::keyClick(&w, Qt::Key_F5);
+        f.modal.onShow = [](QWidget &box) {
+            QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "peru");
+            QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
+        };
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Peru]"));
+    }
+
+    void findReportsAMissingDatabase()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        QVERIFY(QFile::remove(f.path("kartavia.mdb")));
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(f.reportedProcedures(), QStringList{"mnuEditFind_Click"});
+        QVERIFY(f.modal.shownNames.isEmpty());
+    }
+
+    void rankFromTheContextMenu()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        QMenu *menu = openContextMenu(w, "      Land");
+        QVERIFY(menu);
+        QVERIFY(w.findChild<QAction *>("mnuViewRank")->isEnabled());
+        clickEntry(menu, "mnuViewRank");
+
+        auto *window = w.findChild<frmRank *>("frmRank");
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Rank by Land"));
+        const RankModel &model = window->model();
+        QStringList lines;
+        for (int i = 0; i < model.rowCount(); ++i)
+            lines.append(model.line(i));
+        QCOMPARE(lines, QStringList({"1\tChad\t1,259,200.0 sq km", "2\tCote d'Ivoire\t318,003.0 sq km",
+                                     "3\tAustria\t82,445.5 sq km", "4\tMicronesia, Federated States of\t702.0 sq km",
+                                     "5\tHoly See\t0.4 sq km"}));
+        // The current country is selected, and its value reads as on its page.
+        QTreeView *view = window->view();
+        const int austria = model.rowOfId(1);
+        QCOMPARE(view->currentIndex().row(), austria);
+        QCOMPARE(model.index(austria, RankModel::ValueColumn).data().toString(), row(w, "      Land")->text(1));
+
+        // Ctrl+C copies the selected lines.
+        view->selectionModel()->clearSelection();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model.index(0, 1)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          view->visualRect(model.index(1, 1)).center());
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("1\tChad\t1,259,200.0 sq km\n2\tCote d'Ivoire\t318,003.0 sq km"));
+
+        // A click on the country header sorts by name.
+        QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(view->header()->sectionViewportPosition(1) + 5, 5));
+        QCOMPARE(model.country(0).name, QStringLiteral("Austria"));
+        QCOMPARE(model.country(4).name, QStringLiteral("Micronesia, Federated States of"));
+
+        // A double-click on a country shows its page in the main window.
+        const QRect chad = view->visualRect(model.index(model.rowOfId(3), 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, chad.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, chad.center());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Chad]"));
+        QCOMPARE(w.tvwCountry->selectedItems(), QList<QTreeWidgetItem *>{node(w, "Chad")});
+        QCOMPARE(row(w, "      Land")->text(1), QStringLiteral("1,259,200.0 sq km"));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void rankKeepsMissingValuesLast()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        clickRow(w, "Income");
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *window = w.findChild<frmRank *>("frmRank");
+        QVERIFY(window);
+        const RankModel &model = window->model();
+        QStringList lines;
+        for (int i = 0; i < model.rowCount(); ++i)
+            lines.append(model.line(i));
+        // Equal values share a rank; negative values rank below zero; Null
+        // comes last without a rank.
+        QCOMPARE(lines, QStringList({"1\tAustria\t$47,500.25 million", "1\tHoly See\t$47,500.25 million",
+                                     "3\tCote d'Ivoire\t$2,100.00 million",
+                                     "4\tMicronesia, Federated States of\t$-3,400.00 million", "\tChad\t$ million"}));
+    }
+
+    void rankEntryIsOffWhereNothingRanks_data()
+    {
+        QTest::addColumn<QString>("rowText");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("number") << "      Water" << 1 << true;
+        QTest::newRow("text field") << "Capital" << 1 << false;
+        QTest::newRow("group row") << "Area" << 1 << false;
+        QTest::newRow("picture tab") << "" << 2 << false;
+    }
+
+    void rankEntryIsOffWhereNothingRanks()
+    {
+        QFETCH(QString, rowText);
+        QFETCH(int, tab);
+        QFETCH(bool, enabled);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        if (tab != 1) {
+            QTabBar *bar = w.TabStrip1->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+            QCOMPARE(w.TabStrip1->selectedIndex(), tab);
+        } else {
+            clickRow(w, rowText);
+        }
+        // Alt+V opens the View menu.
+        QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+        auto *view = w.findChild<QMenu *>("mnuView");
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(w.findChild<QAction *>("mnuViewRank")->isEnabled(), enabled);
+        QVERIFY(w.findChild<QAction *>("mnuViewCompare")->isEnabled());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isVisible());
+
+        // The key does nothing where the entry is off.
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(w.findChild<frmRank *>("frmRank") != nullptr, enabled);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void copyPageCopiesEveryRow()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {},
+                          w.tvwCountry->visualItemRect(node(w, "Cote d'Ivoire")).center());
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(w.tvwCountry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Capital\tYamoussoukro\nArea\t\nLand\t318,003.0 sq km\nWater\tNA sq km\n"
+                                "Income\t$2,100.00 million"));
+
+        // The picture tab has no rows to copy.
+        QTabBar *bar = w.TabStrip1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+};
+
+QTEST_MAIN(ToolMenusTest)
+#include "ToolMenusTest.moc"
