@@ -6,13 +6,15 @@
 #include "app/TabStrip.h"
 #include "app/frmMain.h"
 #include "core/AppError.h"
-#include "core/ClassicError.h"
+#include "core/ErrorTrap.h"
 #include "core/CountryId.h"
 #include "core/Database.h"
 #include "core/FieldRanking.h"
 #include "core/RowField.h"
 #include "core/clsFieldCol.h"
 #include "core/clsItemCol.h"
+#include "core/PageComparison.h"
+#include "dialogs/frmCompare.h"
 #include "dialogs/frmFind.h"
 #include "dialogs/frmRank.h"
 #include "platform/Platform.h"
@@ -41,14 +43,9 @@ QAction *addAction(QMenu *menu, const char *name, const QString &text, const QKe
 template <typename Work>
 void trapped(const Globals &globals, const QString &procedure, Work &&work)
 {
-    try {
-        work();
-    } catch (const AppError &error) {
+    trapErrors(std::forward<Work>(work), [&](const AppError &error) {
         globals.ReportError(error.number(), error.description(), Module, procedure);
-    } catch (const std::bad_alloc &) {
-        globals.ReportError(ErrorNumber::OutOfMemory, classicErrorDescription(ErrorNumber::OutOfMemory), Module,
-                            procedure);
-    }
+    });
 }
 
 } // namespace
@@ -262,4 +259,46 @@ void ToolMenus::rank()
 
 void ToolMenus::compare()
 {
+    if (!canCompare())
+        return;
+    QTreeWidgetItem *first = selectedNode();
+    trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
+        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole));
+        const CountryFinder &countries = finder();
+        const std::optional<qsizetype> picked = frmFind::pick(
+                &m_window, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
+                m_names);
+        if (!picked)
+            return;
+        QTreeWidgetItem *second = m_window.tvwCountry->topLevelItem(int(*picked));
+        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole));
+
+        // The picture tab has no rows to set side by side.
+        const int listTabs = std::min<int>(m_window.TabStrip1->count(), m_window.tabs().Count()) - 1;
+        QStringList captions;
+        for (int tab = 1; tab <= listTabs; ++tab)
+            captions.append(m_window.TabStrip1->caption(tab));
+        const int shown = m_window.TabStrip1->selectedIndex();
+        auto rowsOfTab = [this, firstId, secondId, tabCount = m_window.TabStrip1->count()](
+                                 int tab) -> std::optional<QList<ComparedRow>> {
+            const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
+            const PageContent one = readPageContent(source, firstId, tab, tabCount, m_window.tabs());
+            const PageContent other = readPageContent(source, secondId, tab, tabCount, m_window.tabs());
+            // One box for what went wrong, as the page shows one for a
+            // failing read; the rows read before it stay.
+            for (const PageContent *page : {&one, &other}) {
+                if (!page->errors.isEmpty()) {
+                    const PageError &error = page->errors.first();
+                    m_globals.ReportError(error.number, error.description, QStringLiteral("frmCompare"),
+                                          error.procedure);
+                    break;
+                }
+            }
+            return comparePages(one, other);
+        };
+        auto *window = new frmCompare(first->text(0), second->text(0), captions,
+                                      shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab,
+                                      *m_window.ImageList1, &m_window);
+        window->show();
+    });
 }

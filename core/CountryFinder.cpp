@@ -35,9 +35,8 @@ QHash<QString, QString> readLongNames(const QString &databasePath)
     Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameLong from tbl_Country"));
     QHash<QString, QString> names;
     while (!rs.eof()) {
-        const QString longName = QStringLiteral("CountryNameLong");
         names.insert(rs.fieldValue(QStringLiteral("Id")).toString(),
-                     plainTextForm(rs.fieldValue(longName), rs.fieldType(longName)));
+                     columnText(rs, QStringLiteral("CountryNameLong")));
         rs.moveNext();
     }
     return names;

@@ -1,5 +1,6 @@
 #include "core/CountryListReader.h"
 
+#include "core/CountryName.h"
 #include "core/Database.h"
 #include "core/ErrorTrap.h"
 #include "core/PlainText.h"
@@ -21,9 +22,8 @@ CountryListRead readCountryList(const QString &databasePath)
                 Recordset rs = db.openRecordset(ListQuery);
                 result.opened = true;
                 while (!rs.eof()) {
-                    QString name = columnText(rs, QStringLiteral("CountryNameShort"));
-                    if (name.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
-                        name = columnText(rs, QStringLiteral("CountryNameLong"));
+                    const QString name = countryDisplayName(columnText(rs, QStringLiteral("CountryNameShort")),
+                                                            columnText(rs, QStringLiteral("CountryNameLong")));
                     if (!name.isEmpty())
                         result.entries.append({name, rs.fieldValue(QStringLiteral("Id"))});
                     rs.moveNext();

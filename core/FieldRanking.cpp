@@ -18,15 +18,6 @@ namespace {
 // of the other columns cannot be mistaken for it.
 const QString ValueColumn = QStringLiteral("RankedValue");
 
-QString columnText(const Recordset &rs, const QString &column, int *typeOut = nullptr)
-{
-    // The type is read before the value, as the page reads them.
-    const int type = rs.fieldType(column);
-    if (typeOut)
-        *typeOut = type;
-    return plainTextForm(rs.fieldValue(column), type);
-}
-
 } // namespace
 
 bool FieldRanking::isRankableType(int daoType)

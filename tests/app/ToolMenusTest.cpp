@@ -2,6 +2,7 @@
 #include "app/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "dialogs/RankModel.h"
+#include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 
@@ -348,6 +349,75 @@ private slots:
         QGuiApplication::clipboard()->setText("before");
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
+    void compareSetsTwoPagesSideBySide()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0||", "~Area", "Land|1|sq km|", "Water|0|sq km|", "",
+                                 "!Economy", "", "Income|2|million|", "!Flag"}));
+        QVERIFY(f.execSql(Countries));
+        frmMain &w = startShown(f);
+        QTabBar *bar = w.TabStrip1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            // A letter with an accent, as a keyboard layout that has it types it.
+            QTest::keyClick(text, Qt::Key_C);
+            QTest::sendKeyEvent(QTest::Click, text, Qt::Key_Ocircumflex, QStringLiteral("\u00f4"), {});
+            QTest::keyClicks(text, "te");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(f.modal.shownTitles, QStringList{"Compare Austria With"});
+        auto *window = w.findChild<frmCompare *>("frmCompare");
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Compare Austria with Cote d'Ivoire"));
+        // Only the tabs with rows, opened on the main window's tab.
+        QCOMPARE(window->tabCompare->count(), 2);
+        QCOMPARE(window->tabCompare->currentIndex(), 1);
+        // The main window still shows the first country.
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]"));
+
+        // Each tab's rows are the two pages' rows.
+        for (int tab : {2, 1}) {
+            QTest::mouseClick(window->tabCompare, Qt::LeftButton, {},
+                              window->tabCompare->tabRect(tab - 1).center());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+            QStringList compared;
+            for (int i = 0; i < window->lvwCompare->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = window->lvwCompare->topLevelItem(i);
+                compared.append(item->text(0) + '|' + item->text(1) + '|' + item->text(2));
+            }
+            w.tvwCountry_NodeClick(node(w, "Austria"));
+            const QStringList first = pageRows(w);
+            w.tvwCountry_NodeClick(node(w, "Cote d'Ivoire"));
+            const QStringList second = pageRows(w);
+            QCOMPARE(compared.size(), first.size());
+            for (int i = 0; i < first.size(); ++i)
+                QCOMPARE(compared.at(i), first.at(i) + '|' + second.at(i).section('|', 1));
+        }
+
+        // Ctrl+C copies the selected rows.
+        QTreeWidget *list = window->lvwCompare;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->topLevelItem(0)).center());
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Capital\tVienna\tYamoussoukro\nLand\t82,445.5 sq km\t318,003.0 sq km"));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareNeedsATabWithRows()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Flag", "", "Capital|0||"}));
+        QVERIFY(f.execSql(Countries));
+        frmMain &w = startShown(f);
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(f.modal.shownNames.isEmpty());
+        QVERIFY(!w.findChild<frmCompare *>("frmCompare"));
     }
 };
 

@@ -1,0 +1,87 @@
+#include "dialogs/frmCompare.h"
+
+#include "app/ImageList.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString iconKey(PageRowKind kind)
+{
+    switch (kind) {
+    case PageRowKind::Group:
+        return QStringLiteral("down");
+    case PageRowKind::SubField:
+        return QStringLiteral("info");
+    default:
+        return QStringLiteral("right");
+    }
+}
+
+} // namespace
+
+frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
+                       RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
+    : QWidget(parent, Qt::Window), tabCompare(new QTabBar(this)), lvwCompare(new CopyingView<QTreeWidget>(this)),
+      m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
+{
+    setObjectName(QStringLiteral("frmCompare"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Compare %1 with %2").arg(first, second));
+
+    tabCompare->setObjectName(QStringLiteral("tabCompare"));
+    tabCompare->setAccessibleName(QStringLiteral("Topics"));
+    tabCompare->setExpanding(false);
+    for (const QString &caption : tabCaptions)
+        tabCompare->addTab(caption);
+
+    lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
+    lvwCompare->setAccessibleName(QStringLiteral("Facts side by side"));
+    lvwCompare->setColumnCount(3);
+    lvwCompare->setHeaderLabels({QStringLiteral("Field"), first, second});
+    lvwCompare->setRootIsDecorated(false);
+    lvwCompare->setUniformRowHeights(true);
+    lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
+    lvwCompare->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvwCompare->setAllColumnsShowFocus(true);
+    lvwCompare->header()->setStretchLastSection(true);
+    lvwCompare->setColumnWidth(0, 220);
+    lvwCompare->setColumnWidth(1, 260);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addWidget(tabCompare);
+    layout->addWidget(lvwCompare);
+
+    lvwCompare->copy = [this] { copySelection(); };
+
+    tabCompare->setCurrentIndex(tab - 1);
+    showTab(tab);
+    connect(tabCompare, &QTabBar::currentChanged, this, [this](int index) { showTab(index + 1); });
+    resize(760, 520);
+}
+
+void frmCompare::showTab(int tab)
+{
+    lvwCompare->clear();
+    const std::optional<QList<ComparedRow>> rows = m_rowsOfTab(tab);
+    if (!rows)
+        return;
+    for (const ComparedRow &row : *rows) {
+        auto *item = new QTreeWidgetItem(lvwCompare, QStringList{row.text, row.first, row.second});
+        item->setIcon(0, m_images.icon(iconKey(row.kind)));
+    }
+}
+
+void frmCompare::copySelection() const
+{
+    copyLines(*lvwCompare, [this](int row) {
+        const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
+        return item->text(0).trimmed() + QLatin1Char('\t') + item->text(1).trimmed() + QLatin1Char('\t')
+                + item->text(2).trimmed();
+    });
+}

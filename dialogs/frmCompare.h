@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/PageComparison.h"
+
+#include "dialogs/SelectionCopy.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ImageList;
+class QTabBar;
+
+// Two countries' pages side by side, one tab at a time: Field | first |
+// second, with the groups and sub-fields of the page.
+class frmCompare : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The rows of tab `tab` (from 1); nothing when they could not be read.
+    using RowsOfTab = std::function<std::optional<QList<ComparedRow>>(int tab)>;
+
+    frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
+               RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent = nullptr);
+
+    QTabBar *tabCompare;
+    CopyingView<QTreeWidget> *lvwCompare;
+
+private:
+    void showTab(int tab);
+    void copySelection() const;
+
+    RowsOfTab m_rowsOfTab;
+    const ImageList &m_images;
+};
