@@ -123,7 +123,7 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Highest point", "Geography/Elevation extremes/highest point", K::Text);
     b.endGroup();
     b.group("Land use");
-    b.add("Agricultural land", "Geography/Land use/agricultural land", K::Double, 1, "%");
+    b.add("Farmland", "Geography/Land use/agricultural land", K::Double, 1, "%");
     b.add("Forest", "Geography/Land use/forest", K::Double, 1, "%");
     b.add("Other land", "Geography/Land use/other", K::Double, 1, "%");
     b.endGroup();
@@ -131,13 +131,13 @@ ColumnCatalog ColumnCatalog::factbook()
 
     b.tab("People and Society");
     b.add("Population", "People and Society/Population", K::Double, 0, "people");
-    b.add("Population growth rate", "People and Society/Population growth rate", K::Double, 2, "%").signedValues();
+    b.add("Population growth", "People and Society/Population growth rate", K::Double, 2, "%").signedValues();
     b.group("Age structure");
     b.add("Aged 0-14 years", "People and Society/Age structure/0-14 years", K::Double, 2, "%");
     b.add("Aged 15-24 years", "People and Society/Age structure/15-24 years", K::Double, 2, "%");
     b.add("Aged 25-54 years", "People and Society/Age structure/25-54 years", K::Double, 2, "%");
     b.add("Aged 55-64 years", "People and Society/Age structure/55-64 years", K::Double, 2, "%");
-    b.add("Aged 65 and over", "People and Society/Age structure/65 years and over", K::Double, 2, "%");
+    b.add("Aged 65+ years", "People and Society/Age structure/65 years and over", K::Double, 2, "%");
     b.endGroup();
     b.add("Median age", "People and Society/Median age/total", K::Double, 1, "years");
     b.add("Birth rate", "People and Society/Birth rate", K::Double, 2, "births/1,000 population");
@@ -146,19 +146,19 @@ ColumnCatalog ColumnCatalog::factbook()
           "migrant(s)/1,000 population")
         .signedValues();
     b.group("Urbanization");
-    b.add("Urban population", "People and Society/Urbanization/urban population", K::Double, 1,
+    b.add("Urban share", "People and Society/Urbanization/urban population", K::Double, 1,
           "% of total population");
-    b.add("Urbanization rate", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
+    b.add("Urban growth", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
           "% annual rate of change")
         .signedValues();
     b.endGroup();
     b.add("Sex ratio at birth", "People and Society/Sex ratio/at birth", K::Double, 2, "male(s)/female");
-    b.add("Infant mortality rate", "People and Society/Infant mortality rate/total", K::Double, 2,
+    b.add("Infant mortality", "People and Society/Infant mortality rate/total", K::Double, 2,
           "deaths/1,000 live births");
-    b.group("Life expectancy at birth");
-    b.add("Life expectancy", "People and Society/Life expectancy at birth/total population", K::Double, 2, "years");
-    b.add("Men's life expectancy", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
-    b.add("Women's life expectancy", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
+    b.group("Life expectancy");
+    b.add("Life exp., both", "People and Society/Life expectancy at birth/total population", K::Double, 2, "years");
+    b.add("Life exp., men", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
+    b.add("Life exp., women", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
     b.endGroup();
     b.add("Total fertility rate", "People and Society/Total fertility rate", K::Double, 2, "children born/woman");
     b.add("Literacy", "People and Society/Literacy/total population", K::Double, 1, "%");
@@ -182,20 +182,20 @@ ColumnCatalog ColumnCatalog::factbook()
     b.endGroup();
     b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP").signedValues();
     b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP");
-    b.add("Current account balance", "Economy/Current account balance", K::Currency).scaled().signedValues();
+    b.add("Current account", "Economy/Current account balance", K::Currency).scaled().signedValues();
     b.add("Exports", "Economy/Exports", K::Currency).scaled();
     b.add("Imports", "Economy/Imports", K::Currency).scaled();
     b.add("Economy overview", "Economy/Economy - overview", K::Memo);
 
     b.tab("Energy");
     b.group("Electricity");
-    b.add("Electricity production", "Energy/Electricity - production", K::Double, 0, "kWh").scaled();
-    b.add("Electricity consumption", "Energy/Electricity - consumption", K::Double, 0, "kWh").scaled();
+    b.add("Power produced", "Energy/Electricity - production", K::Double, 0, "kWh").scaled();
+    b.add("Power consumed", "Energy/Electricity - consumption", K::Double, 0, "kWh").scaled();
     b.endGroup();
     b.group("Capacity by source");
     b.add("Fossil fuels", "Energy/Electricity - from fossil fuels", K::Double, 1, "% of capacity");
     b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels", K::Double, 1, "% of capacity");
-    b.add("Hydroelectric plants", "Energy/Electricity - from hydroelectric plants", K::Double, 1, "% of capacity");
+    b.add("Hydroelectric", "Energy/Electricity - from hydroelectric plants", K::Double, 1, "% of capacity");
     b.add("Other renewables", "Energy/Electricity - from other renewable sources", K::Double, 1, "% of capacity");
     b.endGroup();
     b.add("Crude oil production", "Energy/Crude oil - production", K::Double, 0, "bbl/day").scaled();
@@ -204,27 +204,27 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Gas consumption", "Energy/Natural gas - consumption", K::Double, 0, "cu m").scaled();
     b.endGroup();
     // The Factbook's "Mt" here is the metric tonne.
-    b.add("Carbon dioxide emissions", "Energy/Carbon dioxide emissions from consumption of energy", K::Double, 0,
+    b.add("CO2 emissions", "Energy/Carbon dioxide emissions from consumption of energy", K::Double, 0,
           "tonnes")
         .scaled();
 
     b.tab("Communications");
     b.group("Fixed telephones");
     b.add("Fixed lines", "Communications/Telephones - fixed lines/total subscriptions", K::Double, 0, "lines");
-    b.add("Fixed lines per 100", "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants",
+    b.add("Line density", "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants",
           K::Double, 0, "per 100 people");
     b.endGroup();
     b.group("Mobile telephones");
-    b.add("Mobile subscriptions", "Communications/Telephones - mobile cellular/total", K::Double, 0,
+    b.add("Mobile phones", "Communications/Telephones - mobile cellular/total", K::Double, 0,
           "subscriptions");
-    b.add("Mobiles per 100", "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants",
+    b.add("Mobile density", "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants",
           K::Double, 0, "per 100 people");
     b.endGroup();
     b.group("Internet");
     b.add("Internet users", "Communications/Internet users/total", K::Double, 0, "users");
-    b.add("Internet user share", "Communications/Internet users/percent of population", K::Double, 1,
+    b.add("Internet share", "Communications/Internet users/percent of population", K::Double, 1,
           "% of population");
-    b.add("Internet country code", "Communications/Internet country code", K::Text);
+    b.add("Internet domain", "Communications/Internet country code", K::Text);
     b.endGroup();
 
     b.tab("Transportation");
@@ -240,17 +240,17 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)", K::Memo);
 
     b.tab("Military");
-    b.add("Military expenditures", "Military/Military expenditures", K::Double, 2, "% of GDP");
+    b.add("Military spending", "Military/Military expenditures", K::Double, 2, "% of GDP");
     b.add("Military branches", "Military/Military branches", K::Memo);
     b.group("Available, age 16-49");
-    b.add("Males available", "Military/Manpower available for military service/males age 16-49", K::Double, 0,
+    b.add("Men available", "Military/Manpower available for military service/males age 16-49", K::Double, 0,
           "men");
-    b.add("Females available", "Military/Manpower available for military service/females age 16-49", K::Double,
+    b.add("Women available", "Military/Manpower available for military service/females age 16-49", K::Double,
           0, "women");
     b.endGroup();
-    b.group("Fit for service, 16-49");
-    b.add("Males fit", "Military/Manpower fit for military service/males age 16-49", K::Double, 0, "men");
-    b.add("Females fit", "Military/Manpower fit for military service/females age 16-49", K::Double, 0, "women");
+    b.group("Fit, age 16-49");
+    b.add("Men fit", "Military/Manpower fit for military service/males age 16-49", K::Double, 0, "men");
+    b.add("Women fit", "Military/Manpower fit for military service/females age 16-49", K::Double, 0, "women");
     b.endGroup();
 
     return ColumnCatalog(b.m_columns, b.m_tabs, QStringLiteral("Flag"));

@@ -230,7 +230,7 @@ void FactbookImporterTest::importWritesTypedValues()
 
     QCOMPARE(value("au", "Total area"), "83871.0");
     QCOMPARE(value("au", "Population"), "8665550.0");
-    QCOMPARE(value("au", "Population growth rate"), "-0.52");
+    QCOMPARE(value("au", "Population growth"), "-0.52");
     QCOMPARE(value("au", "Sex ratio at birth"), "1.05");
     QCOMPARE(value("au", "GDP (PPP)").toDouble(), 395500.0); // the one value chooses millions
     QCOMPARE(value("au", "GDP per capita (PPP)").toDouble(), 46400.0);
@@ -260,9 +260,9 @@ void FactbookImporterTest::missingValues_data()
     QTest::newRow("no number: uninhabited") << "ct" << "Population" << "-1.0";
     QTest::newRow("missing count") << "xx" << "All airports" << "-1";
     QTest::newRow("missing amount") << "xx" << "GDP (PPP)" << "-1";
-    QTest::newRow("missing, can be negative") << "xx" << "Current account balance" << "NA";
+    QTest::newRow("missing, can be negative") << "xx" << "Current account" << "NA";
     QTest::newRow("missing text stays empty") << "xx" << "Capital" << "NULL";
-    QTest::newRow("a real value is kept") << "au" << "Population growth rate" << "-0.52";
+    QTest::newRow("a real value is kept") << "au" << "Population growth" << "-0.52";
 }
 
 void FactbookImporterTest::missingValues()
@@ -545,11 +545,11 @@ void FactbookImporterTest::unitsFollowTheValues()
     import();
     const QByteArray text = readFile(m_output.filePath("template.txt"));
     QVERIFY2(text.contains("\r\nRevenues|5|billion|\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nCarbon dioxide emissions|4|million tonnes|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nCO2 emissions|4|million tonnes|\r\n"), text.constData());
     QVERIFY2(text.contains("\r\nTotal area|0|sq km|\r\n"), text.constData());
     QCOMPARE(value("tl", "Revenues").toDouble(), 0.0004308);
     QCOMPARE(value("us", "Revenues").toDouble(), 3251.0);
-    QCOMPARE(value("tl", "Carbon dioxide emissions").toDouble(), 0.00352);
+    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 0.00352);
     QCOMPARE(value("au", "Revenues"), "-1"); // not given: NA, never scaled
 }
 
@@ -580,9 +580,10 @@ void FactbookImporterTest::paragraphs()
 
 void FactbookImporterTest::rowLabelsReadWell()
 {
-    // The list's Field column starts about 25 characters wide, of which its
-    // icon takes some; sub-field rows begin with six blanks.
-    constexpr int visible = 20;
+    // The list's Field column starts 2,500 twips wide: beside the icon about
+    // 20 characters show, and 16 after a sub-field's six blanks.
+    constexpr int topLevel = 20;
+    constexpr int subField = 16;
     const ColumnCatalog catalog = ColumnCatalog::factbook();
     for (const QString &tab : catalog.tabs()) {
         // Rows are as tall as the first: it is never a text of several paragraphs.
@@ -592,19 +593,18 @@ void FactbookImporterTest::rowLabelsReadWell()
         QVERIFY2(first->kind != ValueKind::Memo, qPrintable(first->name));
         QSet<QString> seen;
         QString openGroup;
-        const auto row = [&](const QString &text) {
-            const QString start = text.left(visible);
-            QVERIFY2(!seen.contains(start), qPrintable(tab + ": " + start));
-            seen.insert(start);
+        const auto row = [&](const QString &label, int room) {
+            QVERIFY2(label.size() <= room, qPrintable(tab + ": " + label));
+            QVERIFY2(!seen.contains(label), qPrintable(tab + ": " + label));
+            seen.insert(label);
         };
         for (const ColumnSpec &column : catalog.columns()) {
             if (column.tab != tab)
                 continue;
             if (!column.group.isEmpty() && column.group != openGroup)
-                row(column.group);
+                row(column.group, topLevel);
             openGroup = column.group;
-            row(column.group.isEmpty() ? column.name : QStringLiteral("      ") + column.name);
-            QVERIFY2(column.group.size() <= 25, qPrintable(column.group));
+            row(column.name, column.group.isEmpty() ? topLevel : subField);
         }
     }
 }
