@@ -1,7 +1,9 @@
 #include "core/ValueFormatter.h"
 
 #include "core/AppError.h"
+#include "core/DaoType.h"
 #include "core/LeadingNumber.h"
+#include "core/NumberScanner.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -24,116 +26,26 @@ struct DecimalDigits {
     qsizetype point = 0;
 };
 
-// The marks a number is written with.
-struct NumberSyntax {
-    QString decimal;
-    QString group; // empty: no thousands separators allowed
-    QStringList minus;
-    QStringList plus;
-    QStringList exponent;
-};
-
-NumberSyntax pointSyntax()
-{
-    return {QStringLiteral("."), QString(), {QStringLiteral("-")}, {QStringLiteral("+")},
-            {QStringLiteral("e"), QStringLiteral("E")}};
-}
-
 NumberSyntax localeSyntax(const QLocale &locale)
 {
     return {locale.decimalPoint(), locale.groupSeparator(),
             {QStringLiteral("-"), locale.negativeSign()},
             {QStringLiteral("+"), locale.positiveSign()},
-            {QStringLiteral("e"), QStringLiteral("E"), locale.exponential()}};
-}
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Advances `pos` past the first non-empty mark of `marks` found there.
-bool skipMark(QStringView text, qsizetype &pos, const QStringList &marks)
-{
-    for (const QString &mark : marks) {
-        if (!mark.isEmpty() && text.mid(pos).startsWith(mark)) {
-            pos += mark.size();
-            return true;
-        }
-    }
-    return false;
+            {QStringLiteral("e"), QStringLiteral("E"), locale.exponential()},
+            true};
 }
 
 // Reads the whole text as one number in the given syntax. Thousands
 // separators, when present, must stand between groups of three digits.
 std::optional<DecimalDigits> parseNumber(QStringView text, const NumberSyntax &syntax)
 {
+    const std::optional<ScannedNumber> scanned = scanWholeNumber(text, syntax);
+    if (!scanned || !scanned->groupsValid || qAbs(scanned->exponent) > MaxExponent)
+        return std::nullopt;
     DecimalDigits number;
-    qsizetype pos = 0;
-    if (skipMark(text, pos, syntax.minus))
-        number.negative = true;
-    else
-        skipMark(text, pos, syntax.plus);
-
-    // Integer part, with the lengths of the digit runs between separators.
-    QString integerDigits;
-    qsizetype run = 0;
-    bool grouped = false;
-    bool groupsValid = true;
-    while (pos < text.size()) {
-        if (isDigit(text[pos])) {
-            integerDigits += text[pos];
-            ++run;
-            ++pos;
-        } else if (!syntax.group.isEmpty() && text.mid(pos).startsWith(syntax.group)) {
-            // The first run holds one to three digits, every later one three.
-            if (run == 0 || run > 3 || (grouped && run != 3))
-                groupsValid = false;
-            grouped = true;
-            run = 0;
-            pos += syntax.group.size();
-        } else {
-            break;
-        }
-    }
-    if (grouped && run != 3)
-        groupsValid = false;
-    if (!groupsValid)
-        return std::nullopt;
-
-    QString fractionDigits;
-    if (text.mid(pos).startsWith(syntax.decimal)) {
-        pos += syntax.decimal.size();
-        while (pos < text.size() && isDigit(text[pos]))
-            fractionDigits += text[pos++];
-    }
-    if (integerDigits.isEmpty() && fractionDigits.isEmpty())
-        return std::nullopt;
-
-    qint64 exponent = 0;
-    if (pos < text.size() && skipMark(text, pos, syntax.exponent)) {
-        bool negativeExponent = false;
-        if (skipMark(text, pos, syntax.minus))
-            negativeExponent = true;
-        else
-            skipMark(text, pos, syntax.plus);
-        const qsizetype start = pos;
-        while (pos < text.size() && isDigit(text[pos])) {
-            exponent = exponent * 10 + (text[pos].unicode() - '0');
-            if (exponent > MaxExponent)
-                return std::nullopt;
-            ++pos;
-        }
-        if (pos == start)
-            return std::nullopt;
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (pos != text.size())
-        return std::nullopt;
-
-    number.digits = integerDigits + fractionDigits;
-    number.point = integerDigits.size() + exponent;
+    number.negative = scanned->negative;
+    number.digits = scanned->integerDigits + scanned->fractionDigits;
+    number.point = scanned->integerDigits.size() + scanned->exponent;
     return number;
 }
 
@@ -218,12 +130,12 @@ QString ValueFormatter::format(int typeCode, const QString &text, qint16 precisi
         throwInvalidPrecision();
 
     switch (typeCode) {
-    case CurrencyType:
+    case DaoType::Currency:
         value = QLatin1Char('$') + applyNumberPattern(value, precision, locale);
         break;
-    case IntegerType:
-    case SingleType:
-    case DoubleType:
+    case DaoType::Integer:
+    case DaoType::Single:
+    case DaoType::Double:
         value = applyNumberPattern(value, precision, locale);
         break;
     default:
@@ -238,7 +150,7 @@ QString ValueFormatter::applyNumberPattern(const QString &text, int precision, c
         throwInvalidPrecision();
 
     const QStringView trimmed = QStringView(text).trimmed();
-    std::optional<DecimalDigits> number = parseNumber(trimmed, pointSyntax());
+    std::optional<DecimalDigits> number = parseNumber(trimmed, NumberSyntax::point());
     if (!number)
         number = parseNumber(trimmed, localeSyntax(locale));
     if (!number)

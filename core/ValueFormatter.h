@@ -4,16 +4,12 @@
 #include <QString>
 
 // Turns a column's value text into the text of a row's value column, by the
-// column's data-type code and the field's decimals and unit text.
+// column's data-type code (DaoType: Integer, Single and Double get the number
+// pattern, Currency a dollar sign before it) and the field's decimals and
+// unit text.
 class ValueFormatter
 {
 public:
-    // Data-type codes of the database engine that get the number pattern.
-    static constexpr int IntegerType = 3;
-    static constexpr int CurrencyType = 5;
-    static constexpr int SingleType = 6;
-    static constexpr int DoubleType = 7;
-
     // The value column's text: display form, one blank, trailer. A text whose
     // leading number is -1 shows as "NA", whatever the type. Throws
     // AppError(5) for a negative precision, for every type code.

@@ -1,68 +1,29 @@
 #include "core/VariantNumber.h"
 
 #include "core/ClassicError.h"
-
-#include <QByteArray>
+#include "core/NumberScanner.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace {
 
-bool isBlank(char c)
+bool isBlank(QChar c)
 {
-    return c == ' ' || c == '\t';
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The whole text must be one decimal number, point as separator.
+// The whole text, blanks around it aside, must be one decimal number.
 std::optional<double> numberFromText(const QString &text)
 {
-    QByteArray s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        s.append(c.unicode() < 128 ? char(c.unicode()) : '\x7f');
-
-    qsizetype i = 0;
-    qsizetype n = s.size();
-    while (i < n && isBlank(s[i]))
-        ++i;
-    while (n > i && isBlank(s[n - 1]))
-        --n;
-    const qsizetype start = i;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    qsizetype digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        if (isDigit(s[i]))
-            ++digits;
-        else if (s[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        const qsizetype expStart = i;
-        while (i < n && isDigit(s[i]))
-            ++i;
-        if (i == expStart)
-            return std::nullopt;
-    }
-    if (i != n)
-        return std::nullopt;
-    const QByteArray number = s.mid(start, n - start);
-    return std::strtod(number.constData(), nullptr);
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    const std::optional<ScannedNumber> number = scanWholeNumber(QStringView(text).mid(from, to - from));
+    return number ? std::optional<double>(number->value()) : std::nullopt;
 }
 
 } // namespace
@@ -95,7 +56,6 @@ std::optional<double> numberFromVariant(const QVariant &index)
         return std::nullopt;
     }
 }
-
 
 qint32 roundToInt32(double value)
 {

@@ -1,5 +1,7 @@
 #include "tools/NumberParser.h"
 
+#include "core/NumberScanner.h"
+
 #include <cmath>
 
 namespace {
@@ -19,8 +21,6 @@ QStringView firstSegment(QStringView text)
     }
     return {};
 }
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 double scaleWord(QStringView word)
 {
@@ -73,30 +73,21 @@ ParsedNumber NumberParser::parse(QStringView text)
         return result;
     }
 
-    QString digits;
-    bool point = false;
-    bool anyDigit = false;
-    for (; pos < s.size(); ++pos) {
-        const QChar c = s[pos];
-        if (isDigit(c)) {
-            digits += c;
-            anyDigit = true;
-        } else if (c == u',' && anyDigit && !point && pos + 1 < s.size() && isDigit(s[pos + 1])) {
-            continue; // thousands separator
-        } else if (c == u'.' && !point && pos + 1 < s.size() && isDigit(s[pos + 1])) {
-            digits += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
+    // Commas group the thousands; a point ends the number unless a digit
+    // follows it ("5." is 5 followed by a full stop).
+    NumberSyntax syntax;
+    syntax.group = QStringLiteral(",");
+    syntax.minus.clear();
+    syntax.plus.clear();
+    syntax.exponent.clear();
+    syntax.pointWithoutDigits = false;
+    const std::optional<ScannedNumber> number = scanNumber(s.mid(pos), syntax);
+    if (!number)
         return result;
-
-    bool ok = false;
-    double value = digits.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    double value = number->value();
+    if (!std::isfinite(value))
         return result;
+    pos += number->length;
 
     QStringView rest = s.mid(pos);
     const QStringView afterBlanks = rest.trimmed();
