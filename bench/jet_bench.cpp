@@ -109,6 +109,28 @@ private slots:
         QCOMPARE(characters, expected);
     }
 
+    // The viewer's side of a first open for a table of a country file's size,
+    // which the small shared files cannot show: the rows made into the
+    // in-memory table that the queries then run on.
+    void countrySizedImage()
+    {
+        JetTable table{QStringLiteral("tbl_Country"), {}, {}};
+        for (int c = 0; c < 150; ++c)
+            table.columns.append({QStringLiteral("Fact %1").arg(c), c % 3 == 0 ? 10 : 7});
+        for (int r = 0; r < 260; ++r) {
+            QVariantList row;
+            for (int c = 0; c < 150; ++c)
+                row.append(c % 3 == 0 ? QVariant(QStringLiteral("some words about country %1").arg(r))
+                                      : QVariant(r * 1234.5 + c));
+            table.rows.append(row);
+        }
+        qsizetype size = 0;
+        QBENCHMARK {
+            size = jetTableImage(table, table.name).size();
+        }
+        QVERIFY(size > 260 * 150 * 8);
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_jet;

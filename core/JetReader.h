@@ -20,7 +20,7 @@ public:
         // Address space of the helper; 0 for none (as sanitizer builds need).
         qint64 memoryBytes = qint64(1) << 30;
         // Most bytes of table data accepted from the helper.
-        qint64 streamBytes = qint64(256) << 20;
+        qint64 streamBytes = qint64(64) << 20;
     };
 
     // program: the helper to run.

@@ -325,6 +325,9 @@ void JetDatabaseTest::misbehavingHelper()
     QFETCH(QString, told);
     // A path of this run's own, by which the helper's process is found.
     const QString path = m_dir.filePath(QStringLiteral("%1.mdb").arg(mode));
+    // The sanitizers need more address space than any limit allows.
+    if (mode == QLatin1StringView("eat") && JetReader::defaultLimits().memoryBytes == 0)
+        QSKIP("This build runs its helpers without a memory limit.");
     JetReader::Limits limits;
     limits.timeMs = 2000;
     limits.memoryBytes = JetReader::defaultLimits().memoryBytes ? qint64(256) << 20 : 0;
