@@ -6,8 +6,6 @@
 
 #include <QSet>
 
-#include <cstring>
-
 #include <sqlite3.h>
 
 namespace {
@@ -24,9 +22,22 @@ JetTableCache &tableCache()
 
 const QLatin1StringView missingTable("no such table: ");
 
-// Attaches image as a read-only schema of its own; its table is then found
-// by its plain name.
-bool attach(sqlite3 *handle, const QByteArray &image)
+// Keeps an image alive for as long as the connection that reads it: SQLite
+// destroys a function's user data only once it has closed the connection's
+// databases.
+void keepImage(void *image)
+{
+    delete static_cast<JetTableCache::Image *>(image);
+}
+
+void noResult(sqlite3_context *context, int, sqlite3_value **)
+{
+    sqlite3_result_null(context);
+}
+
+// Attaches image, without copying it, as a read-only schema of its own; its
+// table is then found by its plain name.
+bool attach(sqlite3 *handle, const JetTableCache::Image &image)
 {
     int schemas = 0;
     while (true) {
@@ -38,12 +49,16 @@ bool attach(sqlite3 *handle, const QByteArray &image)
                 continue;
             return false;
         }
-        auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
-        if (!copy)
+        const QByteArray keeper = "kartavia_" + schema + "_image";
+        if (sqlite3_create_function_v2(handle, keeper.constData(), 0, SQLITE_UTF8, new JetTableCache::Image(image),
+                                       noResult, nullptr, nullptr, keepImage)
+            != SQLITE_OK)
             return false;
-        std::memcpy(copy, image.constData(), size_t(image.size()));
-        return sqlite3_deserialize(handle, schema.constData(), copy, image.size(), image.size(),
-                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
+        // READONLY without FREEONCLOSE: SQLite reads the bytes in place and
+        // never writes or frees them.
+        auto *bytes = reinterpret_cast<unsigned char *>(const_cast<char *>(image->constData()));
+        return sqlite3_deserialize(handle, schema.constData(), bytes, image->size(), image->size(),
+                                   SQLITE_DESERIALIZE_READONLY)
                 == SQLITE_OK;
     }
 }
@@ -54,10 +69,8 @@ namespace JetConnection {
 
 int open(sqlite3 **handle)
 {
-    const int rc = sqlite3_open_v2(":memory:", handle, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK)
-        sqlite3_exec(*handle, "pragma query_only = 1", nullptr, nullptr, nullptr);
-    return rc;
+    // Read-only like the attached tables: a query can change nothing.
+    return sqlite3_open_v2(":memory:", handle, SQLITE_OPEN_READONLY, nullptr);
 }
 
 int prepare(sqlite3 *handle, const QString &jetPath, const QByteArray &sql, sqlite3_stmt **statement,
@@ -76,7 +89,7 @@ int prepare(sqlite3 *handle, const QString &jetPath, const QByteArray &sql, sqli
             return rc;
         tried.insert(table);
         const JetTableCache::Image image = tableCache().image(jetPath, table);
-        if (!image || !attach(handle, *image)) {
+        if (!image || !attach(handle, image)) {
             // Put SQLite's own account of the missing table back in place.
             return sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), statement, tail);
         }

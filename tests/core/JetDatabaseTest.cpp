@@ -254,7 +254,10 @@ void JetDatabaseTest::queriesRunUnchanged()
              DataErrorNumber::TooFewParameters);
     QCOMPARE(errorOf([&] { db.openRecordset(QStringLiteral("delete from Table1")); }).number(),
              DataErrorNumber::EngineError);
+    // A recordset left open when its database closes is no longer usable.
+    Recordset late = db.openRecordset(QStringLiteral("select * from Table1"));
     db.close();
+    QCOMPARE(errorOf([&] { late.eof(); }).number(), DataErrorNumber::ObjectInvalid);
     QCOMPARE(bytesOf(path), before);
 }
 
