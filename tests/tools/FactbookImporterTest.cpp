@@ -3,6 +3,7 @@
 #include "tools/FactbookImporter.h"
 #include "tools/FlagMatcher.h"
 #include "tools/ImportError.h"
+#include "tools/StagedOutput.h"
 #include "tools/TemplateWriter.h"
 #include "tools/UnitChooser.h"
 #include "tools/ValueConverter.h"
@@ -136,6 +137,7 @@ private slots:
     void failedWriteKeepsTheOldSet_data();
     void failedWriteKeepsTheOldSet();
     void newSetReplacesTheOldOne();
+    void failedMovePutsTheOldSetBack();
 
 private:
     QString entityPath(const QString &relative) const { return m_factbook.filePath(relative); }
@@ -707,6 +709,35 @@ void FactbookImporterTest::newSetReplacesTheOldOne()
     options.outputFolder = m_output.path();
     FactbookImporter(ColumnCatalog::factbook()).run(options);
     QCOMPARE(entries(m_output), QStringList({"kartavia.mdb", "template.txt", "viewer.txt"}));
+}
+
+void FactbookImporterTest::failedMovePutsTheOldSetBack()
+{
+    QDir().mkpath(m_output.filePath("flags"));
+    writeFile(database(), "the previous database");
+    writeFile(m_output.filePath("template.txt"), "the previous template");
+    writeFile(m_output.filePath("flags/at.png"), "the previous flag");
+    const QStringList before = entries(m_output);
+    {
+        StagedOutput staged(m_output.path());
+        writeFile(staged.stagedPath("kartavia.mdb"), "new database");
+        writeFile(staged.stagedPath("template.txt"), "new template");
+        writeFile(staged.stagedPath("flags/be.png"), "new flag");
+        // The old flags cannot be moved aside: a folder of that name is already there and not empty.
+        writeFile(staged.stagedPath(".previous/flags/blocker"), "");
+        try {
+            staged.commit(FactbookImporter::outputNames());
+            QFAIL("the commit must fail");
+        } catch (const ImportError &error) {
+            QVERIFY2(error.message().contains("flags: cannot be replaced: ")
+                         && error.message().contains(QString::fromLocal8Bit(std::strerror(ENOTEMPTY))),
+                     qPrintable(error.message()));
+        }
+    }
+    QCOMPARE(readFile(database()), QByteArray("the previous database"));
+    QCOMPARE(readFile(m_output.filePath("template.txt")), QByteArray("the previous template"));
+    QCOMPARE(entries(QDir(m_output.filePath("flags"))), QStringList{"at.png"});
+    QCOMPARE(entries(m_output), before);
 }
 
 QTEST_GUILESS_MAIN(FactbookImporterTest)
