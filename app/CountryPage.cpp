@@ -4,6 +4,7 @@
 #include "app/ImageList.h"
 #include "app/PictureLoader.h"
 #include "app/TreeItemBatch.h"
+#include "app/WaitCursor.h"
 #include "core/AppError.h"
 #include "core/CountryPageBuilder.h"
 
@@ -30,15 +31,6 @@ QString iconKey(PageRowKind kind)
     return QStringLiteral("right");
 }
 
-// Shows the hourglass until the build is over, whatever way it ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 

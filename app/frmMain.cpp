@@ -13,6 +13,7 @@
 #include "app/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "app/PageRowText.h"
+#include "app/WaitCursor.h"
 #include "app/Twips.h"
 #include "core/CountryId.h"
 #include "app/CountryList.h"
@@ -272,6 +273,8 @@ void frmMain::LoadTemplate()
 
 void frmMain::LoadCountries()
 {
+    // A slow list query keeps the hourglass up, also while its error box is shown.
+    WaitCursor hourglass;
     m_countryList->LoadCountries();
 }
 

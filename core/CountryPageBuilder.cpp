@@ -72,7 +72,8 @@ void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, 
 void CountryPageBuilder::showPicture(const Recordset &rs)
 {
     const QString path = m_source.folder + columnText(rs, QStringLiteral("picname"));
-    const bool usable = fileExists(path) && insideFolder(path, m_source.folder);
+    // The folder test comes first: a path outside is never opened.
+    const bool usable = insideFolder(path, m_source.folder) && fileExists(path);
     m_sink.showPicture(usable ? path : QString());
 }
 

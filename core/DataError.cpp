@@ -26,6 +26,58 @@ AppError DataError::fileNotFound(const QString &path)
     return {DataErrorNumber::FileNotFound, QStringLiteral("Could not find file %1.").arg(quoted(path))};
 }
 
+AppError DataError::brokenLink(const QString &path, const QString &target)
+{
+    return {DataErrorNumber::FileNotFound,
+            QStringLiteral("Could not find file %1: it is a link to %2, which does not exist. Put the database "
+                           "file itself in its place.")
+                    .arg(quoted(path), quoted(target))};
+}
+
+AppError DataError::linkLoop(const QString &path)
+{
+    return {DataErrorNumber::FileNotFound,
+            QStringLiteral("Could not find file %1: it is a link that leads round in a loop of links. Put the "
+                           "database file itself in its place.")
+                    .arg(quoted(path))};
+}
+
+AppError DataError::notAFile(const QString &path, const QString &kind)
+{
+    return {DataErrorNumber::FileNotFound,
+            QStringLiteral("Could not find file %1: that name belongs to %2, not to a database file. Move it "
+                           "away and put the database file in its place.")
+                    .arg(quoted(path), kind)};
+}
+
+AppError DataError::noPrivateCopy(const QString &path, const QString &reason)
+{
+    return {DataErrorNumber::CannotOpenFile,
+            QStringLiteral("The database engine cannot open the file %1. A program that was changing it "
+                           "left files beside it, so it is read through a copy in the temporary folder, "
+                           "and that copy cannot be made: %2. Make room in the temporary folder or give "
+                           "read permission for the database.")
+                    .arg(quoted(path), reason)};
+}
+
+AppError DataError::unusableLeftover(const QString &path, const QString &leftover, const QString &reason)
+{
+    return {DataErrorNumber::CannotOpenFile,
+            QStringLiteral("The database engine cannot open the file %1. A program that was changing it "
+                           "stopped and left %2 beside it with unfinished changes, which cannot be used: %3. "
+                           "Open the database once with the program that changed it, or remove %2 if the "
+                           "unfinished changes do not matter.")
+                    .arg(quoted(path), quoted(leftover), reason)};
+}
+
+AppError DataError::queryStopped(const QString &path, qint64 limitMs)
+{
+    return {DataErrorNumber::QueryTimeout,
+            QStringLiteral("The query on %1 was stopped after %2 seconds. The table tbl_Country may be a view "
+                           "over an endless or very large query; replace it with a table.")
+                    .arg(quoted(path), QString::number(double(limitMs) / 1000.0))};
+}
+
 AppError DataError::cannotOpenFile(const QString &path)
 {
     return {DataErrorNumber::CannotOpenFile,

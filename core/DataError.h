@@ -16,6 +16,7 @@ inline constexpr int CorruptDatabase = 3049;
 inline constexpr int CannotOpenFile = 3051;
 inline constexpr int TooFewParameters = 3061;
 inline constexpr int TableNotFound = 3078;
+inline constexpr int QueryTimeout = 3234;
 inline constexpr int InvalidSql = 3129;
 inline constexpr int CharactersAfterEnd = 3142;
 inline constexpr int ItemNotFound = 3265;
@@ -29,6 +30,17 @@ class DataError
 {
 public:
     static AppError fileNotFound(const QString &path);
+    // A name that is there but leads to no database file: each says what
+    // lies there instead, and keeps the number of a missing file.
+    static AppError brokenLink(const QString &path, const QString &target);
+    static AppError linkLoop(const QString &path);
+    static AppError notAFile(const QString &path, const QString &kind);
+    // A file that has to be read through a private copy which cannot be made.
+    static AppError noPrivateCopy(const QString &path, const QString &reason);
+    // A log or journal left beside the database that cannot be used.
+    static AppError unusableLeftover(const QString &path, const QString &leftover, const QString &reason);
+    // A query stopped at the time limit.
+    static AppError queryStopped(const QString &path, qint64 limitMs);
     static AppError cannotOpenFile(const QString &path);
     static AppError unrecognizedFormat(const QString &path);
     static AppError itemNotFound(const QString &column);

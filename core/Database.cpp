@@ -1,12 +1,11 @@
 #include "core/Database.h"
 
 #include "core/DataError.h"
-#include "core/DatabaseFormat.h"
+#include "core/DatabaseFile.h"
 #include "core/JetConnection.h"
 #include "core/SqliteConnection.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -15,28 +14,6 @@ namespace {
 // Long enough for a lock held by another reader-writer to pass, short
 // enough that a stuck lock does not freeze the window.
 constexpr int BusyTimeoutMs = 250;
-
-// How to name the file to the engine. A file in WAL mode would make even a
-// read-only connection create its -wal and -shm files; unless a writer has
-// them open already, such a file is opened as immutable. That takes the URI
-// form, so the path is percent-encoded there and '?' or '#' stay part of it.
-struct EngineName
-{
-    QByteArray name;
-    int flags;
-};
-
-EngineName engineName(const QString &absolutePath, const QByteArray &header)
-{
-    const bool walMode = header.size() >= 20 && (header.at(18) == 2 || header.at(19) == 2);
-    const bool walFilesPresent = QFileInfo::exists(absolutePath + QStringLiteral("-wal"))
-            && QFileInfo::exists(absolutePath + QStringLiteral("-shm"));
-    const QByteArray local = QFile::encodeName(absolutePath);
-    if (!walMode || walFilesPresent)
-        return {local, SQLITE_OPEN_READONLY};
-    return {QByteArrayLiteral("file://") + local.toPercentEncoding("/") + QByteArrayLiteral("?immutable=1"),
-            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
-}
 
 } // namespace
 
@@ -62,42 +39,28 @@ Database::~Database()
     close();
 }
 
-Database Database::open(const QString &path)
+Database Database::open(const QString &path, std::chrono::milliseconds timeLimit)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
-        throw DataError::fileNotFound(path);
-    // An absolute path also keeps a name such as "file:x" from being read as a URI.
-    const QString absolutePath = info.absoluteFilePath();
+    DatabaseFile file = DatabaseFile::prepare(path);
+    if (file.isJet())
+        return openJet(path, file.absolutePath(), timeLimit);
 
-    QFile file(absolutePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError::cannotOpenFile(path);
-    const QByteArray header = file.read(100);
-    file.close();
-    const DatabaseFormat format = databaseFormatOf(header);
-    if (format == DatabaseFormat::Unknown)
-        throw DataError::unrecognizedFormat(path);
-    if (format == DatabaseFormat::Jet)
-        return openJet(path, absolutePath);
-
-    const EngineName engine = engineName(absolutePath, header);
     sqlite3 *handle = nullptr;
-    const int rc = sqlite3_open_v2(engine.name.constData(), &handle, engine.flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
-        const int code = handle ? sqlite3_extended_errcode(handle) : rc;
-        sqlite3_close_v2(handle);
-        throw DataError::fromEngine(code, message, path);
-    }
+    const int rc = sqlite3_open_v2(file.engineName().constData(), &handle, file.openFlags(), nullptr);
+    auto connection = std::make_shared<SqliteConnection>(handle, path, timeLimit, file.takePrivateFolder());
+    if (rc != SQLITE_OK)
+        throw connection->error(handle ? sqlite3_extended_errcode(handle) : rc);
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
-    return Database(std::make_shared<SqliteConnection>(handle, path));
+    // A private copy is opened for writing, so that the engine can finish a
+    // stopped writer's work there; the queries themselves never write.
+    sqlite3_exec(handle, "pragma query_only = 1", nullptr, nullptr, nullptr);
+    return Database(std::move(connection));
 }
 
 // A Jet file is read through an in-memory SQLite connection that takes in its
 // tables as the queries name them.
-Database Database::openJet(const QString &path, const QString &absolutePath)
+Database Database::openJet(const QString &path, const QString &absolutePath, std::chrono::milliseconds timeLimit)
 {
     sqlite3 *handle = nullptr;
     const int rc = JetConnection::open(&handle);
@@ -106,7 +69,7 @@ Database Database::openJet(const QString &path, const QString &absolutePath)
         throw DataError::fromEngine(rc, QString(), path);
     }
     sqlite3_extended_result_codes(handle, 1);
-    return Database(std::make_shared<SqliteConnection>(handle, path), absolutePath);
+    return Database(std::make_shared<SqliteConnection>(handle, path, timeLimit), absolutePath);
 }
 
 Recordset Database::openRecordset(const QString &sql)
@@ -117,13 +80,17 @@ Recordset Database::openRecordset(const QString &sql)
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
     const char *tail = nullptr;
-    const int rc = m_jetPath.isEmpty()
-            ? sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, &tail)
-            : JetConnection::prepare(handle, m_jetPath, text, &statement, &tail);
+    int rc = SQLITE_OK;
+    if (m_jetPath.isEmpty()) {
+        SqliteConnection::EngineWork work(*m_connection);
+        rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, &tail);
+    } else {
+        // The time of reading the Jet file's tables does not count.
+        rc = JetConnection::prepare(handle, m_jetPath, text, &statement, &tail);
+    }
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw DataError::fromEngine(sqlite3_extended_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)),
-                                    m_connection->path());
+        throw m_connection->error(sqlite3_extended_errcode(handle));
     }
     if (!statement)
         throw DataError::invalidSql();

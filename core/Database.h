@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class SqliteConnection;
@@ -12,13 +13,17 @@ class SqliteConnection;
 // whose tables are read by a helper process and queried the same way. The file is never created, written
 // or locked for writing, and no journal or other file appears beside it.
 // Closing (or destroying) the database also ends the recordsets opened on it.
+// The engine's work on one opened database has a time limit, after which
+// the running query is stopped.
 class Database
 {
 public:
+    static constexpr std::chrono::milliseconds DefaultTimeLimit{3000};
+
     // Errors: 3024 when no file is at path, 3343 when the file is not a
     // database, 3051 when it cannot be opened. A Jet file is read at the
     // first query that names its tables (JetReader gives its errors).
-    static Database open(const QString &path);
+    static Database open(const QString &path, std::chrono::milliseconds timeLimit = DefaultTimeLimit);
 
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
@@ -37,7 +42,7 @@ public:
 
 private:
     explicit Database(std::shared_ptr<SqliteConnection> connection, QString jetPath = QString());
-    static Database openJet(const QString &path, const QString &absolutePath);
+    static Database openJet(const QString &path, const QString &absolutePath, std::chrono::milliseconds timeLimit);
 
     std::shared_ptr<SqliteConnection> m_connection;
     QString m_jetPath; // empty for an SQLite file

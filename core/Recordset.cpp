@@ -125,7 +125,11 @@ QVariant Recordset::columnValue(int index) const
 
 void Recordset::step()
 {
-    const int rc = sqlite3_step(m_statement.get());
+    int rc = SQLITE_OK;
+    {
+        SqliteConnection::EngineWork work(*m_connection);
+        rc = sqlite3_step(m_statement.get());
+    }
     if (rc == SQLITE_ROW) {
         m_eof = false;
         return;
@@ -133,6 +137,5 @@ void Recordset::step()
     m_eof = true;
     if (rc == SQLITE_DONE)
         return;
-    sqlite3 *handle = m_connection->handle();
-    throw DataError::fromEngine(rc, QString::fromUtf8(sqlite3_errmsg(handle)), m_connection->path());
+    throw m_connection->error(rc);
 }

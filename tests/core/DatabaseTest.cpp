@@ -1,6 +1,7 @@
 #include "core/DaoType.h"
 #include "core/DataError.h"
 #include "core/Database.h"
+#include "support/FolderSnapshot.h"
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -86,6 +88,26 @@ void readEverything(const QString &path)
     db.close();
 }
 
+// The value of a text column of one country, read as the viewer reads it.
+QString countryText(const QString &path, int id, const QString &column)
+{
+    Database db = Database::open(path);
+    Recordset rs = db.openRecordset(pageQuery(id));
+    return rs.eof() ? QString() : rs.fieldValue(column).toString();
+}
+
+// Copies the database at from and the files beside it into folder, as a
+// writer that was killed would have left them.
+bool copyWithLeftovers(const QString &from, const QString &folder, const QStringList &suffixes)
+{
+    for (const QString &suffix : suffixes) {
+        const QString target = folder + QStringLiteral("/kartavia.mdb") + suffix;
+        if (!QFile::copy(from + suffix, target))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class DatabaseTest : public QObject
@@ -112,6 +134,13 @@ private slots:
     void pathWithQueryCharacters_data();
     void pathWithQueryCharacters();
     void closedObjectsRefuseWork();
+    void leftoversShowCommittedDataAndStayUntouched_data();
+    void leftoversShowCommittedDataAndStayUntouched();
+    void nameThatIsNoFileSaysWhatItIs_data();
+    void nameThatIsNoFileSaysWhatItIs();
+    void leftoverThatIsNoFileIsRefused();
+    void endlessQueryIsStopped_data();
+    void endlessQueryIsStopped();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -409,6 +438,138 @@ void DatabaseTest::closedObjectsRefuseWork()
     moved.close();
     QCOMPARE(errorOf([&] { other.fieldValue(QStringLiteral("Id")); }).number(), DataErrorNumber::ObjectInvalid);
     QCOMPARE(errorOf([&] { moved.openRecordset(listQuery); }).number(), DataErrorNumber::ObjectInvalid);
+}
+
+void DatabaseTest::leftoversShowCommittedDataAndStayUntouched_data()
+{
+    QTest::addColumn<QString>("journalMode");
+    QTest::addColumn<QStringList>("leftovers");
+    // The writer's committed change lives only in its log until a checkpoint.
+    QTest::newRow("log and shared memory") << "wal" << QStringList{"-wal", "-shm"};
+    QTest::newRow("log only") << "wal" << QStringList{"-wal"};
+    // The writer's last change was never committed: its journal undoes it.
+    QTest::newRow("rollback journal") << "delete" << QStringList{"-journal"};
+}
+
+void DatabaseTest::leftoversShowCommittedDataAndStayUntouched()
+{
+    QFETCH(QString, journalMode);
+    QFETCH(QStringList, leftovers);
+    QCOMPARE(TestDatabase::exec(m_path, QStringLiteral("pragma journal_mode=") + journalMode), QString());
+    QList<QVariantList> filler;
+    for (int id = 100; id < 400; ++id)
+        filler.append({id, "filler", QString(800, QLatin1Char('x'))});
+    QCOMPARE(TestDatabase::insert(m_path, QStringLiteral("tbl_Country(Id, CountryNameShort, CountryNameLong)"),
+                                  filler),
+             QString());
+
+    const QString folder = m_dir->filePath(QStringLiteral("left"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        TestDatabase::Detail::Connection writer(m_path);
+        QCOMPARE(writer.exec(QStringLiteral("pragma wal_autocheckpoint = 0; pragma cache_size = 2; "
+                                            "update tbl_Country set CountryNameShort = 'Walland' where Id = 5")),
+                 QString());
+        // A change big enough to spill into the file before its commit.
+        QCOMPARE(writer.exec(QStringLiteral("begin; update tbl_Country set CountryNameShort = 'Changed', "
+                                            "CountryNameLong = upper(CountryNameLong)")),
+                 QString());
+        if (journalMode == QLatin1String("wal"))
+            QCOMPARE(writer.exec(QStringLiteral("rollback")), QString());
+        QVERIFY(copyWithLeftovers(m_path, folder, QStringList{QString()} + leftovers));
+        writer.exec(QStringLiteral("rollback"));
+    }
+    QVERIFY(FolderSnapshot::ageFiles(folder));
+    const FolderSnapshot before(folder);
+    QCOMPARE(before.names().size(), leftovers.size() + 1);
+
+    const QString path = folder + QStringLiteral("/kartavia.mdb");
+    QString shown;
+    const AppError error = errorOf([&] { shown = countryText(path, 5, QStringLiteral("CountryNameShort")); });
+    QCOMPARE(error.description(), QStringLiteral("no error"));
+    QCOMPARE(shown, QStringLiteral("Walland"));
+    const FolderSnapshot after(folder);
+    QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
+}
+
+void DatabaseTest::nameThatIsNoFileSaysWhatItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("folder") << "folder" << "belongs to a folder";
+    QTest::newRow("fifo") << "fifo" << "belongs to a pipe (FIFO)";
+    QTest::newRow("link loop") << "loop" << "loop of links";
+    QTest::newRow("link to /dev/zero") << "zero" << "a link to a device '/dev/zero'";
+    QTest::newRow("broken link") << "broken" << "which does not exist";
+}
+
+void DatabaseTest::nameThatIsNoFileSaysWhatItIs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    const QString folder = m_dir->filePath(QStringLiteral("odd"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/kartavia.mdb");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(path, path));
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QFile::link(folder + QStringLiteral("/gone.mdb"), path));
+    const FolderSnapshot before(folder);
+
+    const AppError error = errorOf([&] { Database::open(path); });
+    QCOMPARE(error.number(), DataErrorNumber::FileNotFound);
+    QVERIFY2(error.description().contains(said), qPrintable(error.description()));
+    QVERIFY2(error.description().contains(path), qPrintable(error.description()));
+    QVERIFY(FolderSnapshot(folder) == before);
+}
+
+void DatabaseTest::leftoverThatIsNoFileIsRefused()
+{
+    QCOMPARE(TestDatabase::exec(m_path, QStringLiteral("pragma journal_mode=wal")), QString());
+    const QString log = m_path + QStringLiteral("-wal");
+    QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0644), 0);
+    const AppError error = errorOf([&] { readEverything(m_path); });
+    QCOMPARE(error.number(), DataErrorNumber::CannotOpenFile);
+    QVERIFY2(error.description().contains(QStringLiteral("'%1'").arg(log)), qPrintable(error.description()));
+    QVERIFY2(error.description().contains(QStringLiteral("pipe (FIFO)")), qPrintable(error.description()));
+}
+
+void DatabaseTest::endlessQueryIsStopped_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("query");
+    const QString endless = QStringLiteral(
+            "create view tbl_Country as with recursive c(n) as (select 1 union all select n + 1 from c) "
+            "select n % 7 + 1 as Id, 'n' as CountryNameShort, 'n' as CountryNameLong from c where n < 0");
+    const QString crossJoin = QStringLiteral(
+            "create table t (x); insert into t with recursive c(x) as (select 1 union all select x + 1 from c "
+            "limit 2000) select x from c; create view tbl_Country as select a.x as Id, 'n' as CountryNameShort, "
+            "'n' as CountryNameLong from t a, t b, t c where a.x + b.x + c.x = 0");
+    QTest::newRow("endless view, list") << endless << listQuery;
+    QTest::newRow("endless view, page") << endless << pageQuery(1);
+    QTest::newRow("huge cross join, list") << crossJoin << listQuery;
+}
+
+void DatabaseTest::endlessQueryIsStopped()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, query);
+    QCOMPARE(TestDatabase::exec(m_path, QStringLiteral("drop table tbl_Country; ") + view), QString());
+    Database db = Database::open(m_path, std::chrono::milliseconds(200));
+    const AppError error = errorOf([&] {
+        Recordset rs = db.openRecordset(query);
+        while (!rs.eof())
+            rs.moveNext();
+    });
+    QCOMPARE(error.number(), DataErrorNumber::QueryTimeout);
+    QVERIFY2(error.description().contains(QStringLiteral("stopped after 0.2 seconds")),
+             qPrintable(error.description()));
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)
