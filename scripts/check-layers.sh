@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Checks that no source file includes from a folder above its own:
+#   core/  <- platform/  <- app/, dialogs/
+# and that tools/ use core/ only. core/ also includes no Qt Gui or Widgets
+# header. Prints each offending line; exits 1 when there is one.
+# Usage: check-layers.sh [source folder] [Qt Core's header folder]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+qt_core=${2:-}
+cd "$root"
+
+status=0
+# check <folder> <pattern of folders it must not include from>
+check() {
+    local folder=$1 forbidden=$2
+    local hits
+    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($forbidden)/" "$folder" \
+               --include='*.h' --include='*.cpp' --include='*.in' || true)
+    if [[ -n "$hits" ]]; then
+        echo "$folder/ includes from a folder above it:"
+        echo "$hits"
+        status=1
+    fi
+}
+
+check core 'platform|app|dialogs|tools|QtGui|QtWidgets'
+check platform 'app|dialogs|tools'
+check app 'tools'
+check dialogs 'tools'
+check tools 'platform|app|dialogs'
+
+# Widget and GUI classes by their short header names, which the core's
+# include path does not reach anyway; caught here with a readable message.
+if [[ -n "$qt_core" && -d "$qt_core" ]]; then
+    while IFS=: read -r file line header; do
+        name=${header#*<}
+        name=${name%%>*}
+        if [[ "$name" == Q* && "$name" != */* && ! -e "$qt_core/$name" ]]; then
+            echo "core/ includes <$name>, which is not a Qt Core header: $file:$line"
+            status=1
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' core --include='*.h' --include='*.cpp' || true)
+fi
+
+if [[ $status -eq 0 ]]; then
+    echo "layers ok"
+fi
+exit $status
