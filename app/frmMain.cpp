@@ -222,10 +222,9 @@ void frmMain::Form_Load()
 {
     try {
         const QRect screenArea = screen()->geometry();
-        const QSize frame = frameGeometry().size() - geometry().size();
-        const QSize outer(int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
-        resize(outer - frame);
-        move(screenArea.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        QRect outer(0, 0, int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
+        outer.moveCenter(screenArea.center());
+        m_placement.place(*this, outer);
 
         UpdateCaption();
         LoadTemplate();
@@ -253,6 +252,18 @@ void frmMain::selectFirstCountry()
     QTreeWidgetItem *first = tvwCountry->topLevelItem(0);
     tvwCountry->setCurrentItem(first);
     loadCountryOfNode(first, QStringLiteral("Form_Load"));
+}
+
+void frmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    m_placement.frameMayBeKnown(*this);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_placement.frameMayBeKnown(*this);
 }
 
 void frmMain::UpdateCaption()

@@ -3,6 +3,7 @@
 #include "app/ClientArea.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
+#include "app/OuterPlacement.h"
 #include "core/clsItemCol.h"
 #include "dialogs/ClickableLabel.h"
 
@@ -61,6 +62,10 @@ public:
     // F5, with any modifier: reloads the country list.
     QAction *actReload;
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createControls();
     void createMenus();
@@ -75,6 +80,7 @@ private:
     Platform &m_platform;
     Globals m_globals;
     ClientArea *m_inner;
+    OuterPlacement m_placement;
     clsItemCol m_tabs;
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
