@@ -18,7 +18,7 @@ insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena',
 SQL
 
 shot="$folder/shot.png"
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/screenshot.sh" "$folder/kartavia" "$shot"
+bash "$here/with-display.sh" bash "$here/screenshot.sh" "$folder/kartavia" "$shot"
 [[ -s "$shot" ]] || { echo "no screenshot" >&2; exit 1; }
 size=$(identify -format '%w %h' "$shot")
 colours=$(identify -format '%k' "$shot")

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Uses the viewer as a person does, on a virtual X display with a window
+# manager: real mouse and keyboard input through xdotool, and every check
+# read back from the windows (titles, the window list, icons, geometry).
+# Usage: real-window-test.sh <viewer> [folder for screenshots on failure]
+set -euo pipefail
+program=$1
+shots=${2:-$PWD/real-window-shots}
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ "${REAL_WINDOW_INNER:-}" != 1 ]]; then
+    export REAL_WINDOW_INNER=1
+    exec bash "$here/with-display.sh" bash "$0" "$program" "$shots"
+fi
+
+folder=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2> /dev/null || true
+    done
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+
+passed=0
+fail() {
+    echo "FAIL: $*" >&2
+    mkdir -p "$shots"
+    local shot
+    shot="$shots/failure-$(date +%s).png"
+    import -window root "$shot" 2> /dev/null && echo "screenshot: $shot" >&2
+    echo "windows on screen:" >&2
+    xdotool search --onlyvisible --name . 2> /dev/null | while read -r w; do
+        echo "  $w $(xdotool getwindowname "$w" 2> /dev/null)" >&2
+    done
+    exit 1
+}
+ok() {
+    echo "PASS: $*"
+    passed=$((passed + 1))
+}
+
+# Waits up to 10 s for a command to succeed.
+wait_for() {
+    local _
+    for _ in $(seq 1 100); do
+        "$@" > /dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The visible windows whose title is exactly $1 (a regular expression).
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2> /dev/null || true; }
+count_named() { windows_named "$1" | grep -c . || true; }
+one_named() { [[ $(count_named "$1") -eq 1 ]]; }
+none_named() { [[ $(count_named "$1") -eq 0 ]]; }
+caption() { xdotool getwindowname "$main" 2> /dev/null; }
+caption_is() { [[ "$(caption)" == "$1" ]]; }
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= '; }
+
+# The program folder: the viewer, a template with a list tab and the
+# picture tab, two countries, one of them with a flag.
+cp "$program" "$folder/kartavia"
+printf '!Overview\r\n\r\nCapital|0||\r\n!Flag\r\n' > "$folder/template.txt"
+sqlite3 "$folder/kartavia.mdb" <<'SQL'
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT);
+insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna');
+insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena');
+SQL
+convert -size 90x60 xc:red "$folder/at.png"
+
+openbox > /dev/null 2>&1 &
+pids+=($!)
+wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || fail "no window manager"
+
+"$folder/kartavia" > /dev/null 2>&1 &
+viewer=$!
+pids+=("$viewer")
+wait_for xdotool search --onlyvisible --name '^Pellwick Kartavia - \[Austria\]$' || fail "no main window"
+main=$(windows_named 'Pellwick Kartavia - \[Austria\]' | head -1)
+wait_for bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q '= '" || fail "the window manager framed no window"
+
+# Outer size 80 % by 60 % of the screen, centred, frame and title included.
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+# The client area on the screen; the controls are found from it.
+info=$(xwininfo -id "$main")
+X=$(awk '/Absolute upper-left X/ {print $NF}' <<< "$info")
+Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<< "$info")
+WIDTH=$(awk '/Width:/ {print $NF}' <<< "$info")
+HEIGHT=$(awk '/Height:/ {print $NF}' <<< "$info")
+outer="$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))"
+[[ "$outer" == "1024x480+128+160" ]] || fail "outer geometry $outer, wanted 1024x480+128+160"
+wait_for has_icon "$main" || fail "the main window has no icon"
+ok "main window outer size and place, with its icon"
+
+click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
+
+# Pick a country by clicking: the second node lies somewhat below the first.
+chad_y=""
+for y in $(seq 30 4 90); do
+    click_at 60 "$y"
+    sleep 0.2
+    if caption_is 'Pellwick Kartavia - [Chad]'; then
+        chad_y=$y
+        break
+    fi
+done
+[[ -n "$chad_y" ]] || fail "a click on Chad did not pick it: $(caption)"
+ok "click picks a country"
+
+# Pick a country by typing its name into the tree.
+pick_austria_by_typing() {
+    click_at 60 "$chad_y"
+    wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "no Chad after a click: $(caption)"
+    xdotool type --delay 60 "Aus"
+    wait_for caption_is 'Pellwick Kartavia - [Austria]' || fail "typing did not pick Austria: $(caption)"
+}
+pick_austria_by_typing
+ok "typing picks a country"
+
+# Closes the one window named $1 as its close box does, and checks that it
+# is gone and that no second one takes its place.
+close_once() {
+    local id
+    id=$(windows_named "$1")
+    xdotool windowactivate --sync "$id"
+    xdotool key alt+F4
+    wait_for bash -c "! xwininfo -id $id | grep -q IsViewable" || fail "$1 did not close"
+    sleep 1
+    none_named "$1" || fail "another $1 window appeared after closing the first"
+    wait_for caption_is "$2" || fail "the main window changed: $(caption)"
+}
+
+# Double-click the row: exactly one detail window, with its own icon.
+list_x=$((WIDTH / 2))
+for y in $(seq 40 5 120); do
+    xdotool mousemove --sync $((X + list_x)) $((Y + y))
+done
+xdotool mousemove --sync $((X + list_x)) $((Y + 70)) click --repeat 2 --delay 80 1
+wait_for one_named 'Capital' || fail "no detail window after a double-click on the row"
+sleep 0.5
+one_named 'Capital' || fail "$(count_named 'Capital') detail windows after one double-click"
+wait_for has_icon "$(windows_named 'Capital')" || fail "the detail window has no icon"
+close_once 'Capital' 'Pellwick Kartavia - [Austria]'
+ok "one double-click on a row opens one window, one close ends it"
+
+# To the picture tab with the keys (from the tree to the tabs, then the
+# next tab), and double-click the flag.
+pick_austria_by_typing
+xdotool key Tab Right
+xdotool mousemove --sync $((X + list_x)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+wait_for one_named 'Austria' || fail "no picture window after a double-click on the flag"
+sleep 0.5
+one_named 'Austria' || fail "$(count_named 'Austria') picture windows after one double-click"
+has_icon "$(windows_named 'Austria')" && fail "the picture window shows an icon"
+close_once 'Austria' 'Pellwick Kartavia - [Austria]'
+ok "one double-click on the flag opens one window, without icon"
+
+# F5 with the tree focused, then the window deactivated and activated again
+# (About opens and closes, Tab moves the focus): the caption stays.
+click_at 60 "$chad_y"
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "no Chad after a click: $(caption)"
+xdotool key F5
+sleep 0.5
+caption_is 'Pellwick Kartavia - [Chad]' || fail "F5 changed the caption: $(caption)"
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+wait_for one_named 'About Pellwick Kartavia' || fail "Help > About opened no About box"
+about=$(windows_named 'About Pellwick Kartavia')
+sleep 0.5
+has_icon "$about" && fail "the About box shows an icon"
+xdotool windowactivate --sync "$about"
+xdotool key Escape
+wait_for none_named 'About Pellwick Kartavia' || fail "the About box did not close"
+sleep 0.5
+caption_is 'Pellwick Kartavia - [Chad]' || fail "activation after About changed the caption: $(caption)"
+xdotool key Tab
+xdotool key shift+Tab
+sleep 0.5
+caption_is 'Pellwick Kartavia - [Chad]' || fail "Tab changed the caption: $(caption)"
+ok "F5, then About and Tab, leave the caption"
+
+# Closing the main window ends the program.
+xdotool windowactivate --sync "$main"
+xdotool key alt+F4
+wait_for bash -c "! kill -0 $viewer" || fail "the viewer did not end when its window closed"
+ok "closing the main window ends the program"
+echo "$passed passed, 0 failed"
