@@ -1,7 +1,11 @@
 # make run   - install what is missing, build, prepare the data, open the viewer
 # make test  - the same set-up, then every test
+# make fuzz  - the libFuzzer targets, FUZZ_SECONDS each (default 60)
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_picture fuzz_entity
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build build-run run test test-asan bench install clean
@@ -37,8 +41,12 @@ test-asan: deps
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	@bash scripts/install-deps.sh --fuzz
+	@JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 bench: build
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need,
-# and only those that are missing.  --run adds what `make run` needs on top.
+# and only those that are missing.  --run adds what `make run` needs on top,
+# --fuzz the compiler of the fuzz targets.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
           sqlite3 xvfb xauth x11-utils imagemagick
-          openbox xdotool mdbtools-dev libglib2.0-dev pkg-config)
+          openbox xdotool mdbtools-dev libglib2.0-dev pkg-config strace)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
