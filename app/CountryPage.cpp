@@ -18,20 +18,6 @@ namespace {
 // How often the progress bar is painted while a long page is built.
 constexpr qint64 ProgressPaintIntervalMs = 30;
 
-QString iconKey(PageRowKind kind)
-{
-    switch (kind) {
-    case PageRowKind::Group:
-        return QStringLiteral("down");
-    case PageRowKind::SubField:
-        return QStringLiteral("info");
-    case PageRowKind::Field:
-        break;
-    }
-    return QStringLiteral("right");
-}
-
-
 } // namespace
 
 // One build: rows are added to the list in batches, since inserting them
@@ -58,6 +44,19 @@ public:
 private:
     CountryPage &m_page;
 };
+
+QString CountryPage::iconKey(PageRowKind kind)
+{
+    switch (kind) {
+    case PageRowKind::Group:
+        return QStringLiteral("down");
+    case PageRowKind::SubField:
+        return QStringLiteral("info");
+    case PageRowKind::Field:
+        break;
+    }
+    return QStringLiteral("right");
+}
 
 CountryPage::CountryPage(Globals &globals, const ImageList &images, Controls controls)
     : m_globals(globals), m_images(images), m_controls(controls)

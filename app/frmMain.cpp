@@ -298,13 +298,9 @@ void frmMain::LoadCountry(qint32 countryId)
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
-    try {
-        id = countryIdFromTag(node->data(0, CountryList::TagRole));
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), Module, handler);
-        return;
-    }
-    LoadCountry(id);
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
+                   [&](const AppError &error) { m_globals.ReportError(error, Module, handler); }))
+        LoadCountry(id);
 }
 
 void frmMain::tvwCountry_NodeClick(QTreeWidgetItem *node)

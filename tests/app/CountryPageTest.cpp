@@ -2,6 +2,7 @@
 #include "app/CountryList.h"
 #include "app/CountryPage.h"
 #include "support/MainWindowFixture.h"
+#include "support/SampleCountries.h"
 
 #include <QImage>
 #include <QLabel>
@@ -11,15 +12,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-const char *const Countries = R"(
-create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
-    Capital TEXT, Land DOUBLE, Water DOUBLE, Growth DOUBLE, Lonely TEXT, Income CURRENCY, Population LONG);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'flags/at.png',
-    'Vienna', 82445, 1426, 0.55, 'alone', 47500.5, 8665550);
-insert into tbl_Country values (2, 'Belgium', 'Kingdom of Belgium', 'flags/none.png',
-    'Brussels', 30278, 250, -1, null, -1, 11323973);
-)";
 
 struct Row
 {
@@ -69,7 +61,7 @@ private:
     static void setUpFolder(MainWindowFixture &f, const QStringList &templateLines)
     {
         QVERIFY(f.writeTemplate(templateLines));
-        QVERIFY(f.execSql(Countries));
+        QVERIFY(f.execSql(SampleCountries));
         QVERIFY(QDir(f.dir.path()).mkpath("flags"));
         QImage flag(30, 20, QImage::Format_RGB32);
         flag.fill(Qt::red);

@@ -3,6 +3,7 @@
 #include "core/TemplateReader.h"
 #include "core/clsItemCol.h"
 #include "support/RecordingPageSink.h"
+#include "support/SampleCountries.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -12,15 +13,6 @@
 #include <QTest>
 
 namespace {
-
-const char *const Countries = R"(
-create table tbl_Country (Id LONG, CountryNameShort TEXT, CountryNameLong TEXT, picname TEXT,
-    Capital TEXT, Land DOUBLE, Water DOUBLE, Growth DOUBLE, Lonely TEXT, Income CURRENCY, Population LONG);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'flags/at.png',
-    'Vienna', 82445, 1426, 0.55, 'alone', 47500.5, 8665550);
-insert into tbl_Country values (2, 'Belgium', 'Kingdom of Belgium', 'flags/none.png',
-    'Brussels', 30278, 250, -1, null, -1, 11323973);
-)";
 
 bool writeFile(const QString &path)
 {
@@ -38,7 +30,7 @@ struct Folder
         for (const QString &line : templateLines)
             bytes += line.toUtf8() + "\r\n";
         TemplateReader::readText(bytes, tabs);
-        error = TestDatabase::exec(dir.filePath("kartavia.mdb"), QString::fromLatin1(Countries));
+        error = TestDatabase::exec(dir.filePath("kartavia.mdb"), QString::fromLatin1(SampleCountries));
         QDir(dir.path()).mkpath("flags");
         // The builder only looks at whether the file is there.
         writeFile(dir.filePath("flags/at.png"));
