@@ -7,11 +7,11 @@
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/ClickableLabel.h"
+#include "dialogs/BlankIcon.h"
 #include "dialogs/ScreenCentre.h"
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -97,8 +97,7 @@ frmAbout::frmAbout(Platform &platform, int countryCount, const QIcon &icon, QWid
 {
     setObjectName(QStringLiteral("frmAbout"));
     setSizeGripEnabled(false);
-    // No icon: an empty one of its own, or it would show its parent's.
-    setWindowIcon(QIcon());
+    setWindowIcon(blankIcon());
 
     makeLabel(lblCIAAddress, "lblCIAAddress");
     makeLabel(lblWebAddress, "lblWebAddress");

@@ -3,10 +3,10 @@
 #include "app/BuildInfo.h"
 #include "platform/ModalPresenter.h"
 #include "app/Twips.h"
+#include "dialogs/BlankIcon.h"
 #include "dialogs/ScreenCentre.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -30,8 +30,7 @@ frmFullPic::frmFullPic(QWidget *parent)
     setObjectName(QStringLiteral("frmFullPic"));
     setWindowTitle(QString());
     setSizeGripEnabled(false);
-    // No icon: an empty one of its own, or it would show its parent's.
-    setWindowIcon(QIcon());
+    setWindowIcon(blankIcon());
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::NoFrame);

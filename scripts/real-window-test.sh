@@ -58,7 +58,11 @@ one_named() { [[ $(count_named "$1") -eq 1 ]]; }
 none_named() { [[ $(count_named "$1") -eq 0 ]]; }
 caption() { xdotool getwindowname "$main" 2> /dev/null; }
 caption_is() { [[ "$(caption)" == "$1" ]]; }
-has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= '; }
+# An icon with at least one visible pixel (xprop draws clear ones as blanks).
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -v 'Icon (' | tail -n +2 | grep -q '[^[:space:]]'; }
+# A window without an icon of its own would get its parent's from the window
+# manager; it carries a clear one instead.
+shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1"; }
 
 # The program folder: the viewer, a template with a list tab and the
 # picture tab, two countries, one of them with a flag.
@@ -155,7 +159,7 @@ xdotool mousemove --sync $((X + list_x)) $((Y + HEIGHT / 2)) click --repeat 2 --
 wait_for one_named 'Austria' || fail "no picture window after a double-click on the flag"
 sleep 0.5
 one_named 'Austria' || fail "$(count_named 'Austria') picture windows after one double-click"
-has_icon "$(windows_named 'Austria')" && fail "the picture window shows an icon"
+shows_no_icon "$(windows_named 'Austria')" || fail "the picture window shows an icon"
 close_once 'Austria' 'Pellwick Kartavia - [Austria]'
 ok "one double-click on the flag opens one window, without icon"
 
@@ -172,7 +176,7 @@ xdotool key a
 wait_for one_named 'About Pellwick Kartavia' || fail "Help > About opened no About box"
 about=$(windows_named 'About Pellwick Kartavia')
 sleep 0.5
-has_icon "$about" && fail "the About box shows an icon"
+shows_no_icon "$about" || fail "the About box shows an icon"
 xdotool windowactivate --sync "$about"
 xdotool key Escape
 wait_for none_named 'About Pellwick Kartavia' || fail "the About box did not close"

@@ -404,10 +404,18 @@ void tst_DialogWindows::windowIcons()
     globe.fill(Qt::blue);
     mainWindow.setWindowIcon(QIcon(globe));
 
-    // The main window's icon must not show through.
+    // The main window's icon must not show through; a window without an
+    // icon of its own shows a fully transparent one.
     fakes.modal.onShow = [&](QWidget &shown) {
-        QCOMPARE(shown.windowIcon().isNull(), !hasIcon);
-        QVERIFY(shown.windowIcon().cacheKey() != mainWindow.windowIcon().cacheKey());
+        const QIcon icon = shown.windowIcon();
+        QVERIFY(icon.cacheKey() != mainWindow.windowIcon().cacheKey());
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        bool visible = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                visible = visible || qAlpha(image.pixel(x, y)) != 0;
+        QCOMPARE(visible, hasIcon);
     };
     if (window == "frmSupp")
         frmSupp::showDetail(&mainWindow, fakes.modal, "Area", "1 sq km");
