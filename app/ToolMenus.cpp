@@ -243,7 +243,7 @@ void ToolMenus::rank()
         if (!field)
             return;
         Database db = Database::open(m_globals.DatabasePath());
-        QList<RankedCountry> ranking = FieldRanking::rank(db, *field);
+        FieldRanking ranking(db, *field);
         db.close();
         auto *window = new frmRank(field->Name, std::move(ranking),
                                    selectedNode()->data(0, CountryList::TagRole), &m_window);

@@ -5,7 +5,12 @@
 // The name under which a country is listed: its short name, or its long name
 // when the short name is the word "none" in any letter case. The empty text
 // means the country is not listed.
+inline bool standsForLongName(const QString &shortName)
+{
+    return shortName.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0;
+}
+
 inline QString countryDisplayName(const QString &shortName, const QString &longName)
 {
-    return shortName.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ? longName : shortName;
+    return standsForLongName(shortName) ? longName : shortName;
 }

@@ -11,12 +11,37 @@
 #include "core/clsFieldEl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
 // The ranked column under a name of its own, so that a field named like one
 // of the other columns cannot be mistaken for it.
 const QString ValueColumn = QStringLiteral("RankedValue");
+
+// Plain text forms round a number by far less than this; only a number this
+// close to -1 can show as NA.
+constexpr double NearMinusOne = 1e-3;
+
+// The number a country ranks by, or nothing for what the page shows as NA
+// or as no value.
+std::optional<double> rankValue(const QVariant &stored, int type)
+{
+    if (stored.isNull() || stored.typeId() == QMetaType::QByteArray)
+        return std::nullopt;
+    const std::optional<double> number = numberFromVariant(stored);
+    if (!number)
+        return std::nullopt;
+    if (std::fabs(*number + 1.0) < NearMinusOne && leadingNumericValue(plainTextForm(stored, type)) == -1.0)
+        return std::nullopt;
+    return number;
+}
+
+bool nameBefore(const RankedCountry &a, const RankedCountry &b)
+{
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+}
 
 } // namespace
 
@@ -51,32 +76,38 @@ int FieldRanking::columnType(Database &db, const QString &column, qint32 country
     return rs.fieldType(ValueColumn);
 }
 
-QList<RankedCountry> FieldRanking::rank(Database &db, const clsFieldEl &field, const QLocale &locale)
+FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
+    : m_precision(field.Precision), m_trailer(field.Trailer)
 {
-    Recordset rs = db.openRecordset(
-            QStringLiteral("select Id, CountryNameShort, CountryNameLong, %1 as %2 from tbl_Country "
-                           "order by CountryNameShort")
-                    .arg(quotedColumn(field.Name), ValueColumn));
+    // The formatter refuses a bad precision for every value; say so now
+    // rather than when the first value is shown.
+    ValueFormatter::format(DaoType::Double, QString(), m_precision, m_trailer);
 
-    QList<RankedCountry> ranked;
+    // Unordered: the engine would sort every row with all its columns, while
+    // only equal values and the countries without one need an order here.
+    Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameShort, CountryNameLong, %1 as %2 "
+                                                   "from tbl_Country")
+                                            .arg(quotedColumn(field.Name), ValueColumn));
+    const int idColumn = rs.fieldIndex(QStringLiteral("Id"));
+    const int shortColumn = rs.fieldIndex(QStringLiteral("CountryNameShort"));
+    const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
+    const int valueColumn = rs.fieldIndex(ValueColumn);
+
     QList<RankedCountry> unranked;
     while (!rs.eof()) {
-        RankedCountry country;
-        country.name = countryDisplayName(columnText(rs, QStringLiteral("CountryNameShort")),
-                                          columnText(rs, QStringLiteral("CountryNameLong")));
-        if (!country.name.isEmpty()) {
-            country.id = rs.fieldValue(QStringLiteral("Id"));
-            int type = 0;
-            const QString text = columnText(rs, ValueColumn, &type);
-            country.text = ValueFormatter::format(type, text, field.Precision, field.Trailer, locale);
-            // What the page shows as NA has no value, nor has an empty one.
-            const std::optional<double> number =
-                    text.isEmpty() || leadingNumericValue(text) == -1.0
-                            ? std::nullopt
-                            : numberFromVariant(rs.fieldValue(ValueColumn));
-            if (number) {
+        QString name = columnText(rs, shortColumn);
+        if (standsForLongName(name))
+            name = columnText(rs, longColumn);
+        if (!name.isEmpty()) {
+            RankedCountry country;
+            country.name = std::move(name);
+            country.id = rs.fieldValue(idColumn);
+            // The type is read before the value, as the page reads them.
+            country.type = rs.fieldType(valueColumn);
+            country.stored = rs.fieldValue(valueColumn);
+            if (const std::optional<double> number = rankValue(country.stored, country.type)) {
                 country.value = *number;
-                ranked.append(std::move(country));
+                m_countries.append(std::move(country));
             } else {
                 unranked.append(std::move(country));
             }
@@ -84,12 +115,20 @@ QList<RankedCountry> FieldRanking::rank(Database &db, const clsFieldEl &field, c
         rs.moveNext();
     }
 
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const RankedCountry &a, const RankedCountry &b) { return a.value > b.value; });
-    for (qsizetype i = 0; i < ranked.size(); ++i) {
-        const bool tied = i > 0 && ranked[i].value == ranked[i - 1].value;
-        ranked[i].rank = tied ? ranked[i - 1].rank : int(i + 1);
+    // Largest first; equal values, and the countries without a value, by name.
+    std::sort(m_countries.begin(), m_countries.end(), [](const RankedCountry &a, const RankedCountry &b) {
+        return a.value != b.value ? a.value > b.value : nameBefore(a, b);
+    });
+    for (qsizetype i = 0; i < m_countries.size(); ++i) {
+        const bool tied = i > 0 && m_countries[i].value == m_countries[i - 1].value;
+        m_countries[i].rank = tied ? m_countries[i - 1].rank : int(i + 1);
     }
-    ranked.append(std::move(unranked));
-    return ranked;
+    std::sort(unranked.begin(), unranked.end(), nameBefore);
+    m_countries.append(std::move(unranked));
+}
+
+QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const
+{
+    return ValueFormatter::format(country.type, plainTextForm(country.stored, country.type), m_precision,
+                                  m_trailer, locale);
 }

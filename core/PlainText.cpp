@@ -224,8 +224,13 @@ QString plainTextForm(const QVariant &value, int daoType)
 
 QString columnText(const Recordset &rs, const QString &column, int *typeOut)
 {
-    const int type = rs.fieldType(column);
+    return columnText(rs, rs.fieldIndex(column), typeOut);
+}
+
+QString columnText(const Recordset &rs, int index, int *typeOut)
+{
+    const int type = rs.fieldType(index);
     if (typeOut)
         *typeOut = type;
-    return plainTextForm(rs.fieldValue(column), type);
+    return plainTextForm(rs.fieldValue(index), type);
 }

@@ -31,3 +31,4 @@ class Recordset;
 // A column of the current row as plain text; its type code is read first
 // and, when asked for, handed back through `typeOut`.
 QString columnText(const Recordset &rs, const QString &column, int *typeOut = nullptr);
+QString columnText(const Recordset &rs, int index, int *typeOut = nullptr);

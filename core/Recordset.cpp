@@ -54,18 +54,36 @@ bool Recordset::eof() const
 
 int Recordset::fieldType(const QString &column) const
 {
+    return fieldType(fieldIndex(column));
+}
+
+QVariant Recordset::fieldValue(const QString &column) const
+{
+    return fieldValue(fieldIndex(column));
+}
+
+int Recordset::fieldIndex(const QString &column) const
+{
     requireUsable();
-    const int index = columnIndex(column);
+    return columnIndex(column);
+}
+
+int Recordset::fieldType(int index) const
+{
+    requireUsable();
+    if (index < 0 || index >= m_declaredTypes.size())
+        throw DataError::itemNotFound(QString::number(index));
     const int declared = m_declaredTypes.at(index);
     if (declared != DaoType::None)
         return declared;
     return DaoType::fromValue(m_eof ? QVariant() : columnValue(index));
 }
 
-QVariant Recordset::fieldValue(const QString &column) const
+QVariant Recordset::fieldValue(int index) const
 {
     requireUsable();
-    const int index = columnIndex(column);
+    if (index < 0 || index >= m_declaredTypes.size())
+        throw DataError::itemNotFound(QString::number(index));
     if (m_eof)
         throw DataError::noCurrentRecord();
     return columnValue(index);

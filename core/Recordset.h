@@ -29,6 +29,11 @@ public:
     // The column's value in the current row as the engine stores it:
     // qlonglong, double, QString, QByteArray, or a null QVariant for Null.
     QVariant fieldValue(const QString &column) const;
+    // The same by a column's position, found once for reading many rows;
+    // throws as a missing name does.
+    int fieldIndex(const QString &column) const;
+    int fieldType(int index) const;
+    QVariant fieldValue(int index) const;
     void moveNext();
     void close();
 

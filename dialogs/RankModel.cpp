@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <numeric>
 
-RankModel::RankModel(QList<RankedCountry> countries, QObject *parent)
-    : QAbstractTableModel(parent), m_countries(std::move(countries))
+RankModel::RankModel(FieldRanking ranking, QObject *parent)
+    : QAbstractTableModel(parent), m_ranking(std::move(ranking))
 {
+}
+
+QString RankModel::valueText(int row) const
+{
+    return m_ranking.text(country(row));
 }
 
 int RankModel::rowOfId(const QVariant &id) const
 {
     const QString wanted = id.toString();
-    for (qsizetype i = 0; i < m_countries.size(); ++i) {
-        if (m_countries.at(i).id.toString() == wanted)
+    for (qsizetype i = 0; i < m_ranking.countries().size(); ++i) {
+        if (m_ranking.countries().at(i).id.toString() == wanted)
             return int(i);
     }
     return -1;
@@ -20,19 +25,18 @@ int RankModel::rowOfId(const QVariant &id) const
 
 QString RankModel::rankText(int row) const
 {
-    const int rank = m_countries.at(row).rank;
+    const int rank = m_ranking.countries().at(row).rank;
     return rank > 0 ? QString::number(rank) : QString();
 }
 
 QString RankModel::line(int row) const
 {
-    const RankedCountry &c = m_countries.at(row);
-    return rankText(row) + QLatin1Char('\t') + c.name + QLatin1Char('\t') + c.text.trimmed();
+    return rankText(row) + QLatin1Char('\t') + country(row).name + QLatin1Char('\t') + valueText(row).trimmed();
 }
 
 int RankModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_countries.size());
+    return parent.isValid() ? 0 : int(m_ranking.countries().size());
 }
 
 int RankModel::columnCount(const QModelIndex &parent) const
@@ -42,20 +46,19 @@ int RankModel::columnCount(const QModelIndex &parent) const
 
 QVariant RankModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_countries.size())
+    if (!index.isValid() || index.row() >= m_ranking.countries().size())
         return {};
     if (role == Qt::TextAlignmentRole && index.column() == RankColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const RankedCountry &c = m_countries.at(index.row());
     switch (index.column()) {
     case RankColumn:
         return rankText(index.row());
     case CountryColumn:
-        return c.name;
+        return country(index.row()).name;
     case ValueColumn:
-        return c.text;
+        return valueText(index.row());
     default:
         return {};
     }
@@ -103,10 +106,10 @@ void RankModel::sort(int column, Qt::SortOrder order)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Sort positions, so that the selection and the current row can follow
     // their countries.
-    QList<int> positions(m_countries.size());
+    QList<int> positions(m_ranking.countries().size());
     std::iota(positions.begin(), positions.end(), 0);
     const auto by = [this](auto less) {
-        return [this, less](int a, int b) { return less(m_countries.at(a), m_countries.at(b)); };
+        return [this, less](int a, int b) { return less(m_ranking.countries().at(a), m_ranking.countries().at(b)); };
     };
     switch (column) {
     case CountryColumn:
@@ -121,13 +124,13 @@ void RankModel::sort(int column, Qt::SortOrder order)
     }
 
     QList<RankedCountry> sorted;
-    sorted.reserve(m_countries.size());
-    QList<int> newRow(m_countries.size());
+    sorted.reserve(m_ranking.countries().size());
+    QList<int> newRow(m_ranking.countries().size());
     for (int i = 0; i < positions.size(); ++i) {
-        sorted.append(std::move(m_countries[positions.at(i)]));
+        sorted.append(std::move(m_ranking.countries()[positions.at(i)]));
         newRow[positions.at(i)] = i;
     }
-    m_countries = std::move(sorted);
+    m_ranking.countries() = std::move(sorted);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

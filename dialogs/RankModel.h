@@ -11,9 +11,11 @@ class RankModel : public QAbstractTableModel
 public:
     enum Column { RankColumn, CountryColumn, ValueColumn, ColumnCount };
 
-    RankModel(QList<RankedCountry> countries, QObject *parent = nullptr);
+    RankModel(FieldRanking ranking, QObject *parent = nullptr);
 
-    const RankedCountry &country(int row) const { return m_countries.at(row); }
+    const RankedCountry &country(int row) const { return m_ranking.countries().at(row); }
+    // The value as the page shows it.
+    QString valueText(int row) const;
     // The row of the country with this Id, or -1.
     int rowOfId(const QVariant &id) const;
     // A row as the tab-separated line that copying gives.
@@ -28,5 +30,5 @@ public:
 private:
     QString rankText(int row) const;
 
-    QList<RankedCountry> m_countries;
+    FieldRanking m_ranking;
 };

@@ -1,8 +1,10 @@
 #include "dialogs/frmCompare.h"
 
 #include "app/ImageList.h"
+#include "dialogs/ScreenCentre.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,6 +65,15 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     showTab(tab);
     connect(tabCompare, &QTabBar::currentChanged, this, [this](int index) { showTab(index + 1); });
     resize(760, 520);
+}
+
+void frmCompare::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        centreOnScreen(*this);
+    }
 }
 
 void frmCompare::showTab(int tab)

@@ -30,10 +30,14 @@ public:
     QTabBar *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showTab(int tab);
     void copySelection() const;
 
     RowsOfTab m_rowsOfTab;
     const ImageList &m_images;
+    bool m_placed = false;
 };

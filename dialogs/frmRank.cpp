@@ -1,14 +1,16 @@
 #include "dialogs/frmRank.h"
 
 #include "dialogs/RankModel.h"
+#include "dialogs/ScreenCentre.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-frmRank::frmRank(const QString &fieldName, QList<RankedCountry> countries, const QVariant &currentId,
+frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
                  QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(countries), this)),
+    : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(ranking), this)),
       lvwRank(new CopyingView<QTreeView>(this))
 {
     setObjectName(QStringLiteral("frmRank"));
@@ -42,12 +44,20 @@ frmRank::frmRank(const QString &fieldName, QList<RankedCountry> countries, const
     });
 
     const int current = m_model->rowOfId(currentId);
-    if (current >= 0) {
-        const QModelIndex index = m_model->index(current, RankModel::CountryColumn);
-        lvwRank->setCurrentIndex(index);
-        lvwRank->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    }
-    resize(520, 480);
+    if (current >= 0)
+        lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
+    resize(560, 520);
+}
+
+void frmRank::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    centreOnScreen(*this);
+    // Only now does the view know how many rows it can show.
+    lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void frmRank::copySelection() const

@@ -18,7 +18,7 @@ class frmRank : public QWidget
 
 public:
     // `currentId` is the country to select and scroll to.
-    frmRank(const QString &fieldName, QList<RankedCountry> countries, const QVariant &currentId,
+    frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
             QWidget *parent = nullptr);
 
     QTreeView *view() const { return lvwRank; }
@@ -27,9 +27,13 @@ public:
 signals:
     void countryChosen(const QVariant &id);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void copySelection() const;
 
     RankModel *m_model;
     CopyingView<QTreeView> *lvwRank;
+    bool m_placed = false;
 };

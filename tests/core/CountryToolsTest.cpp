@@ -161,8 +161,9 @@ private slots:
         field.Trailer = "km";
         Database db = Database::open(path);
         QList<Ranked> actual;
-        for (const RankedCountry &c : FieldRanking::rank(db, field))
-            actual.append({c.name, c.rank, c.text});
+        const FieldRanking ranking(db, field);
+        for (const RankedCountry &c : ranking.countries())
+            actual.append({c.name, c.rank, ranking.text(c)});
         QCOMPARE(actual, expected);
     }
 
@@ -189,7 +190,7 @@ private slots:
         Database db = Database::open(path);
         int number = 0;
         try {
-            FieldRanking::rank(db, field);
+            FieldRanking ranking(db, field);
         } catch (const AppError &e) {
             number = e.number();
         }
