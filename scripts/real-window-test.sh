@@ -65,14 +65,15 @@ has_icon() { xprop -id "$1" _NET_WM_ICON | grep -v 'Icon (' | tail -n +2 | grep 
 shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1"; }
 
 # The program folder: the viewer, a template with a list tab and the
-# picture tab, two countries, one of them with a flag.
+# picture tab, three countries, one of them with a flag.
 cp "$program" "$folder/kartavia"
-printf '!Overview\r\n\r\nCapital|0||\r\n!Flag\r\n' > "$folder/template.txt"
+printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!Flag\r\n' > "$folder/template.txt"
 sqlite3 "$folder/kartavia.mdb" <<'SQL'
 create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
-                          Capital TEXT);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna');
-insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena');
+                          Capital TEXT, Land DOUBLE);
+insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna', 82445);
+insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200);
+insert into tbl_Country values (3, 'Cote d''Ivoire', 'Republic of Côte d''Ivoire', '', 'Yamoussoukro', 318003);
 SQL
 convert -size 90x60 xc:red "$folder/at.png"
 
@@ -188,7 +189,41 @@ sleep 0.5
 caption_is 'Pellwick Kartavia - [Chad]' || fail "Tab changed the caption: $(caption)"
 ok "F5, then About and Tab, leave the caption"
 
-# Closing the main window ends the program.
+# Edit > Find: Ctrl+F, type part of a name, Enter builds that country's page.
+xdotool windowactivate --sync "$main"
+# The mouse stays off the list, whose rows follow it.
+xdotool mousemove --sync 1 1
+xdotool key ctrl+f
+wait_for one_named 'Find' || fail "Ctrl+F opened no Find box"
+xdotool type --delay 60 "cote"
+xdotool key Return
+wait_for caption_is "Pellwick Kartavia - [Cote d'Ivoire]" || fail "Enter in the Find box built no page: $(caption)"
+none_named 'Find' || fail "the Find box stayed open"
+ok "Ctrl+F, typing and Enter build the found country's page"
+
+# View > Rank by This Field on the Land row (from the tree to the tabs, back
+# to the first tab, on to the list and down to its third row), and a
+# double-click on the first country there.
+xdotool key Tab Left Tab Down Down Down ctrl+r
+wait_for one_named 'Rank by Land' || fail "Ctrl+R on the Land row opened no ranking"
+rank=$(windows_named 'Rank by Land')
+sleep 0.5
+xdotool mousemove --window "$rank" 100 25 click --repeat 2 --delay 80 1
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "a double-click on Chad in the ranking: $(caption)"
+ok "Ctrl+R ranks the field, a double-click there shows the country"
+
+# View > Compare With...: the Find box picks the second country.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+m
+wait_for one_named 'Compare Chad With' || fail "Ctrl+M asked for no second country"
+xdotool type --delay 60 "austria"
+xdotool key Return
+wait_for one_named 'Compare Chad with Austria' || fail "no comparison after picking Austria"
+ok "Ctrl+M, typing and Enter open the comparison"
+
+# Closing the main window ends the program, with the ranking and the
+# comparison still open.
 xdotool windowactivate --sync "$main"
 xdotool key alt+F4
 wait_for bash -c "! kill -0 $viewer" || fail "the viewer did not end when its window closed"

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -171,7 +172,9 @@ private slots:
             } else {
                 QTest::keyClick(text, Qt::Key_Escape);
             }
-            QVERIFY(!box.isVisible());
+            // Only a picked country closes the box with a result.
+            QCOMPARE(qobject_cast<QDialog *>(&box)->result(),
+                     int(country == "Austria" ? QDialog::Rejected : QDialog::Accepted));
         };
         QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"frmFind"});
