@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace {
 
@@ -19,6 +20,25 @@ bool isSelfContained(const QByteArray &format)
     return kinds.contains(format.toLower());
 }
 
+// libpng allocates what a chunk's length claims before reading it, so a
+// chunk that claims gigabytes takes them even in a tiny file. A PNG whose
+// chunks do not fit in its bytes is damaged and is not decoded at all.
+bool pngChunksFit(QByteArrayView bytes)
+{
+    constexpr qsizetype SignatureSize = 8;
+    constexpr qsizetype FrameSize = 12; // length, type, checksum
+    qsizetype at = SignatureSize;
+    while (at + FrameSize <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.data() + at);
+        if (length > quint64(bytes.size() - at - FrameSize))
+            return false;
+        if (bytes.sliced(at + 4, 4) == "IEND")
+            return true;
+        at += FrameSize + qsizetype(length);
+    }
+    return false;
+}
+
 [[noreturn]] void invalidPicture(const QString &path, const QString &why)
 {
     throw AppError(ErrorNumber::InvalidPicture, QStringLiteral("Invalid picture: %1 (%2)").arg(path, why));
@@ -31,9 +51,14 @@ QImage loadPicture(const QString &path, int allocationLimitMB)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         invalidPicture(path, file.errorString());
-    if (!file.isSequential() && file.size() > MaxFileBytes)
+    // A pipe or device has no end to wait for.
+    if (file.isSequential())
+        invalidPicture(path, QStringLiteral("not a regular file"));
+    if (file.size() > MaxFileBytes)
         invalidPicture(path, QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes >> 20));
-    QByteArray bytes = file.read(MaxFileBytes + 1);
+    // Reading asks for a buffer of the size given: the file's own, and one
+    // byte more to see whether it has grown past the limit meanwhile.
+    QByteArray bytes = file.read(file.size() + 1);
     file.close();
     if (bytes.size() > MaxFileBytes)
         invalidPicture(path, QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes >> 20));
@@ -46,6 +71,8 @@ QImage loadPicture(const QString &path, int allocationLimitMB)
         invalidPicture(path, format.isEmpty() ? QStringLiteral("not a picture")
                                               : QStringLiteral("%1 pictures are not shown")
                                                         .arg(QString::fromLatin1(format.toUpper())));
+    if (format.toLower() == "png" && !pngChunksFit(bytes))
+        invalidPicture(path, QStringLiteral("the PNG file is damaged"));
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(allocationLimitMB);

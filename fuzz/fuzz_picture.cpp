@@ -3,12 +3,14 @@
 #include "core/AppError.h"
 #include "fuzz/FuzzSupport.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    static QCoreApplication app(*argc, *argv);
+    // The decoders' complaints about broken files are expected by the thousand.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;
 }
 
@@ -17,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = FuzzSupport::writeFile(QStringLiteral("flag.png"), FuzzSupport::bytesOf(data, size));
     try {
         // A small limit keeps the fuzzer's memory low; the viewer's is larger.
-        loadPicture(path, 16);
+        loadPicture(path, 1);
     } catch (const AppError &) {
     }
     return 0;

@@ -53,6 +53,18 @@ QByteArray hugePngHeader()
     return bytes;
 }
 
+// A PNG with a text chunk after its pixels that claims 2 GB in a file of a
+// few hundred bytes.
+QByteArray pngChunkClaiming2Gb()
+{
+    QByteArray bytes = pngBytes(3, 2);
+    const qsizetype end = bytes.indexOf("IEND") - 4;
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(0x7a000000, chunk.data());
+    chunk += "tEXtComment";
+    return bytes.insert(end, chunk);
+}
+
 QByteArray svgReferringTo(const QStringList &hrefs)
 {
     QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
@@ -90,6 +102,7 @@ private slots:
         QTest::newRow("truncated PNG") << "flag.png" << png.left(png.size() / 2) << true;
         QTest::newRow("text named .png") << "flag.png" << QByteArray("Flag of Austria: red, white, red\n") << true;
         QTest::newRow("header claiming 100000 x 100000") << "flag.png" << hugePngHeader() << true;
+        QTest::newRow("PNG chunk claiming 2 GB") << "flag.png" << pngChunkClaiming2Gb() << true;
         QTest::newRow("SVG referring outside")
                 << "flag.svg"
                 << svgReferringTo({"RELATIVE/secret.png", "ABSOLUTE/pipe.png", "/dev/zero", "file:///dev/zero"})
