@@ -93,7 +93,16 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
     const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
     const int valueColumn = rs.fieldIndex(ValueColumn);
 
-    QList<RankedCountry> unranked;
+    // Countries as read; the order is made on positions, which move faster
+    // than the countries themselves.
+    QList<RankedCountry> read;
+    struct Entry
+    {
+        double value;
+        qsizetype position;
+    };
+    std::vector<Entry> ranked;
+    std::vector<qsizetype> unranked;
     while (!rs.eof()) {
         QString name = columnText(rs, shortColumn);
         if (standsForLongName(name))
@@ -107,24 +116,31 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
             country.stored = rs.fieldValue(valueColumn);
             if (const std::optional<double> number = rankValue(country.stored, country.type)) {
                 country.value = *number;
-                m_countries.append(std::move(country));
+                ranked.push_back({*number, read.size()});
             } else {
-                unranked.append(std::move(country));
+                unranked.push_back(read.size());
             }
+            read.append(std::move(country));
         }
         rs.moveNext();
     }
 
     // Largest first; equal values, and the countries without a value, by name.
-    std::sort(m_countries.begin(), m_countries.end(), [](const RankedCountry &a, const RankedCountry &b) {
-        return a.value != b.value ? a.value > b.value : nameBefore(a, b);
+    const auto byName = [&read](qsizetype a, qsizetype b) { return nameBefore(read.at(a), read.at(b)); };
+    std::sort(ranked.begin(), ranked.end(), [&byName](const Entry &a, const Entry &b) {
+        return a.value != b.value ? a.value > b.value : byName(a.position, b.position);
     });
-    for (qsizetype i = 0; i < m_countries.size(); ++i) {
-        const bool tied = i > 0 && m_countries[i].value == m_countries[i - 1].value;
-        m_countries[i].rank = tied ? m_countries[i - 1].rank : int(i + 1);
+    std::sort(unranked.begin(), unranked.end(), byName);
+
+    m_countries.reserve(read.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        RankedCountry &country = read[ranked[i].position];
+        const bool tied = i > 0 && ranked[i].value == ranked[i - 1].value;
+        country.rank = tied ? m_countries.last().rank : int(i + 1);
+        m_countries.append(std::move(country));
     }
-    std::sort(unranked.begin(), unranked.end(), nameBefore);
-    m_countries.append(std::move(unranked));
+    for (qsizetype position : unranked)
+        m_countries.append(std::move(read[position]));
 }
 
 QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const
