@@ -1,6 +1,7 @@
 #include "app/CountryList.h"
 
 #include "app/Globals.h"
+#include "app/ShownText.h"
 #include "app/TreeItemBatch.h"
 #include "core/CountryListReader.h"
 #include "core/ErrorTrap.h"
@@ -29,7 +30,8 @@ void CountryList::LoadCountries()
                 m_tree.clear();
                 TreeItemBatch nodes(m_tree);
                 for (const CountryEntry &entry : std::as_const(read.entries)) {
-                    QTreeWidgetItem *node = nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{entry.name}));
+                    QTreeWidgetItem *node = nodes.add(
+                            std::make_unique<QTreeWidgetItem>(QStringList{ShownText::bounded(entry.name)}));
                     node->setIcon(0, m_nodeIcon);
                     node->setData(0, TagRole, entry.id);
                 }

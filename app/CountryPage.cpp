@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/ImageList.h"
 #include "app/PictureLoader.h"
+#include "app/ShownText.h"
 #include "app/TreeItemBatch.h"
 #include "app/WaitCursor.h"
 #include "core/AppError.h"
@@ -98,7 +99,8 @@ void CountryPage::showPicture(const QString &path)
 
 void CountryPage::addRow(const QString &text, PageRowKind kind)
 {
-    auto row = std::make_unique<QTreeWidgetItem>(QStringList{text});
+    auto row = std::make_unique<QTreeWidgetItem>();
+    ShownText::setCellText(*row, 0, text);
     const QString key = iconKey(kind);
     row->setIcon(0, m_images.icon(key));
     row->setData(0, IconKeyRole, key);
@@ -112,7 +114,7 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
 void CountryPage::setRowValue(const QString &value)
 {
     if (m_lastRow)
-        m_lastRow->setText(1, value);
+        ShownText::setCellText(*m_lastRow, 1, value);
 }
 
 void CountryPage::setProgress(int value)

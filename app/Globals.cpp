@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 
+#include "app/ShownText.h"
 #include "core/AppError.h"
 #include "core/FileTest.h"
 #include "platform/AppFolderSource.h"
@@ -38,8 +39,10 @@ void Globals::ReportError(int number, const QString &description, const QString 
                           const QString &procedureName) const
 {
     try {
-        m_platform.messages.show(errorText(number, description, moduleName, procedureName),
-                        QStringLiteral("Error!"), MessageIcon::Exclamation);
+        // A description can quote a whole line of a data file.
+        m_platform.messages.show(errorText(number, ShownText::bounded(description), ShownText::bounded(moduleName),
+                                           ShownText::bounded(procedureName)),
+                                 QStringLiteral("Error!"), MessageIcon::Exclamation);
     } catch (...) {
         // Reporting an error never raises another.
     }

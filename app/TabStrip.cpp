@@ -1,23 +1,19 @@
 #include "app/TabStrip.h"
 
+#include "app/ShownText.h"
+#include "app/TabHeaders.h"
+
 #include <QFrame>
 #include <QScopedValueRollback>
-#include <QTabBar>
 
 TabStrip::TabStrip(QWidget *parent)
-    : QWidget(parent), m_bar(new QTabBar(this)), m_client(new QFrame(this))
+    : QWidget(parent), m_bar(new TabHeaders(this)), m_client(new QFrame(this))
 {
     m_bar->setObjectName(QStringLiteral("TabStrip1_tabs"));
-    m_bar->setExpanding(false);
-    m_bar->setUsesScrollButtons(true);
-    m_bar->setDrawBase(false);
     m_client->setFrameShape(QFrame::StyledPanel);
     m_client->setFrameShadow(QFrame::Raised);
-    QTabBar probe;
-    probe.addTab(QStringLiteral("X"));
-    m_emptyHeaderHeight = probe.sizeHint().height();
     // Programmatic changes (start-up, clearing) are not the user's choice.
-    connect(m_bar, &QTabBar::currentChanged, this, [this] {
+    connect(m_bar, &TabHeaders::currentChanged, this, [this] {
         if (!m_changing)
             emit clicked();
     });
@@ -27,16 +23,13 @@ TabStrip::TabStrip(QWidget *parent)
 void TabStrip::clear()
 {
     QScopedValueRollback guard(m_changing, true);
-    while (m_bar->count() > 0)
-        m_bar->removeTab(m_bar->count() - 1);
-    arrange();
+    m_bar->clear();
 }
 
 void TabStrip::addTab(const QString &caption)
 {
     QScopedValueRollback guard(m_changing, true);
-    m_bar->addTab(caption);
-    arrange();
+    m_bar->addTab(ShownText::bounded(caption));
 }
 
 int TabStrip::count() const
@@ -72,9 +65,9 @@ void TabStrip::resizeEvent(QResizeEvent *event)
 
 void TabStrip::arrange()
 {
-    // Headers keep their height even with no tabs, so the client area does
-    // not jump when the first tab arrives.
-    const int headerHeight = m_bar->count() > 0 ? m_bar->sizeHint().height() : m_emptyHeaderHeight;
+    // The headers have one height whether or not they hold tabs, so the
+    // client area does not jump when the first tab arrives.
+    const int headerHeight = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), headerHeight);
     m_client->setGeometry(0, headerHeight - 1, width(), qMax(0, height() - headerHeight + 1));
 }

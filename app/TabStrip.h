@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class QTabBar;
 class QFrame;
+class TabHeaders;
 
 // A row of tabs above a framed client area. The client area holds nothing of
 // its own: the main window lays its list and picture over it.
@@ -14,6 +14,8 @@ public:
     explicit TabStrip(QWidget *parent = nullptr);
 
     void clear();
+    // Appends a tab, its caption cut to what a tab can show. Costs the same
+    // however many tabs there are.
     void addTab(const QString &caption);
     int count() const;
     // The selected tab, counted from 1; 0 when there is none.
@@ -22,7 +24,7 @@ public:
     QString caption(int index) const;
     // The height below the tab headers.
     int clientHeight() const;
-    QTabBar *tabBar() const { return m_bar; }
+    TabHeaders *tabBar() const { return m_bar; }
 
 signals:
     // The user selected a tab.
@@ -34,8 +36,7 @@ protected:
 private:
     void arrange();
 
-    QTabBar *m_bar;
+    TabHeaders *m_bar;
     QFrame *m_client;
     bool m_changing = false;
-    int m_emptyHeaderHeight = 0;
 };

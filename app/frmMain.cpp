@@ -9,7 +9,9 @@
 #include "app/Globals.h"
 #include "app/IconDrawing.h"
 #include "app/ImageList.h"
+#include "app/ShownText.h"
 #include "platform/Platform.h"
+#include "app/TabHeaders.h"
 #include "app/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "app/PageRowText.h"
@@ -233,8 +235,9 @@ void frmMain::Form_Load()
         lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
 
         TabStrip1->clear();
-        const qint16 count = m_tabs.Count();
-        for (qint16 i = 1; i <= count; ++i)
+        // A 16-bit counter could never pass a count of 32,767.
+        const qint32 count = m_tabs.Count();
+        for (qint32 i = 1; i <= count; ++i)
             TabStrip1->addTab(m_tabs.Item(i)->FieldName);
     } catch (const AppError &error) {
         m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("Form_Load"));
@@ -370,7 +373,8 @@ void frmMain::lvwInfo_DblClick()
     const QList<QTreeWidgetItem *> selected = lvwInfo->selectedItems();
     if (selected.isEmpty())
         return;
-    frmSupp::showDetail(this, m_platform.modal, selected.first()->text(0), selected.first()->text(1));
+    const QTreeWidgetItem &row = *selected.first();
+    frmSupp::showDetail(this, m_platform.modal, ShownText::wholeText(row, 0), ShownText::wholeText(row, 1));
 }
 
 void frmMain::imgPicture_DblClick()

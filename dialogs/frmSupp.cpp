@@ -2,10 +2,11 @@
 
 #include "platform/ModalPresenter.h"
 #include "app/Twips.h"
+#include "app/ShownText.h"
 #include "dialogs/MemoIcon.h"
 #include "dialogs/ScreenCentre.h"
+#include "dialogs/WholeTextEdit.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -13,7 +14,7 @@ frmSupp::frmSupp(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                       | Qt::WindowCloseButtonHint),
-      Text1(new QPlainTextEdit(this))
+      Text1(new WholeTextEdit(this))
 {
     setObjectName(QStringLiteral("frmSupp"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -21,7 +22,7 @@ frmSupp::frmSupp(QWidget *parent)
     setSizeGripEnabled(false);
 
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setPlainText(QStringLiteral("Text1"));
+    Text1->setWholeText(QStringLiteral("Text1"));
     // Locked: the text can be selected and copied, not changed.
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -37,8 +38,9 @@ frmSupp::frmSupp(QWidget *parent)
 
 void frmSupp::setDetail(const QString &caption, const QString &text)
 {
-    setWindowTitle(caption);
-    Text1->setPlainText(text);
+    // The title is one line; the box shows the whole text.
+    setWindowTitle(ShownText::bounded(caption));
+    Text1->setWholeText(text);
 }
 
 void frmSupp::showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption,

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class ModalPresenter;
-class QPlainTextEdit;
+class WholeTextEdit;
 
 // The field detail window: the whole value of one list row in a read-only
 // text box that fills the window, titled with the row's text.
@@ -14,8 +14,9 @@ class frmSupp : public QDialog
 public:
     explicit frmSupp(QWidget *parent = nullptr);
 
-    // Loads a fresh window, titles it with `caption` and shows `text`, both
-    // unchanged, and returns when the user has closed it.
+    // Loads a fresh window, titles it with `caption` (cut when it would not
+    // fit a title) and shows the whole `text`, and returns when the user has
+    // closed it.
     static void showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption,
                            const QString &text);
 
@@ -28,6 +29,6 @@ protected:
 private:
     void fillWithText();
 
-    QPlainTextEdit *Text1;
+    WholeTextEdit *Text1;
     bool m_placed = false;
 };
