@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/TabHeaders.h"
+
 #include <QWidget>
 
 class QFrame;
-class TabHeaders;
 
 // A row of tabs above a framed client area. The client area holds nothing of
 // its own: the main window lays its list and picture over it.

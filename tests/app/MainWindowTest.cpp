@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -58,7 +57,7 @@ void clickNode(frmMain &w, const QString &text)
 
 void clickTab(frmMain &w, int index)
 {
-    QTabBar *bar = w.TabStrip1->tabBar();
+    TabHeaders *bar = w.TabStrip1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
 }
 
