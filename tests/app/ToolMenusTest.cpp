@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -312,7 +311,7 @@ private slots:
         setUp(f);
         frmMain &w = startShown(f);
         if (tab != 1) {
-            QTabBar *bar = w.TabStrip1->tabBar();
+            TabHeaders *bar = w.TabStrip1->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
             QCOMPARE(w.TabStrip1->selectedIndex(), tab);
         } else {
@@ -347,7 +346,7 @@ private slots:
                                 "Income\t$2,100.00 million"));
 
         // The picture tab has no rows to copy.
-        QTabBar *bar = w.TabStrip1->tabBar();
+        TabHeaders *bar = w.TabStrip1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         QGuiApplication::clipboard()->setText("before");
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -361,7 +360,7 @@ private slots:
                                  "!Economy", "", "Income|2|million|", "!Flag"}));
         QVERIFY(f.execSql(Countries));
         frmMain &w = startShown(f);
-        QTabBar *bar = w.TabStrip1->tabBar();
+        TabHeaders *bar = w.TabStrip1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         f.modal.onShow = [](QWidget &box) {
             auto *text = box.findChild<QLineEdit *>("txtFind");
