@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -37,7 +36,7 @@ void clickNode(frmMain &w, const QString &text)
 
 void clickTab(frmMain &w, int index)
 {
-    QTabBar *bar = w.TabStrip1->tabBar();
+    TabHeaders *bar = w.TabStrip1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
