@@ -1,5 +1,7 @@
 #include "dialogs/RankModel.h"
 
+#include "app/ShownText.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -55,10 +57,11 @@ QVariant RankModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case RankColumn:
         return rankText(index.row());
+    // Copying takes the whole texts (line()); the cells show what fits.
     case CountryColumn:
-        return country(index.row()).name;
+        return ShownText::bounded(country(index.row()).name);
     case ValueColumn:
-        return valueText(index.row());
+        return ShownText::bounded(valueText(index.row()));
     default:
         return {};
     }

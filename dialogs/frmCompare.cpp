@@ -1,11 +1,12 @@
 #include "dialogs/frmCompare.h"
 
 #include "app/ImageList.h"
+#include "app/ShownText.h"
+#include "app/TabHeaders.h"
 #include "dialogs/ScreenCentre.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -27,23 +28,22 @@ QString iconKey(PageRowKind kind)
 
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
-    : QWidget(parent, Qt::Window), tabCompare(new QTabBar(this)), lvwCompare(new CopyingView<QTreeWidget>(this)),
+    : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)), lvwCompare(new CopyingView<QTreeWidget>(this)),
       m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Compare %1 with %2").arg(first, second));
+    setWindowTitle(ShownText::bounded(QStringLiteral("Compare %1 with %2").arg(first, second)));
 
     tabCompare->setObjectName(QStringLiteral("tabCompare"));
     tabCompare->setAccessibleName(QStringLiteral("Topics"));
-    tabCompare->setExpanding(false);
     for (const QString &caption : tabCaptions)
-        tabCompare->addTab(caption);
+        tabCompare->addTab(ShownText::bounded(caption));
 
     lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
     lvwCompare->setAccessibleName(QStringLiteral("Facts side by side"));
     lvwCompare->setColumnCount(3);
-    lvwCompare->setHeaderLabels({QStringLiteral("Field"), first, second});
+    lvwCompare->setHeaderLabels({QStringLiteral("Field"), ShownText::bounded(first), ShownText::bounded(second)});
     lvwCompare->setRootIsDecorated(false);
     lvwCompare->setUniformRowHeights(true);
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
@@ -63,7 +63,7 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
 
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
-    connect(tabCompare, &QTabBar::currentChanged, this, [this](int index) { showTab(index + 1); });
+    connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
     resize(760, 520);
 }
 
@@ -83,7 +83,10 @@ void frmCompare::showTab(int tab)
     if (!rows)
         return;
     for (const ComparedRow &row : *rows) {
-        auto *item = new QTreeWidgetItem(lvwCompare, QStringList{row.text, row.first, row.second});
+        auto *item = new QTreeWidgetItem(lvwCompare);
+        ShownText::setCellText(*item, 0, row.text);
+        ShownText::setCellText(*item, 1, row.first);
+        ShownText::setCellText(*item, 2, row.second);
         item->setIcon(0, m_images.icon(iconKey(row.kind)));
     }
 }
@@ -92,7 +95,7 @@ void frmCompare::copySelection() const
 {
     copyLines(*lvwCompare, [this](int row) {
         const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
-        return item->text(0).trimmed() + QLatin1Char('\t') + item->text(1).trimmed() + QLatin1Char('\t')
-                + item->text(2).trimmed();
+        return ShownText::wholeText(*item, 0).trimmed() + QLatin1Char('\t') + ShownText::wholeText(*item, 1).trimmed()
+                + QLatin1Char('\t') + ShownText::wholeText(*item, 2).trimmed();
     });
 }

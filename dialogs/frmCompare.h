@@ -12,7 +12,7 @@
 #include <optional>
 
 class ImageList;
-class QTabBar;
+class TabHeaders;
 
 // Two countries' pages side by side, one tab at a time: Field | first |
 // second, with the groups and sub-fields of the page.
@@ -27,7 +27,7 @@ public:
     frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent = nullptr);
 
-    QTabBar *tabCompare;
+    TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
 
 protected:

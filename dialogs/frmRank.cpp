@@ -1,5 +1,6 @@
 #include "dialogs/frmRank.h"
 
+#include "app/ShownText.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/ScreenCentre.h"
 
@@ -15,7 +16,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
 {
     setObjectName(QStringLiteral("frmRank"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Rank by ") + fieldName.trimmed());
+    setWindowTitle(ShownText::bounded(QStringLiteral("Rank by ") + fieldName.trimmed()));
 
     lvwRank->setObjectName(QStringLiteral("lvwRank"));
     lvwRank->setAccessibleName(QStringLiteral("Ranking"));

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QTabBar>
 #include <QTest>
 #include <QtEndian>
 
@@ -149,7 +148,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(f.messages.shown.isEmpty());
-        QTabBar *bar = w.TabStrip1->tabBar();
+        TabHeaders *bar = w.TabStrip1->tabBar();
         traceMark("/kartavia-trace/begin");
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         traceMark("/kartavia-trace/end");

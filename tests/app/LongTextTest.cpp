@@ -1,5 +1,7 @@
 #include "app/ShownText.h"
+#include "app/ImageList.h"
 #include "app/TabStrip.h"
+#include "dialogs/frmCompare.h"
 #include "dialogs/WholeTextEdit.h"
 #include "support/MainWindowFixture.h"
 
@@ -182,6 +184,35 @@ private slots:
         QVERIFY(withHuge(detailCaption).startsWith(shownCaption.left(ShownText::MaxLineLength)));
         QVERIFY(wholeText == withHuge(detailText));
         QVERIFY2(copied == wholeText, "copying all of the detail window gives the whole value");
+    }
+
+    // The window that sets two pages side by side cuts what it shows too,
+    // and copies whole rows.
+    void compareWindowBoundsItsTexts()
+    {
+        const QString huge = withHuge(QStringLiteral("@"));
+        ImageList images;
+        frmCompare window(huge, QStringLiteral("Belgium"), {huge, QStringLiteral("Flag")}, 1,
+                          [&](int) {
+                              return std::optional<QList<ComparedRow>>(
+                                      {{PageRowKind::Field, huge, huge + QStringLiteral(" "), QStringLiteral("x")}});
+                          },
+                          images);
+        QVERIFY(window.windowTitle().size() <= MostShown);
+        QVERIFY(window.tabCompare->tabText(0).size() <= MostShown);
+        QVERIFY(window.lvwCompare->headerItem()->text(1).size() <= MostShown);
+        QTreeWidgetItem *row = window.lvwCompare->topLevelItem(0);
+        QVERIFY(row);
+        for (int column = 0; column < 3; ++column)
+            QVERIFY(row->text(column).size() <= MostShown);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.lvwCompare->setFocus();
+        QTest::mouseClick(window.lvwCompare->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          window.lvwCompare->visualItemRect(row).center());
+        QTest::keyClick(window.lvwCompare, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text() == huge.trimmed() + "\t" + huge.trimmed() + "\tx");
     }
 };
 
