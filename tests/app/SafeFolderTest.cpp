@@ -153,6 +153,29 @@ private slots:
         const FolderSnapshot after(f.dir.path());
         QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
     }
+
+    // A Jet file is read by a helper process; the folder stays as it was too.
+    void jetFileLeavesTheFolderAsItWas()
+    {
+        const QString jet = qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/testV1997.mdb");
+        if (!QFile::exists(jet))
+            QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate(Template));
+        QVERIFY(QFile::copy(jet, f.path(QStringLiteral("kartavia.mdb"))));
+        QVERIFY(QFile::setPermissions(f.path(QStringLiteral("kartavia.mdb")), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(FolderSnapshot::ageFiles(f.dir.path()));
+        const FolderSnapshot before(f.dir.path());
+
+        frmMain &w = f.start();
+        QTest::keyClick(w.tvwCountry, Qt::Key_F5);
+        w.close();
+
+        // The file has no country table: each list load reports it.
+        QCOMPARE(f.reportedProcedures(), (QStringList{"LoadCountries", "LoadCountries"}));
+        const FolderSnapshot after(f.dir.path());
+        QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
+    }
 };
 
 QTEST_MAIN(SafeFolderTest)
