@@ -6,7 +6,9 @@ set -euo pipefail
 program=${1:?test program}
 trace=$(mktemp)
 trap 'rm -f "$trace"' EXIT
-strace -f -qq -e trace=open,openat,openat2 -o "$trace" "$program"
+# The leak checker cannot work under ptrace; the untraced run checks leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=open,openat,openat2 -o "$trace" "$program"
 opened=$(awk '/kartavia-trace\/begin/ {inside=1; next} /kartavia-trace\/end/ {inside=0} inside' "$trace" \
          | grep -E 'outside-of-app-folder|/dev/zero|pipe\.png' || true)
 if [[ -n "$opened" ]]; then
