@@ -1,11 +1,79 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks on the offscreen platform.
+# make bench: every figure of this machine beside a baseline measured in the
+# same run, on the offscreen platform.
+#   bench.sh [build folder]
+# BENCH_RUNS=n sets the number of start-up runs (default 9); BENCH_DATA=folder
+# measures another data folder instead of the real data that make run prepares.
 set -euo pipefail
-build=${1:-build}
-cmake --build "$build" --target benchmarks -j "$(nproc)"
+build=$(cd "${1:-build}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+runs=${BENCH_RUNS:-9}
+cmake --build "$build" --target benchmarks -j "$(nproc)" > /dev/null
 export QT_QPA_PLATFORM=offscreen
-for b in "$build"/bench/bench_*; do
-    [[ -f "$b" && -x "$b" ]] || continue
-    echo "== $(basename "$b")"
-    "$b" -minimumvalue 5
-done
+bin="$build/bench"
+
+# The real data, as make run prepares it.
+folder=${BENCH_DATA:-$build/run}
+if [[ -z "${BENCH_DATA:-}" ]] && ! bash "$here/prepare-data.sh" "$build" "$folder" > /dev/null 2>&1; then
+    echo "(the real data could not be prepared; its figures are skipped: run make run once)"
+    folder=""
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+now_ns() { date +%s%N; }
+# row <figure> <value> <baseline> <unit> <goal>
+row() {
+    awk -v f="$1" -v v="$2" -v b="$3" -v u="$4" -v g="$5" \
+        'BEGIN { printf "%-44s %10.2f %-2s %10.2f %-2s %7.2fx  %s\n", f, v, u, b, u, (b > 0 ? v / b : 0), g }'
+}
+
+printf "%-44s %13s %13s %8s\n" figure kartavia baseline ratio
+if [[ -n "$folder" ]]; then
+    # Whole processes, from start to the first page painted, alternating so
+    # that both see the same machine; each prints its own peak memory.
+    : > "$build/bench-startup.txt"
+    for _ in $(seq "$runs"); do
+        for which in viewer bare; do
+            start=$(now_ns)
+            if [[ $which == viewer ]]; then
+                out=$("$bin/bench_startup" "$folder" 2> /dev/null)
+            else
+                out=$("$bin/bench_bare_window" 2> /dev/null)
+            fi
+            end=$(now_ns)
+            kb=$(awk '/^peak_kb/ { print $2 }' <<< "$out")
+            echo "$which $(( (end - start) / 1000 )) $kb" >> "$build/bench-startup.txt"
+        done
+    done
+    pick() { awk -v w="$1" -v c="$2" '$1 == w { print $c }' "$build/bench-startup.txt" | median; }
+    row "start-up to first page, real data (median of $runs)" \
+        "$(awk -v us="$(pick viewer 2)" 'BEGIN { print us / 1000 }')" \
+        "$(awk -v us="$(pick bare 2)" 'BEGIN { print us / 1000 }')" ms "goal <= 1.10x"
+    row "peak memory of that run" \
+        "$(awk -v kb="$(pick viewer 3)" 'BEGIN { print kb / 1024 }')" \
+        "$(awk -v kb="$(pick bare 3)" 'BEGIN { print kb / 1024 }')" MB "goal <= 1.10x"
+fi
+
+"$bin/bench_figures" $folder 2> /dev/null | tail -n +2
+
+# The Jet reader against SQLite on the same table (the baseline), from the
+# shared Jet files.
+export KARTAVIA_SHARED_FIXTURES=${KARTAVIA_SHARED_FIXTURES:-$here/../../shared/fixtures}
+if [[ -x "$bin/bench_jet" ]]; then
+    # CSV rows: "function","tag","metric",value,iterations,total
+    "$bin/bench_jet" -csv 2> /dev/null | awk -F'"' '
+        NF >= 7 {
+            split($7, rest, ",")
+            if ($4 == "SQLite") base[$2] = rest[2]
+            else if ($4 ~ /^Jet/) { jet[$2] = rest[2]; tag[$2] = $4 }
+        }
+        END {
+            n = 0
+            for (f in jet) {
+                n++
+                printf "%-44s %10.2f ms %10.2f ms %7.2fx  %s\n", "Jet " f " (" tag[f] ")", jet[f], base[f],
+                       (base[f] > 0 ? jet[f] / base[f] : 0), "baseline: SQLite"
+            }
+            if (n == 0) print "(the Jet figures are skipped: the shared Jet files are absent)"
+        }'
+fi

@@ -1,0 +1,30 @@
+#include "FirstPaint.h"
+#include "app/BuildInfo.h"
+#include "app/frmMain.h"
+#include "support/FakePlatform.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+// Start-up to the first page as the viewer does it, on the data in the
+// folder given, ending as soon as that page is painted. A box would be a
+// failed start-up, so boxes are counted instead of shown.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder with kartavia.mdb and template.txt>\n", argv[0]);
+        return 2;
+    }
+    QApplication::setOrganizationName(QString::fromUtf8(BuildInfo::Company));
+    QApplication::setApplicationName(QString::fromUtf8(BuildInfo::Title));
+    FakePlatform platform(QString::fromLocal8Bit(argv[1]));
+    frmMain window(platform.platform);
+    window.Form_Load();
+    if (!showAndPaint(window))
+        return 1;
+    std::printf("boxes %lld\nrows %d\n", static_cast<long long>(platform.messages.shown.size()),
+                window.lvwInfo->topLevelItemCount());
+    printPeakMemory();
+    return platform.messages.shown.isEmpty() && window.lvwInfo->topLevelItemCount() > 0 ? 0 : 1;
+}
