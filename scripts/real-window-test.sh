@@ -201,10 +201,19 @@ wait_for caption_is "Pellwick Kartavia - [Cote d'Ivoire]" || fail "Enter in the 
 none_named 'Find' || fail "the Find box stayed open"
 ok "Ctrl+F, typing and Enter build the found country's page"
 
-# View > Rank by This Field on the Land row (from the tree to the tabs, back
-# to the first tab, on to the list and down to its third row), and a
-# double-click on the first country there.
-xdotool key Tab Left Tab Down Down Down ctrl+r
+# Ctrl+C on the Land row (from the tree to the tabs, back to the first tab,
+# on to the list and down to its third row) copies the whole row.
+xdotool key Tab Left Tab Down Down Down
+echo before | xclip -selection clipboard
+xdotool key ctrl+c
+clipboard_is() { [[ "$(xclip -o -selection clipboard)" == "$1" ]]; }
+wait_for clipboard_is $'Land\t318,003 sq km' \
+    || fail "Ctrl+C on the Land row copied: $(xclip -o -selection clipboard 2> /dev/null)"
+ok "Ctrl+C in the list copies the whole row"
+
+# View > Rank by This Field on that row, and a double-click on the first
+# country there.
+xdotool key ctrl+r
 wait_for one_named 'Rank by Land' || fail "Ctrl+R on the Land row opened no ranking"
 rank=$(windows_named 'Rank by Land')
 sleep 0.5

@@ -355,13 +355,16 @@ private slots:
         QVERIFY(f.writeTemplate({"!Overview", "", "~Where", "Capital|0|city|", "", "!Flag"}));
         QVERIFY(f.execSql(Countries));
         frmMain &w = f.start();
-        auto *copy = w.findChild<QAction *>("actCopyRow");
-        QVERIFY(copy);
+        QVERIFY(f.showActive());
+        w.lvwInfo->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w.lvwInfo);
         QGuiApplication::clipboard()->setText("before");
-        copy->trigger(); // nothing selected yet
+        // The list's own Ctrl+C would copy the current cell even with no row selected.
+        QTest::keyClick(w.lvwInfo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-        w.lvwInfo->setCurrentItem(w.lvwInfo->topLevelItem(1));
-        copy->trigger();
+        const QPoint row = w.lvwInfo->visualItemRect(w.lvwInfo->topLevelItem(1)).center();
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, row);
+        QTest::keyClick(w.lvwInfo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Capital\tVienna city"));
     }
 
