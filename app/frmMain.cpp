@@ -222,26 +222,26 @@ void frmMain::createMenus()
 
 void frmMain::Form_Load()
 {
-    try {
-        const QRect screenArea = screen()->geometry();
-        QRect outer(0, 0, int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
-        outer.moveCenter(screenArea.center());
-        m_placement.place(*this, outer);
+    trapErrors(
+            [&] {
+                const QRect screenArea = screen()->geometry();
+                QRect outer(0, 0, int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
+                outer.moveCenter(screenArea.center());
+                m_placement.place(*this, outer);
 
-        UpdateCaption();
-        LoadTemplate();
+                UpdateCaption();
+                LoadTemplate();
 
-        lvwInfo->setColumnWidth(0, twipsToPixelsX(2500, this));
-        lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
+                lvwInfo->setColumnWidth(0, twipsToPixelsX(2500, this));
+                lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
 
-        TabStrip1->clear();
-        // A 16-bit counter could never pass a count of 32,767.
-        const qint32 count = m_tabs.Count();
-        for (qint32 i = 1; i <= count; ++i)
-            TabStrip1->addTab(m_tabs.Item(i)->FieldName);
-    } catch (const AppError &error) {
-        m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("Form_Load"));
-    }
+                TabStrip1->clear();
+                // A 16-bit counter could never pass a count of 32,767.
+                const qint32 count = m_tabs.Count();
+                for (qint32 i = 1; i <= count; ++i)
+                    TabStrip1->addTab(m_tabs.Item(i)->FieldName);
+            },
+            [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("Form_Load")); });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
