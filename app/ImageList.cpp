@@ -1,19 +1,13 @@
 #include "app/ImageList.h"
 
+#include "app/DrawnIcon.h"
 #include "app/IconDrawing.h"
-
-#include <QPixmap>
-
-#include <functional>
 
 namespace {
 
-QIcon iconOf(const std::function<QImage(int)> &draw)
+QIcon iconOf(std::function<QImage(int)> draw)
 {
-    QIcon icon;
-    for (int size : {ImageList::ImageSize, 2 * ImageList::ImageSize, 3 * ImageList::ImageSize})
-        icon.addPixmap(QPixmap::fromImage(draw(size)));
-    return icon;
+    return drawnIcon(std::move(draw), {ImageList::ImageSize, 2 * ImageList::ImageSize, 3 * ImageList::ImageSize});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/CountryTree.h"
 #include "dialogs/ClickableLabel.h"
 #include "app/Globals.h"
+#include "app/DrawnIcon.h"
 #include "app/IconDrawing.h"
 #include "app/ImageList.h"
 #include "app/ShownText.h"
@@ -51,10 +52,7 @@ bool place(QWidget *control, int left, int top, int width, int height)
 
 QIcon globeIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(IconDrawing::globe(size)));
-    return icon;
+    return drawnIcon(&IconDrawing::globe, {16, 24, 32, 48, 64, 128});
 }
 
 // F5 alone and with every combination of Shift, Ctrl, Alt and Meta.

@@ -21,11 +21,15 @@ CountryListRead readCountryList(const QString &databasePath)
                 Database db = Database::open(databasePath);
                 Recordset rs = db.openRecordset(ListQuery);
                 result.opened = true;
+                // The columns are looked up by name once, not on every row.
+                const int idColumn = rs.fieldIndex(QStringLiteral("Id"));
+                const int shortColumn = rs.fieldIndex(QStringLiteral("CountryNameShort"));
+                const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
                 while (!rs.eof()) {
-                    const QString name = countryDisplayName(columnText(rs, QStringLiteral("CountryNameShort")),
-                                                            columnText(rs, QStringLiteral("CountryNameLong")));
+                    const QString name =
+                            countryDisplayName(columnText(rs, shortColumn), columnText(rs, longColumn));
                     if (!name.isEmpty())
-                        result.entries.append({name, rs.fieldValue(QStringLiteral("Id"))});
+                        result.entries.append({name, rs.fieldValue(idColumn)});
                     rs.moveNext();
                 }
                 rs.close();
