@@ -110,6 +110,18 @@ QString writeNumber(DecimalDigits number, int precision, const QLocale &locale)
     return result;
 }
 
+// Whether the text can read as -1: its number must start with a minus sign
+// (blanks before it are skipped, as the reading does). Most values have none
+// and need no full reading.
+bool maybeMinusOne(const QString &text)
+{
+    for (QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            return c == QLatin1Char('-');
+    }
+    return false;
+}
+
 [[noreturn]] void throwInvalidPrecision()
 {
     throw AppError(ErrorNumber::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
@@ -121,7 +133,7 @@ QString ValueFormatter::format(int typeCode, const QString &text, qint16 precisi
                                const QLocale &locale)
 {
     QString value = text;
-    if (leadingNumericValue(value) == -1.0)
+    if (maybeMinusOne(value) && leadingNumericValue(value) == -1.0)
         value = QStringLiteral("NA");
 
     // The pattern is needed before the type is looked at, so a bad precision
