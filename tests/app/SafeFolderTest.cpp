@@ -168,6 +168,7 @@ private slots:
         const FolderSnapshot before(f.dir.path());
 
         frmMain &w = f.start();
+        QVERIFY(f.showActive());
         QTest::keyClick(w.tvwCountry, Qt::Key_F5);
         w.close();
 
