@@ -1,6 +1,7 @@
 #include "core/DaoType.h"
 #include "core/DataError.h"
 #include "core/Database.h"
+#include "support/ErrorOf.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestDatabase.h"
 
@@ -59,17 +60,6 @@ QByteArray hashOf(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-// Runs work and returns the AppError it throws; a number of -1 when none.
-AppError errorOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const AppError &error) {
-        return error;
-    }
-    return AppError(-1, QStringLiteral("no error"));
 }
 
 // Reads every row and column of the list and page queries.

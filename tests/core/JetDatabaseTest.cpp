@@ -5,6 +5,7 @@
 #include "core/JetReader.h"
 #include "core/JetTableCache.h"
 #include "core/PlainText.h"
+#include "support/ErrorOf.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -30,16 +31,6 @@ QString jetFixture(const QString &name)
         if (!QFile::exists(jetFixture(QStringLiteral("testV1997.mdb"))))                                         \
             QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");            \
     } while (false)
-
-AppError errorOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const AppError &error) {
-        return error;
-    }
-    return AppError(-1, QStringLiteral("no error"));
-}
 
 QByteArray bytesOf(const QString &path)
 {
