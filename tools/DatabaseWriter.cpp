@@ -111,6 +111,8 @@ QString DatabaseWriter::createTableStatement(const QList<ColumnSpec> &columns)
                       QStringLiteral("\"CountryNameLong\" TEXT"), QStringLiteral("\"picname\" TEXT")};
     for (const ColumnSpec &column : columns)
         parts << quoteIdentifier(column.name) + u' ' + QString::fromLatin1(declaredTypeName(column.kind));
+    // Last, so that the fact columns keep their places.
+    parts << QStringLiteral("\"EntityKind\" TEXT") << QStringLiteral("\"OtherNames\" TEXT");
     return QStringLiteral("CREATE TABLE tbl_Country (") + parts.join(QStringLiteral(", ")) + u')';
 }
 
@@ -131,7 +133,7 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         execute(db.get(), temporary, createTableStatement(columns));
 
         QStringList placeholders;
-        for (qsizetype i = 0; i < columns.size() + 4; ++i)
+        for (qsizetype i = 0; i < columns.size() + 6; ++i)
             placeholders << QStringLiteral("?");
         const QByteArray insert =
             (QStringLiteral("INSERT INTO tbl_Country VALUES (") + placeholders.join(u',') + u')').toUtf8();
@@ -154,6 +156,8 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
             bindText(statement.get(), 4, row.picname);
             for (qsizetype i = 0; i < row.values.size(); ++i)
                 bindValue(statement.get(), static_cast<int>(i) + 5, row.values[i]);
+            bindText(statement.get(), static_cast<int>(row.values.size()) + 5, row.kind);
+            bindText(statement.get(), static_cast<int>(row.values.size()) + 6, row.otherNames);
             if (sqlite3_step(statement.get()) != SQLITE_DONE)
                 fail(temporary, db.get(), "cannot insert a country");
         }

@@ -127,6 +127,8 @@ private slots:
     void templateLayout();
     void unitChoice_data();
     void unitChoice();
+    void belowResolutionText_data();
+    void belowResolutionText();
     void unitsFollowTheValues();
     void paragraphs_data();
     void paragraphs();
@@ -228,7 +230,15 @@ void FactbookImporterTest::importWritesTypedValues()
 {
     const ImportSummary summary = import();
     QCOMPARE(summary.entities, 4);
-    QCOMPARE(summary.columns, ColumnCatalog::factbook().columns().size());
+    // Only the newer layout's own facts are left out of a 2015 import.
+    const ColumnCatalog catalog = ColumnCatalog::factbook();
+    QCOMPARE(summary.columns + summary.columnsLeftOut.size(), catalog.columns().size());
+    for (const ColumnSpec &column : catalog.columns()) {
+        if (summary.columnsLeftOut.contains(column.name))
+            QVERIFY2(column.optional, qPrintable(column.name));
+    }
+    QVERIFY(summary.columnsLeftOut.contains("GDP (PPP) year"));
+    QVERIFY(!summary.newerLayout);
 
     QCOMPARE(value("au", "Total area"), "83871.0");
     QCOMPARE(value("au", "Population"), "8665550.0");
@@ -259,7 +269,8 @@ void FactbookImporterTest::missingValues_data()
     // can, the text NA does, which the viewer shows as it is.
     QTest::newRow("NA, cannot be negative") << "au" << "Birth rate" << "-1.0";
     QTest::newRow("NA, can be negative") << "au" << "Net migration rate" << "NA";
-    QTest::newRow("no number: uninhabited") << "ct" << "Population" << "-1.0";
+    // Words the Factbook gives instead of a number are shown as they are.
+    QTest::newRow("no number: uninhabited") << "ct" << "Population" << "uninhabited";
     QTest::newRow("missing count") << "xx" << "All airports" << "-1";
     QTest::newRow("missing amount") << "xx" << "GDP (PPP)" << "-1";
     QTest::newRow("missing, can be negative") << "xx" << "Current account" << "NA";
@@ -465,13 +476,13 @@ void FactbookImporterTest::isoCode()
 void FactbookImporterTest::templateLayout()
 {
     ColumnSpec area{"Total area", {"Geography", "Area", "total"}, ValueKind::Double, 0, "sq km", 1.0, false, "Area",
-                    "Geography", {}, false};
+                    "Geography", {}, false, {}, false, {}};
     ColumnSpec water = area;
     water.name = "Water area";
     ColumnSpec coast{"Coastline", {"Geography", "Coastline"}, ValueKind::Double, 1, "km", 1.0, false, {},
-                     "Geography", {}, false};
+                     "Geography", {}, false, {}, false, {}};
     ColumnSpec capital{"Capital", {"Government", "Capital", "name"}, ValueKind::Text, 0, {}, 1.0, false, {},
-                       "Overview", {}, false};
+                       "Overview", {}, false, {}, false, {}};
     const ColumnCatalog catalog({capital, area, water, coast}, {"Overview", "Geography"}, "Flag");
     QCOMPARE(TemplateWriter::render(catalog),
              QByteArray("!Overview\r\n\r\nCapital|0||\r\n!Geography\r\n\r\n~Area\r\nTotal area|0|sq km|\r\n"
@@ -498,18 +509,28 @@ void FactbookImporterTest::unitChoice_data()
     const QList<Unit> money{{1, ""}, {1e3, "thousand"}, {1e6, "million"}, {1e9, "billion"}, {1e12, "trillion"}};
     const QList<Unit> energy{{1, "kWh"}, {1e3, "thousand kWh"}, {1e6, "million kWh"}, {1e9, "billion kWh"}};
     const QList<Unit> people{{1, "people"}};
-    QTest::newRow("small beside large: decimals keep two digits")
-        << money << QList<double>{430800, 3.251e12} << 0 << "billion" << 5;
-    QTest::newRow("a value with one digit keeps it") << money << QList<double>{3000, 19.08e12} << 0 << "billion" << 6;
-    QTest::newRow("six digits at most") << energy << QList<double>{1.054e12} << 0 << "billion kWh" << 0;
+    const QList<Unit> ratio{{1, "male(s)/female"}};
+    const QList<Unit> percent{{1, "%"}};
+    // A value that cannot show at the chosen decimals is stored as "<1"
+    // rather than widen the large ones past seven digits or pad them.
+    QTest::newRow("small beside large: below the resolution")
+        << money << QList<double>{430800, 3.251e12} << 0 << "million" << 0;
+    QTest::newRow("seven digits at most") << energy << QList<double>{1.054e12} << 0 << "million kWh" << 0;
     QTest::newRow("no larger unit") << people << QList<double>{48, 7256490011} << 0 << "people" << 0;
-    QTest::newRow("999,999 still fits") << money << QList<double>{999999} << 0 << "" << 0;
-    QTest::newRow("1,000,000 does not") << money << QList<double>{1e6} << 0 << "thousand" << 0;
-    QTest::newRow("rounding up to seven digits") << money << QList<double>{999999.6} << 0 << "thousand" << 0;
-    QTest::newRow("the least decimals") << QList<Unit>{{1, "%"}} << QList<double>{0.5, 100} << 2 << "%" << 2;
-    QTest::newRow("decimals from the smallest") << QList<Unit>{{1, "%"}} << QList<double>{0.01, -2.95} << 0 << "%"
-                                                << 2;
-    QTest::newRow("zero needs none") << money << QList<double>{0, 5e6} << 0 << "thousand" << 0;
+    QTest::newRow("9,999,999 still fits") << money << QList<double>{9999999} << 0 << "" << 0;
+    QTest::newRow("10,000,000 does not") << money << QList<double>{1e7} << 0 << "thousand" << 0;
+    QTest::newRow("a decimal rather than eight digits") << money << QList<double>{9999999.6} << 0 << "" << 1;
+    QTest::newRow("the least decimals") << percent << QList<double>{0.5, 100} << 2 << "%" << 2;
+    QTest::newRow("decimals from the smallest") << percent << QList<double>{0.01, -2.95} << 0 << "%" << 2;
+    QTest::newRow("zero needs none") << money << QList<double>{0, 5e6} << 0 << "" << 0;
+    QTest::newRow("two decimals where most have them") << ratio << QList<double>{1.05, 0.98, 1.1} << 0
+                                                         << "male(s)/female" << 2;
+    // Two zero decimals on a quarter of the values would pad the column.
+    QTest::newRow("not padded") << percent << QList<double>{12.25, 40.5, 50.5, 60} << 0 << "%" << 1;
+    QTest::newRow("tiny beside huge, not padded") << money << QList<double>{17.42e12, 29730} << 0 << "billion" << 0;
+    // 0.0297 at two decimals would keep one digit on every value: coarse.
+    QTest::newRow("not coarse") << percent << QList<double>{0.0297, 0.0451, 0.0123} << 0 << "%" << 3;
+    QTest::newRow("at most three decimals") << percent << QList<double>{0.00012, 0.5} << 0 << "%" << 1;
     QTest::newRow("no values") << money << QList<double>{} << 1 << "" << 1;
 }
 
@@ -523,15 +544,40 @@ void FactbookImporterTest::unitChoice()
     const UnitChoice choice = UnitChooser::choose(units, values, minimum);
     QCOMPARE(choice.unit.trailer, trailer);
     QCOMPARE(choice.precision, precision);
-    // Every non-zero value keeps two digits (or all it has), none shows more than six before the point.
+    // At most three decimals; no padded or coarse column; none wider than
+    // seven digits unless no larger unit is left; no non-zero value shown as
+    // zero: it is below the resolution and stored as a text that says so.
+    QVERIFY(choice.precision <= 3);
+    QVERIFY(!choice.reading.isCoarse());
+    QVERIFY(!choice.reading.isPadded() || choice.precision == minimum);
     for (const double value : values) {
-        const QString shown = QString::number(std::fabs(value) / choice.unit.factor, 'f', choice.precision);
-        QVERIFY2(shown.section(u'.', 0, 0).size() <= 6 || choice.unit.trailer == units.last().trailer,
-                 qPrintable(shown));
-        // Two significant digits: off by at most half a unit of the second.
         const double exact = std::fabs(value) / choice.unit.factor;
-        QVERIFY2(std::fabs(shown.toDouble() - exact) <= 0.05 * exact, qPrintable(shown));
+        const QString shown = QString::number(exact, 'f', choice.precision);
+        QVERIFY2(shown.section(u'.', 0, 0).size() <= 7 || choice.unit.trailer == units.last().trailer,
+                 qPrintable(shown));
+        if (value != 0 && shown.toDouble() == 0)
+            QVERIFY2(UnitChooser::belowResolution(value / choice.unit.factor, choice.precision), qPrintable(shown));
     }
+}
+
+void FactbookImporterTest::belowResolutionText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three decimals") << 0.0004 << 3 << "<0.001";
+    QTest::newRow("none") << 0.3 << 0 << "<1";
+    QTest::newRow("below zero") << -0.004 << 2 << ">-0.01";
+}
+
+void FactbookImporterTest::belowResolutionText()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QVERIFY(UnitChooser::belowResolution(value, precision));
+    QVERIFY(!UnitChooser::belowResolution(value * 2, precision));
+    QCOMPARE(UnitChooser::belowResolutionText(value, precision), text);
 }
 
 void FactbookImporterTest::unitsFollowTheValues()
@@ -546,12 +592,14 @@ void FactbookImporterTest::unitsFollowTheValues()
                  {"Energy/Carbon dioxide emissions from consumption of energy", "5.402 billion Mt (2012 est.)"}});
     import();
     const QByteArray text = readFile(m_output.filePath("template.txt"));
-    QVERIFY2(text.contains("\r\nRevenues|5|billion|\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nCO2 emissions|4|million tonnes|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nRevenues|0|million|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nCO2 emissions|1|thousand tonnes|\r\n"), text.constData());
     QVERIFY2(text.contains("\r\nTotal area|0|sq km|\r\n"), text.constData());
-    QCOMPARE(value("tl", "Revenues").toDouble(), 0.0004308);
-    QCOMPARE(value("us", "Revenues").toDouble(), 3251.0);
-    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 0.00352);
+    // Too small for the column's decimals: a text that says so, never zero.
+    QCOMPARE(value("tl", "Revenues"), "<1");
+    QCOMPARE(value("us", "Revenues").toDouble(), 3251000.0);
+    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 3.52);
+    QCOMPARE(value("us", "CO2 emissions").toDouble(), 5402000.0);
     QCOMPARE(value("au", "Revenues"), "-1"); // not given: NA, never scaled
 }
 
@@ -566,7 +614,8 @@ void FactbookImporterTest::paragraphs_data()
     QTest::newRow("memo: line breaks") << memo << "a 1%\nb 2%\r\n\r\nc" << "a 1%\r\nb 2%\r\nc";
     QTest::newRow("memo: one paragraph") << memo << "  just   one " << "just one";
     QTest::newRow("text: one line") << line << "a ++ b. ++ c" << "a; b. c";
-    QTest::newRow("text: line break") << line << "a\nb" << "a b";
+    // A line break in a one-line text is a paragraph break (the newer layout's <br>).
+    QTest::newRow("text: line break") << line << "a\nb" << "a\r\nb";
 }
 
 void FactbookImporterTest::paragraphs()
