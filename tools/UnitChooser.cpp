@@ -82,7 +82,7 @@ UnitChoice UnitChooser::choose(const QList<Unit> &units, const QList<double> &va
     const int least = std::clamp(minimumPrecision, 0, MaxPrecision);
     best.unit = units.first();
     best.precision = least;
-    using Score = std::tuple<int, int, int, int, int>;
+    using Score = std::tuple<int, int, int, int, int, int>;
     Score bestScore{};
     bool first = true;
     for (qsizetype u = 0; u < units.size(); ++u) {
@@ -99,6 +99,7 @@ UnitChoice UnitChooser::choose(const QList<Unit> &units, const QList<double> &va
                               std::max(0, reading.widest - MaxIntegerDigits),
                               reading.belowResolution * 20 + reading.lostDigits * 2 + reading.trailingZero,
                               precision,
+                              reading.widest,
                               static_cast<int>(u)};
             if (first || score < bestScore) {
                 first = false;
