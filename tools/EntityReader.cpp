@@ -1,6 +1,7 @@
 #include "tools/EntityReader.h"
 
 #include "tools/ImportError.h"
+#include "tools/NumberParser.h"
 #include "tools/RegularFile.h"
 
 #include <QDir>
@@ -135,10 +136,15 @@ FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, 
 {
     FactText fact;
     QJsonValue value = root;
-    for (const QString &key : path) {
+    for (qsizetype i = 0; i < path.size(); ++i) {
         if (!value.isObject())
             return fact;
-        value = member(value.toObject(), key);
+        const QJsonValue next = member(value.toObject(), path[i]);
+        // No "total" part: the whole from the other parts ("... - total").
+        if (next.isUndefined() && i == path.size() - 1 && path[i].trimmed().compare(u"total", Qt::CaseInsensitive) == 0
+            && !joinParts)
+            break;
+        value = next;
     }
     if (value.isString()) {
         fact.text = value.toString();
@@ -176,8 +182,29 @@ FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, 
             return fact;
         }
     }
-    if (!joinParts)
+    if (!joinParts) {
+        // "metropolitan France - total", "French Guiana - total": the sum.
+        double sum = 0.0;
+        int counted = 0;
+        QString unit;
+        for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+            if (!it.key().trimmed().endsWith(QStringLiteral("- total"), Qt::CaseInsensitive))
+                continue;
+            const ParsedNumber number = NumberParser::parse(ownText(*it));
+            if (number.kind != ParsedNumber::Kind::Number)
+                continue;
+            sum += number.value;
+            if (counted++ == 0)
+                unit = number.unit;
+        }
+        if (counted > 0) {
+            fact.text = QString::number(sum, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            if (!unit.isEmpty())
+                fact.text += u' ' + unit;
+            fact.present = fact.fromParts = true;
+        }
         return fact;
+    }
     QStringList parts;
     for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
         const QString text = ownText(*it).trimmed();

@@ -49,7 +49,8 @@ public:
     static QString textAt(const QJsonObject &root, const QStringList &path, bool *present = nullptr);
     // The fact at a key path as a reader would take it: its text; else its
     // newest year's text; else its "total" part; else, with joinParts, its
-    // parts as "name: text" paragraphs. Keys match with blanks around them
+    // parts as "name: text" paragraphs, and without, the sum of its
+    // "<part> - total" parts. Keys match with blanks around them
     // and letter case disregarded ("total " is "total").
     static FactText factAt(const QJsonObject &root, const QStringList &path, bool joinParts);
     // The member of an object called key, or one whose name is key once

@@ -579,7 +579,9 @@ ImportSummary FactbookImporterTest::importFinalEdition()
  "Geography": {
   "Area": {"total ": {"text": "643,801 sq km ; 551,500 sq km (metropolitan France)"}, "note": "<strong>note:</strong> overseas"},
   "Coastline": {"total": {"text": "4,853 km"}, "metropolitan France": {"text": "3,427 km"}},
-  "Climate": {"metropolitan France": {"text": "cool winters"}, "French Guiana": {"text": "tropical"}}},
+  "Climate": {"metropolitan France": {"text": "cool winters"}, "French Guiana": {"text": "tropical"}},
+  "Land boundaries": {"metropolitan France - total": {"text": "2,751 km"}, "French Guiana - total": {"text": "1205 km"},
+                      "border countries": {"text": "Andorra 55 km"}}},
  "People and Society": {"Population": {"total": {"text": "68,512,806 (2025 est.)"}, "male": {"text": "33,627,639"}}},
  "Government": {"Country name": {"conventional long form": {"text": "French Republic"},
                                  "conventional short form": {"text": "France"},
@@ -633,6 +635,7 @@ void FactbookImporterTest::finalEdition_data()
     // Parts in the order of their names (the JSON reader keeps no other).
     QTest::newRow("split: text parts") << "fr" << "Climate" << "French Guiana: tropical\r\nmetropolitan France: cool winters";
     QTest::newRow("split: population total") << "fr" << "Population" << "68512806.0";
+    QTest::newRow("split: the sum of totals by part") << "fr" << "Land boundaries" << "3956.0";
     // Several years: the newest, and its year beside it.
     QTest::newRow("years: newest value") << "fr" << "GDP (PPP)" << "3732";
     QTest::newRow("years: its year") << "fr" << "GDP (PPP) year" << "2024";
