@@ -245,9 +245,11 @@ ColumnCatalog ColumnCatalog::factbook()
           1, "% of capacity");
     b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels|Energy/Electricity generation sources/nuclear", K::Double,
           1, "% of capacity");
+    // Pumped storage can make it negative (Luxembourg).
     b.add("Hydroelectric",
           "Energy/Electricity - from hydroelectric plants|Energy/Electricity generation sources/hydroelectricity", K::Double,
-          1, "% of capacity");
+          1, "% of capacity")
+        .signedValues();
     b.add("Other renewables", "Energy/Electricity - from other renewable sources", K::Double, 1, "% of capacity");
     b.add("Solar", "Energy/Electricity generation sources/solar", K::Double, 1, "% of capacity").optional();
     b.add("Wind", "Energy/Electricity generation sources/wind", K::Double, 1, "% of capacity").optional();
@@ -291,14 +293,15 @@ ColumnCatalog ColumnCatalog::factbook()
 
     b.tab("Transportation");
     b.group("Airports");
-    b.add("All airports", "Transportation/Airports", K::Short, 0, "airports");
+    // The World has more airports than a 16-bit column holds.
+    b.add("All airports", "Transportation/Airports", K::Double, 0, "airports");
     b.add("Paved airports", "Transportation/Airports - with paved runways/total", K::Short, 0, "airports");
     b.add("Unpaved airports", "Transportation/Airports - with unpaved runways/total", K::Short, 0, "airports");
     b.endGroup();
     b.add("Railways", "Transportation/Railways/total", K::Double, 0, "km");
     b.add("Roadways", "Transportation/Roadways/total", K::Double, 0, "km");
     b.add("Waterways", "Transportation/Waterways", K::Double, 0, "km");
-    b.add("Heliports", "Transportation/Heliports", K::Short, 0, "heliports").optional();
+    b.add("Heliports", "Transportation/Heliports", K::Double, 0, "heliports").optional();
     b.add("Merchant marine", "Transportation/Merchant marine/total", K::Double, 0, "ships");
     b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)|Transportation/Ports/key ports", K::Memo);
 

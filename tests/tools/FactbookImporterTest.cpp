@@ -254,7 +254,7 @@ void FactbookImporterTest::importWritesTypedValues()
     QCOMPARE(value("au", "Sex ratio at birth"), "1.05");
     QCOMPARE(value("au", "GDP (PPP)").toDouble(), 395500.0); // the one value chooses millions
     QCOMPARE(value("au", "GDP per capita (PPP)").toDouble(), 46400.0);
-    QCOMPARE(value("au", "All airports"), "52");
+    QCOMPARE(value("au", "All airports"), "52.0");
     QCOMPARE(value("au", "Capital"), "Vienna");
     QCOMPARE(value("au", "Background"), "Once an empire.\r\nNow a republic.");
     QCOMPARE(value("xx", "Capital"), "NULL");
@@ -262,7 +262,8 @@ void FactbookImporterTest::importWritesTypedValues()
     QCOMPARE(declaredType(database(), "Id"), "LONG");
     QCOMPARE(declaredType(database(), "Total area"), "DOUBLE");
     QCOMPARE(declaredType(database(), "GDP per capita (PPP)"), "CURRENCY");
-    QCOMPARE(declaredType(database(), "All airports"), "SHORT");
+    QCOMPARE(declaredType(database(), "All airports"), "DOUBLE");
+    QCOMPARE(declaredType(database(), "Paved airports"), "SHORT");
     QCOMPARE(declaredType(database(), "Capital"), "TEXT");
     QCOMPARE(declaredType(database(), "Background"), "LONGTEXT");
     QVERIFY(!QFile::exists(database() + ".partial"));
@@ -279,7 +280,7 @@ void FactbookImporterTest::missingValues_data()
     QTest::newRow("NA, can be negative") << "au" << "Net migration rate" << "NA";
     // Words the Factbook gives instead of a number are shown as they are.
     QTest::newRow("no number: uninhabited") << "ct" << "Population" << "uninhabited";
-    QTest::newRow("missing count") << "xx" << "All airports" << "-1";
+    QTest::newRow("missing count") << "xx" << "Paved airports" << "-1";
     QTest::newRow("missing amount") << "xx" << "GDP (PPP)" << "-1";
     QTest::newRow("missing, can be negative") << "xx" << "Current account" << "NA";
     QTest::newRow("missing text stays empty") << "xx" << "Capital" << "NULL";
