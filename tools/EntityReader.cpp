@@ -11,6 +11,8 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The largest entity file of the package is about 55 kB.
@@ -159,21 +161,22 @@ FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, 
         fact.present = true;
         return fact;
     }
-    // Several years: the newest one.
+    // Several years: the newest one, and the others before it.
+    QList<QPair<int, QString>> years;
     for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
         const QRegularExpressionMatch match = yearKey().match(it.key());
         const QString text = ownText(*it);
-        if (!match.hasMatch() || text.trimmed().isEmpty())
-            continue;
-        const int year = match.captured(2).toInt();
-        if (year > fact.year) {
-            fact.year = year;
-            fact.text = text;
-            fact.present = true;
-        }
+        if (match.hasMatch() && !text.trimmed().isEmpty())
+            years.append({match.captured(2).toInt(), text});
     }
-    if (fact.present)
+    if (!years.isEmpty()) {
+        std::sort(years.begin(), years.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        fact.year = years.first().first;
+        fact.text = years.first().second;
+        fact.present = true;
+        fact.earlier = years.mid(1);
         return fact;
+    }
     // Split into parts: the whole entity's figure.
     for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
         if (it.key().trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !ownText(*it).trimmed().isEmpty()) {

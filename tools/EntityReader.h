@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,8 @@ struct FactText
     // A fact given for several years ("Exports 2024", "Exports 2023"): the
     // newest one's year; 0 otherwise.
     int year = 0;
+    // The texts of the years before it, newest first, by year.
+    QList<QPair<int, QString>> earlier;
     // A fact split into parts without a text of its own ("total",
     // "metropolitan France"): taken from its "total" part, or, when asked
     // for, written as its parts one per paragraph.

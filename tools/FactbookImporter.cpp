@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -116,6 +117,22 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
                 value = UnitChooser::belowResolutionText(number, column.precision);
         }
     }
+}
+
+// "2024; 2023: $3.689 trillion; 2022: $3.655 trillion": the year of the value
+// shown, then the earlier years' values as the Factbook words them.
+QString yearText(const FactText &fact, bool html)
+{
+    QString text = QString::number(fact.year);
+    static const QRegularExpression estimate(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)"));
+    for (const auto &[year, earlier] : fact.earlier) {
+        QString value = ValueConverter::cleanText(html ? HtmlText::toPlain(earlier) : earlier);
+        value.remove(estimate);
+        value = value.simplified();
+        if (!value.isEmpty())
+            text += QStringLiteral("; %1: %2").arg(year).arg(value);
+    }
+    return text;
 }
 
 // Drops the facts that (almost) no entity gives where they would only add
@@ -231,7 +248,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         }
 
         QList<bool> numbers;
-        QHash<QString, int> years; // column -> year of the value shown, for facts of several years
+        QHash<QString, QString> years; // column -> the year shown and the earlier ones, for facts of several years
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const ColumnSpec &column = columns[c];
             if (column.edition) {
@@ -240,9 +257,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
                 continue;
             }
             if (!column.yearOf.isEmpty()) {
-                const int year = years.value(column.yearOf);
-                const ConvertedValue converted =
-                    ValueConverter::convert(column, year > 0 ? QString::number(year) : QString(), year > 0);
+                const QString year = years.value(column.yearOf);
+                const ConvertedValue converted = ValueConverter::convert(column, year, !year.isEmpty());
                 count(summary.columnStatistics[c], converted, summary);
                 row.values << converted.value;
                 numbers << false;
@@ -253,7 +269,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
             for (qsizetype p = 0; !fact.present && p < column.otherPaths.size(); ++p)
                 fact = EntityReader::factAt(entity.data, column.otherPaths[p], joinParts);
             if (fact.year > 0)
-                years.insert(column.name, fact.year);
+                years.insert(column.name, yearText(fact, summary.newerLayout));
             const QString text = summary.newerLayout ? HtmlText::toPlain(fact.text) : fact.text;
             const ConvertedValue converted = ValueConverter::convert(column, text, fact.present);
             count(summary.columnStatistics[c], converted, summary);

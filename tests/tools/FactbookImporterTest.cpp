@@ -639,7 +639,8 @@ void FactbookImporterTest::finalEdition_data()
     QTest::newRow("split: the sum of totals by part") << "fr" << "Land boundaries" << "3956.0";
     // Several years: the newest, and its year beside it.
     QTest::newRow("years: newest value") << "fr" << "GDP (PPP)" << "3732";
-    QTest::newRow("years: its year") << "fr" << "GDP (PPP) year" << "2024";
+    QTest::newRow("years: its year, then the earlier ones") << "fr" << "GDP (PPP) year"
+                                                             << "2024; 2023: $3.689 trillion";
     QTest::newRow("years: none where not given") << "wf" << "GDP (PPP) year" << "NULL";
     // Too small for the column's decimals: never zero.
     QTest::newRow("below the resolution") << "wf" << "Revenues" << "<1";
