@@ -45,6 +45,8 @@ QVariant ValueConverter::wordedValue(const QString &text)
     QString words = cleanText(text.section(QStringLiteral("++"), 0, 0));
     static const QRegularExpression note(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)\\s*$"));
     words.remove(note);
+    static const QRegularExpression leadingNote(QStringLiteral("^\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)\\s*"));
+    words.remove(leadingNote);
     words = words.trimmed();
     if (words.isEmpty() || words.front().isDigit() || words.front() == u'-' || words.front() == u'.'
         || words.front() == u'+')
