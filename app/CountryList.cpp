@@ -1,8 +1,8 @@
 #include "app/CountryList.h"
 
 #include "app/Globals.h"
-#include "app/ShownText.h"
-#include "app/TreeItemBatch.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TreeItemBatch.h"
 #include "core/CountryListReader.h"
 #include "core/ErrorTrap.h"
 

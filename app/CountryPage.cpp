@@ -1,11 +1,11 @@
 #include "app/CountryPage.h"
 
 #include "app/Globals.h"
-#include "app/ImageList.h"
+#include "toolkit/ImageList.h"
 #include "app/PictureLoader.h"
-#include "app/ShownText.h"
-#include "app/TreeItemBatch.h"
-#include "app/WaitCursor.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TreeItemBatch.h"
+#include "toolkit/WaitCursor.h"
 #include "core/AppError.h"
 #include "core/CountryPageBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TreeItemBatch.h"
+#include "toolkit/TreeItemBatch.h"
 #include "core/PageSink.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "app/CountryList.h"
 #include "app/Globals.h"
 #include "app/PageRowText.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "app/frmMain.h"
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"

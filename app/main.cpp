@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/Platform.h"
 #include "platform/QtAppFolderSource.h"
 #include "platform/QtMessageBoxPresenter.h"

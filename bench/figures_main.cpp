@@ -1,6 +1,6 @@
 #include "FirstPaint.h"
-#include "app/TabHeaders.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "FirstPaint.h"
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "app/frmMain.h"
 #include "support/FakePlatform.h"
 

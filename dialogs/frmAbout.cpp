@@ -1,14 +1,14 @@
 #include "dialogs/frmAbout.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 #include "dialogs/BlankIcon.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "dialogs/frmCompare.h"
 
-#include "app/ImageList.h"
-#include "app/ShownText.h"
-#include "app/TabHeaders.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QHeaderView>
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 
 #include "core/PageComparison.h"
 
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
 #include <QStringList>
 #include <QTreeWidget>

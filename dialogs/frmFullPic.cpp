@@ -1,10 +1,10 @@
 #include "dialogs/frmFullPic.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/ModalPresenter.h"
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/BlankIcon.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "dialogs/frmRank.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QHeaderView>
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 
 #include "core/FieldRanking.h"
 
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
 #include <QTreeView>
 #include <QWidget>

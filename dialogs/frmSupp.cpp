@@ -1,11 +1,11 @@
 #include "dialogs/frmSupp.h"
 
 #include "platform/ModalPresenter.h"
-#include "app/Twips.h"
-#include "app/ShownText.h"
+#include "toolkit/Twips.h"
+#include "toolkit/ShownText.h"
 #include "dialogs/MemoIcon.h"
-#include "dialogs/ScreenCentre.h"
-#include "dialogs/WholeTextEdit.h"
+#include "toolkit/ScreenCentre.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QPointer>
 #include <QShowEvent>

@@ -1,5 +1,5 @@
 #include "app/CountryList.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"

@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
 

@@ -1,4 +1,4 @@
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"

@@ -1,4 +1,4 @@
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
-#include "app/TabHeaders.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
 
 #include <QSignalSpy>

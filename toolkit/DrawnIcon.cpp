@@ -1,4 +1,4 @@
-#include "app/DrawnIcon.h"
+#include "toolkit/DrawnIcon.h"
 
 #include <QIconEngine>
 #include <QPixmap>

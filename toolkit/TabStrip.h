@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TabHeaders.h"
+#include "toolkit/TabHeaders.h"
 
 #include <QWidget>
 

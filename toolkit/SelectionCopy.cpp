@@ -1,4 +1,4 @@
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 
 #include <QTreeWidgetItem>
 

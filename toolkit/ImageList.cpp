@@ -1,7 +1,7 @@
-#include "app/ImageList.h"
+#include "toolkit/ImageList.h"
 
-#include "app/DrawnIcon.h"
-#include "app/IconDrawing.h"
+#include "toolkit/DrawnIcon.h"
+#include "toolkit/IconDrawing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/IconDrawing.h"
+#include "toolkit/IconDrawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>

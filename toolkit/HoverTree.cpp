@@ -1,4 +1,4 @@
-#include "app/HoverTree.h"
+#include "toolkit/HoverTree.h"
 
 #include <QMouseEvent>
 

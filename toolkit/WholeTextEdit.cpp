@@ -1,4 +1,4 @@
-#include "dialogs/WholeTextEdit.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QMimeData>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "app/TabHeaders.h"
+#include "toolkit/TabHeaders.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 
-#include "app/ShownText.h"
-#include "app/TabHeaders.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TabHeaders.h"
 
 #include <QFrame>
 #include <QScopedValueRollback>
