@@ -1,5 +1,7 @@
 #include "core/DataError.h"
 
+#include "core/CountrySchema.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -73,9 +75,9 @@ AppError DataError::unusableLeftover(const QString &path, const QString &leftove
 AppError DataError::queryStopped(const QString &path, qint64 limitMs)
 {
     return {DataErrorNumber::QueryTimeout,
-            QStringLiteral("The query on %1 was stopped after %2 seconds. The table tbl_Country may be a view "
+            QStringLiteral("The query on %1 was stopped after %2 seconds. The table %3 may be a view "
                            "over an endless or very large query; replace it with a table.")
-                    .arg(quoted(path), QString::number(double(limitMs) / 1000.0))};
+                    .arg(quoted(path), QString::number(double(limitMs) / 1000.0), CountrySchema::Table)};
 }
 
 AppError DataError::cannotOpenFile(const QString &path)

@@ -1,6 +1,7 @@
 #include "core/JetTableCache.h"
 
 #include "core/AppError.h"
+#include "core/CountrySchema.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -35,21 +36,21 @@ QString quotedIdentifier(const QString &name)
 QString declaredType(int jetType)
 {
     switch (jetType) {
-    case 1: return QStringLiteral("BOOLEAN");
-    case 2: return QStringLiteral("BYTE");
-    case 3: return QStringLiteral("SMALLINT");
-    case 5: return QStringLiteral("CURRENCY");
-    case 6: return QStringLiteral("SINGLE");
-    case 7: return QStringLiteral("DOUBLE");
-    case 8: return QStringLiteral("DATETIME");
-    case 9: return QStringLiteral("BINARY");
+    case 1: return DeclaredType::Boolean;
+    case 2: return DeclaredType::Byte;
+    case 3: return DeclaredType::SmallInt;
+    case 5: return DeclaredType::Currency;
+    case 6: return DeclaredType::Single;
+    case 7: return DeclaredType::Double;
+    case 8: return DeclaredType::DateTime;
+    case 9: return DeclaredType::Binary;
     // Jet compares and sorts texts without regard to letter case.
-    case 10: return QStringLiteral("TEXT COLLATE NOCASE");
-    case 11: return QStringLiteral("LONGBINARY");
-    case 12: return QStringLiteral("MEMO COLLATE NOCASE");
-    case 15: return QStringLiteral("GUID");
-    case 16: return QStringLiteral("NUMERIC");
-    default: return QStringLiteral("LONG"); // Long, and the complex columns' ids
+    case 10: return DeclaredType::Text + QStringLiteral(" COLLATE NOCASE");
+    case 11: return DeclaredType::LongBinary;
+    case 12: return DeclaredType::Memo + QStringLiteral(" COLLATE NOCASE");
+    case 15: return DeclaredType::Guid;
+    case 16: return DeclaredType::Numeric;
+    default: return DeclaredType::Long; // Long, and the complex columns' ids
     }
 }
 

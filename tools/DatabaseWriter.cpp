@@ -1,5 +1,7 @@
 #include "tools/DatabaseWriter.h"
 
+#include "core/CountrySchema.h"
+
 #include "tools/ImportError.h"
 #include "tools/RegularFile.h"
 
@@ -106,12 +108,16 @@ QString DatabaseWriter::quoteIdentifier(const QString &name)
 
 QString DatabaseWriter::createTableStatement(const QList<ColumnSpec> &columns)
 {
-    QStringList parts{QStringLiteral("\"Id\" LONG NOT NULL PRIMARY KEY"),
-                      QStringLiteral("\"CountryNameShort\" TEXT COLLATE NOCASE"),
-                      QStringLiteral("\"CountryNameLong\" TEXT"), QStringLiteral("\"picname\" TEXT")};
+    const auto column = [](QLatin1StringView name, QLatin1StringView type, const char *rest = "") {
+        return quoteIdentifier(name) + u' ' + type + QLatin1StringView(rest);
+    };
+    QStringList parts{column(CountrySchema::Id, DeclaredType::Long, " NOT NULL PRIMARY KEY"),
+                      column(CountrySchema::ShortName, DeclaredType::Text, " COLLATE NOCASE"),
+                      column(CountrySchema::LongName, DeclaredType::Text),
+                      column(CountrySchema::PictureName, DeclaredType::Text)};
     for (const ColumnSpec &column : columns)
         parts << quoteIdentifier(column.name) + u' ' + QString::fromLatin1(declaredTypeName(column.kind));
-    return QStringLiteral("CREATE TABLE tbl_Country (") + parts.join(QStringLiteral(", ")) + u')';
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(CountrySchema::Table, parts.join(QStringLiteral(", ")));
 }
 
 void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<CountryRow> &rows) const
@@ -134,7 +140,7 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         for (qsizetype i = 0; i < columns.size() + 4; ++i)
             placeholders << QStringLiteral("?");
         const QByteArray insert =
-            (QStringLiteral("INSERT INTO tbl_Country VALUES (") + placeholders.join(u',') + u')').toUtf8();
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(CountrySchema::Table, placeholders.join(u',')).toUtf8();
         sqlite3_stmt *rawStatement = nullptr;
         if (sqlite3_prepare_v2(db.get(), insert.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
             fail(temporary, db.get(), "cannot prepare the insert");
