@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/CountrySchema.h"
+#include "core/SqliteStatement.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -23,13 +24,6 @@ QString foldedAscii(const QString &name)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return folded;
-}
-
-QString quotedIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 // Type names that give each Jet type's DAO code back (DaoType).
@@ -58,10 +52,6 @@ struct ConnectionCloser
 {
     void operator()(sqlite3 *handle) const { sqlite3_close_v2(handle); }
 };
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
 
 [[noreturn]] void failed(sqlite3 *handle)
 {
@@ -75,30 +65,6 @@ void exec(sqlite3 *handle, const QString &sql)
         failed(handle);
 }
 
-void bind(sqlite3_stmt *statement, int index, const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    case QMetaType::QString: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-        break;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    default:
-        sqlite3_bind_null(statement, index);
-        break;
-    }
-}
 
 } // namespace
 
@@ -113,22 +79,23 @@ QByteArray jetTableImage(const JetTable &table, const QString &name)
     QStringList columns;
     QStringList parameters;
     for (const JetColumn &column : table.columns) {
-        columns.append(quotedIdentifier(column.name) + QLatin1Char(' ') + declaredType(column.jetType));
+        columns.append(Sqlite::quotedIdentifier(column.name) + QLatin1Char(' ') + declaredType(column.jetType));
         parameters.append(QStringLiteral("?"));
     }
-    exec(db.get(), QStringLiteral("create table %1 (%2)").arg(quotedIdentifier(name), columns.join(", ")));
+    exec(db.get(), QStringLiteral("create table %1 (%2)").arg(Sqlite::quotedIdentifier(name), columns.join(", ")));
 
     exec(db.get(), QStringLiteral("begin"));
     const QByteArray insert = QStringLiteral("insert into %1 values (%2)")
-                                      .arg(quotedIdentifier(name), parameters.join(", "))
+                                      .arg(Sqlite::quotedIdentifier(name), parameters.join(", "))
                                       .toUtf8();
     sqlite3_stmt *rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), insert.constData(), int(insert.size()), &rawStatement, nullptr) != SQLITE_OK)
         failed(db.get());
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(rawStatement);
+    Sqlite::Statement statement(rawStatement);
+    // The reader gives Null, whole numbers, reals, texts and bytes only.
     for (const QVariantList &row : table.rows) {
         for (int i = 0; i < row.size(); ++i)
-            bind(statement.get(), i + 1, row.at(i));
+            Sqlite::bind(statement.get(), i + 1, row.at(i));
         if (sqlite3_step(statement.get()) != SQLITE_DONE)
             failed(db.get());
         sqlite3_reset(statement.get());
