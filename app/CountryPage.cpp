@@ -46,19 +46,6 @@ private:
     CountryPage &m_page;
 };
 
-QString CountryPage::iconKey(PageRowKind kind)
-{
-    switch (kind) {
-    case PageRowKind::Group:
-        return QStringLiteral("down");
-    case PageRowKind::SubField:
-        return QStringLiteral("info");
-    case PageRowKind::Field:
-        break;
-    }
-    return QStringLiteral("right");
-}
-
 CountryPage::CountryPage(Globals &globals, const ImageList &images, Controls controls)
     : m_globals(globals), m_images(images), m_controls(controls)
 {
@@ -101,7 +88,7 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
 {
     auto row = std::make_unique<QTreeWidgetItem>();
     ShownText::setCellText(*row, 0, text);
-    const QString key = iconKey(kind);
+    const QString key = ImageList::rowKey(kind);
     row->setIcon(0, m_images.icon(key));
     row->setData(0, IconKeyRole, key);
     m_lastRow = row.get();

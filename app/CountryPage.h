@@ -37,9 +37,6 @@ public:
         QProgressBar &progressBar;
     };
 
-    // The key of the image that marks a row of this kind.
-    static QString iconKey(PageRowKind kind);
-
     CountryPage(Globals &globals, const ImageList &images, Controls controls);
     ~CountryPage() override;
 

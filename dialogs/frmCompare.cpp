@@ -10,22 +10,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QString iconKey(PageRowKind kind)
-{
-    switch (kind) {
-    case PageRowKind::Group:
-        return QStringLiteral("down");
-    case PageRowKind::SubField:
-        return QStringLiteral("info");
-    default:
-        return QStringLiteral("right");
-    }
-}
-
-} // namespace
-
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
     : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)), lvwCompare(new CopyingView<QTreeWidget>(this)),
@@ -87,7 +71,7 @@ void frmCompare::showTab(int tab)
         ShownText::setCellText(*item, 0, row.text);
         ShownText::setCellText(*item, 1, row.first);
         ShownText::setCellText(*item, 2, row.second);
-        item->setIcon(0, m_images.icon(iconKey(row.kind)));
+        item->setIcon(0, m_images.icon(ImageList::rowKey(row.kind)));
     }
 }
 

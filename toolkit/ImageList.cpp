@@ -25,6 +25,19 @@ ImageList::ImageList(QObject *parent) : QObject(parent)
     };
 }
 
+QString ImageList::rowKey(PageRowKind kind)
+{
+    switch (kind) {
+    case PageRowKind::Group:
+        return QStringLiteral("down");
+    case PageRowKind::SubField:
+        return QStringLiteral("info");
+    case PageRowKind::Field:
+        break;
+    }
+    return QStringLiteral("right");
+}
+
 QIcon ImageList::icon(const QString &key) const
 {
     const qsizetype i = m_keys.indexOf(key);

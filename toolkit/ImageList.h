@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PageSink.h"
+
 #include <QIcon>
 #include <QObject>
 #include <QStringList>
@@ -15,6 +17,8 @@ public:
 
     QIcon icon(const QString &key) const;
     QStringList keys() const { return m_keys; }
+    // The key of the image that marks a page row of this kind.
+    static QString rowKey(PageRowKind kind);
 
     static constexpr int ImageSize = 14;
 
