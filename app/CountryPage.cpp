@@ -126,7 +126,7 @@ void CountryPage::reportError(const AppError &error, const QString &procedure)
     if (m_rows)
         m_rows->flush();
     bar.setUpdatesEnabled(true);
-    m_globals.ReportError(error, QStringLiteral("frmMain"), procedure);
+    m_globals.ReportError(error, MainFormName, procedure);
     if (m_rows) {
         bar.setUpdatesEnabled(false);
         m_paintClock.restart();

@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString Module = QStringLiteral("frmMain");
-
 QAction *addAction(QMenu *menu, const char *name, const QString &text, const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(text);
@@ -44,7 +42,7 @@ template <typename Work>
 void trapped(const Globals &globals, const QString &procedure, Work &&work)
 {
     trapErrors(std::forward<Work>(work), [&](const AppError &error) {
-        globals.ReportError(error.number(), error.description(), Module, procedure);
+        globals.ReportError(error.number(), error.description(), MainFormName, procedure);
     });
 }
 

@@ -38,8 +38,6 @@
 
 namespace {
 
-const QString Module = QStringLiteral("frmMain");
-
 // Moves and sizes a control; a negative size cannot be applied, so the
 // statement is skipped and the caller goes on with the next one.
 bool place(QWidget *control, int left, int top, int width, int height)
@@ -76,7 +74,7 @@ QList<QKeySequence> reloadKeys()
 frmMain::frmMain(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_globals(platform)
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(MainFormName);
     setWindowTitle(QStringLiteral("Kartavia"));
     setWindowIcon(globeIcon());
     createControls();
@@ -239,7 +237,7 @@ void frmMain::Form_Load()
                 for (qint32 i = 1; i <= count; ++i)
                     TabStrip1->addTab(m_tabs.Item(i)->FieldName);
             },
-            [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("Form_Load")); });
+            [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load")); });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
@@ -280,7 +278,7 @@ void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
     trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
-               [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("LoadTemplate")); });
+               [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate")); });
 }
 
 void frmMain::LoadCountries()
@@ -300,7 +298,7 @@ void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
     if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
-                   [&](const AppError &error) { m_globals.ReportError(error, Module, handler); }))
+                   [&](const AppError &error) { m_globals.ReportError(error, MainFormName, handler); }))
         LoadCountry(id);
 }
 
