@@ -8,7 +8,6 @@
 #include "dialogs/AboutTexts.h"
 #include "toolkit/ClickableLabel.h"
 #include "dialogs/BlankIcon.h"
-#include "toolkit/ScreenCentre.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -200,8 +199,5 @@ void frmAbout::showAbout(QWidget *mainWindow, Platform &platform, int countryCou
 void frmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }

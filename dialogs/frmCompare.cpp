@@ -3,7 +3,6 @@
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
-#include "toolkit/ScreenCentre.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -54,10 +53,7 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
 void frmCompare::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }
 
 void frmCompare::showTab(int tab)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PageComparison.h"
+#include "toolkit/ScreenCentre.h"
 
 #include "toolkit/SelectionCopy.h"
 
@@ -39,5 +40,5 @@ private:
 
     RowsOfTab m_rowsOfTab;
     const ImageList &m_images;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

@@ -4,7 +4,6 @@
 #include "platform/ModalPresenter.h"
 #include "toolkit/Twips.h"
 #include "dialogs/BlankIcon.h"
-#include "toolkit/ScreenCentre.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -106,8 +105,5 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
 void frmFullPic::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }

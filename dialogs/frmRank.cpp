@@ -2,7 +2,6 @@
 
 #include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
-#include "toolkit/ScreenCentre.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -53,12 +52,9 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
 void frmRank::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
-    centreOnScreen(*this);
-    // Only now does the view know how many rows it can show.
-    lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
+    // Only once shown does the view know how many rows it can show.
+    if (m_centring.centre(*this, *event))
+        lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void frmRank::copySelection() const

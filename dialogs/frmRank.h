@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FieldRanking.h"
+#include "toolkit/ScreenCentre.h"
 
 #include "toolkit/SelectionCopy.h"
 
@@ -35,5 +36,5 @@ private:
 
     RankModel *m_model;
     CopyingView<QTreeView> *lvwRank;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

@@ -4,7 +4,6 @@
 #include "toolkit/Twips.h"
 #include "toolkit/ShownText.h"
 #include "dialogs/MemoIcon.h"
-#include "toolkit/ScreenCentre.h"
 #include "toolkit/WholeTextEdit.h"
 
 #include <QPointer>
@@ -71,9 +70,5 @@ void frmSupp::resizeEvent(QResizeEvent *event)
 void frmSupp::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        fillWithText();
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event, [this] { fillWithText(); });
 }
