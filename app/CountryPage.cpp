@@ -98,6 +98,12 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
         m_controls.lvwInfo.addTopLevelItem(row.release());
 }
 
+void CountryPage::setRowType(int daoType)
+{
+    if (m_lastRow)
+        m_lastRow->setData(0, TypeRole, daoType);
+}
+
 void CountryPage::setRowValue(const QString &value)
 {
     if (m_lastRow)

@@ -82,6 +82,7 @@ void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
+    m_sink.setRowType(type);
     SetItemValue(type, text, field);
 }
 

@@ -145,6 +145,14 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
         m_countries.append(std::move(read[position]));
 }
 
+FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field)
+{
+    Database db = Database::open(databasePath);
+    FieldRanking ranking(db, field);
+    db.close();
+    return ranking;
+}
+
 QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const
 {
     return ValueFormatter::format(country.type, plainTextForm(country.stored, country.type), m_precision,

@@ -29,6 +29,8 @@ public:
     // One query over the whole table. Errors of the database, and a negative
     // precision (5), are thrown as AppError.
     FieldRanking(Database &db, const clsFieldEl &field);
+    // The same over the database at `databasePath`, opened for the query.
+    static FieldRanking read(const QString &databasePath, const clsFieldEl &field);
 
     const QList<RankedCountry> &countries() const { return m_countries; }
     QList<RankedCountry> &countries() { return m_countries; }

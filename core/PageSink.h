@@ -26,6 +26,10 @@ public:
     // file is no picture it can load.
     virtual void showPicture(const QString &path) = 0;
     virtual void addRow(const QString &text, PageRowKind kind) = 0;
+    // The data-type code of the row added last, as read, before its value is
+    // formatted: a list that offers its rows for ranking keeps it, so that it
+    // knows which rows rank without asking the database again.
+    virtual void setRowType(int /*daoType*/) {}
     // The value column of the row added last.
     virtual void setRowValue(const QString &value) = 0;
     virtual void setProgress(int value) = 0;

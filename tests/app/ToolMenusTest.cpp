@@ -4,6 +4,7 @@
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
+#include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
@@ -329,6 +330,40 @@ private slots:
         // The key does nothing where the entry is off.
         QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(w.findChild<frmRank *>("frmRank") != nullptr, enabled);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // Which entries apply is told from the page on screen: opening the Edit,
+    // View and context menus runs no query (counted as database files that
+    // SQLite opens), while ranking, which needs the other countries, does.
+    void openingTheMenusRunsNoQuery()
+    {
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        clickRow(w, "      Land");
+        const CountingVfs files;
+
+        const std::pair<Qt::Key, const char *> menus[] = {{Qt::Key_E, "mnuEdit"}, {Qt::Key_V, "mnuView"}};
+        for (const auto &[key, name] : menus) {
+            QTest::keyClick(&w, key, Qt::AltModifier);
+            auto *menu = w.findChild<QMenu *>(name);
+            QTRY_VERIFY2(menu->isVisible(), name);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+            QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+        }
+        QMenu *context = openContextMenu(w, "      Land");
+        QVERIFY(context);
+        QVERIFY(w.findChild<QAction *>("mnuViewRank")->isEnabled());
+        QVERIFY(w.findChild<QAction *>("mnuEditCopyPage")->isEnabled());
+        QTest::keyClick(context, Qt::Key_Escape);
+        QTRY_VERIFY(!context->isVisible());
+        QCOMPARE(files.opened(), 0);
+
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(w.findChild<frmRank *>("frmRank"));
+        QCOMPARE(files.opened(), 1);
         QVERIFY(f.messages.shown.isEmpty());
     }
 
