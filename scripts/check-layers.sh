@@ -2,7 +2,8 @@
 # Checks that no source file includes from a folder above its own:
 #   core/  <- platform/  <- toolkit/  <- dialogs/  <- app/
 # and that tools/ use core/ only. app/ includes from dialogs/ only the
-# windows it opens (dialogs/frm*.h). core/ also includes no Qt Gui or
+# windows it opens (dialogs/frm*.h), and no window folder includes the
+# database's headers. core/ also includes no Qt Gui or
 # Widgets header. Prints each offending line; exits 1 when there is one.
 # Usage: check-layers.sh [source folder] [Qt Core's header folder]
 set -euo pipefail
@@ -30,6 +31,18 @@ check toolkit 'app|dialogs|tools'
 check dialogs 'app|tools'
 check app 'tools'
 check tools 'platform|toolkit|app|dialogs'
+
+# The windows read the database through the core's readers only.
+database='core/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|Jet[A-Za-z]*)\.h'
+for folder in toolkit dialogs app; do
+    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$database[\">]" "$folder" \
+               --include='*.h' --include='*.cpp' || true)
+    if [[ -n "$hits" ]]; then
+        echo "$folder/ includes a database header; it reads through the core's readers:"
+        echo "$hits"
+        status=1
+    fi
+done
 
 # app/ opens the windows of dialogs/ and uses nothing else of theirs.
 hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]dialogs/' app \
