@@ -57,13 +57,6 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
         ++summary.valuesEmpty;
 }
 
-// Twelve significant digits are more than any Factbook figure has: 68.02
-// billion in millions is 68020, not 68019.99999999999.
-double tidy(double value)
-{
-    return QString::number(value, 'g', 12).toDouble();
-}
-
 // Picks the unit and decimals of each numeric column from the values read,
 // and brings those values into the chosen unit.
 void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
@@ -90,7 +83,7 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
                 continue;
             QVariant &value = rows[r].values[c];
             if (choice.unit.factor != 1.0)
-                value = tidy(value.toDouble() / choice.unit.factor);
+                value = ValueConverter::tidy(value.toDouble() / choice.unit.factor);
             const double magnitude = std::fabs(value.toDouble());
             if (magnitude > 0.0 && (columnStatistics.smallest == 0.0 || magnitude < columnStatistics.smallest))
                 columnStatistics.smallest = magnitude;
