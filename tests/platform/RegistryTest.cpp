@@ -20,7 +20,7 @@ QByteArray bytes(std::initializer_list<int> values)
 
 } // namespace
 
-class tst_Registry : public QObject
+class RegistryTest : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void localRegistryRefusesWriteAccessAndSmallBuffers();
 };
 
-void tst_Registry::getKeyValue_data()
+void RegistryTest::getKeyValue_data()
 {
     QTest::addColumn<quint32>("type");
     QTest::addColumn<QByteArray>("data");
@@ -70,7 +70,7 @@ void tst_Registry::getKeyValue_data()
     QTest::newRow("binary is not read") << RegistryApi::Binary << bytes({1, 2, 3}) << true << "";
 }
 
-void tst_Registry::getKeyValue()
+void RegistryTest::getKeyValue()
 {
     QFETCH(quint32, type);
     QFETCH(QByteArray, data);
@@ -87,7 +87,7 @@ void tst_Registry::getKeyValue()
     QVERIFY2(registry.openHandles.isEmpty(), "the key must be closed again");
 }
 
-void tst_Registry::missingKeyOrValueEmptiesTheOutput_data()
+void RegistryTest::missingKeyOrValueEmptiesTheOutput_data()
 {
     QTest::addColumn<QString>("keyName");
     QTest::addColumn<QString>("valueName");
@@ -99,7 +99,7 @@ void tst_Registry::missingKeyOrValueEmptiesTheOutput_data()
     QTest::newRow("other root") << Key << "Item" << quint64(0x80000001u);
 }
 
-void tst_Registry::missingKeyOrValueEmptiesTheOutput()
+void RegistryTest::missingKeyOrValueEmptiesTheOutput()
 {
     QFETCH(QString, keyName);
     QFETCH(QString, valueName);
@@ -113,7 +113,7 @@ void tst_Registry::missingKeyOrValueEmptiesTheOutput()
     QVERIFY(registry.openHandles.isEmpty());
 }
 
-void tst_Registry::readOnlyKeyOpensForReading()
+void RegistryTest::readOnlyKeyOpensForReading()
 {
     FakeRegistry registry;
     registry.addKey(Key, true);
@@ -123,7 +123,7 @@ void tst_Registry::readOnlyKeyOpensForReading()
     QCOMPARE(value, QStringLiteral("default"));
 }
 
-void tst_Registry::otherTypeLeavesOutputAlone()
+void RegistryTest::otherTypeLeavesOutputAlone()
 {
     FakeRegistry registry;
     registry.setValue(Key, QStringLiteral("Item"), RegistryApi::ExpandString, QByteArray("x", 2));
@@ -132,7 +132,7 @@ void tst_Registry::otherTypeLeavesOutputAlone()
     QCOMPARE(value, QStringLiteral("before"));
 }
 
-void tst_Registry::localBrowserCommand_data()
+void RegistryTest::localBrowserCommand_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<bool>("result");
@@ -144,7 +144,7 @@ void tst_Registry::localBrowserCommand_data()
     QTest::newRow("no opener") << "" << false << "";
 }
 
-void tst_Registry::localBrowserCommand()
+void RegistryTest::localBrowserCommand()
 {
     QFETCH(QString, opener);
     QFETCH(bool, result);
@@ -161,7 +161,7 @@ void tst_Registry::localBrowserCommand()
              result);
 }
 
-void tst_Registry::localSystemInfo_data()
+void RegistryTest::localSystemInfo_data()
 {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<bool>("result");
@@ -174,7 +174,7 @@ void tst_Registry::localSystemInfo_data()
                                          << "/usr/bin/hardinfo";
 }
 
-void tst_Registry::localSystemInfo()
+void RegistryTest::localSystemInfo()
 {
     QFETCH(QStringList, installed);
     QFETCH(bool, result);
@@ -189,7 +189,7 @@ void tst_Registry::localSystemInfo()
     QCOMPARE(value, path);
 }
 
-void tst_Registry::localRegistryAnswersNothingElse()
+void RegistryTest::localRegistryAnswersNothingElse()
 {
     LocalRegistry registry([](const QString &name) { return QStringLiteral("/bin/") + name; });
     QString value;
@@ -202,7 +202,7 @@ void tst_Registry::localRegistryAnswersNothingElse()
     QVERIFY(value.isEmpty());
 }
 
-void tst_Registry::localRegistryRefusesWriteAccessAndSmallBuffers()
+void RegistryTest::localRegistryRefusesWriteAccessAndSmallBuffers()
 {
     LocalRegistry registry([](const QString &name) { return QStringLiteral("/usr/bin/") + name; });
     RegistryApi::Handle key = 0;
@@ -220,5 +220,5 @@ void tst_Registry::localRegistryRefusesWriteAccessAndSmallBuffers()
     QCOMPARE(registry.closeKey(key), RegistryApi::Success);
 }
 
-QTEST_APPLESS_MAIN(tst_Registry)
-#include "tst_Registry.moc"
+QTEST_APPLESS_MAIN(RegistryTest)
+#include "RegistryTest.moc"

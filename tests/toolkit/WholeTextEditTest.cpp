@@ -7,7 +7,7 @@
 
 // The detail window's text box: any text, shown in pieces where a line is
 // overlong, copied back unchanged.
-class tst_WholeTextEdit : public QObject
+class WholeTextEditTest : public QObject
 {
     Q_OBJECT
 
@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WholeTextEdit)
-#include "tst_WholeTextEdit.moc"
+QTEST_MAIN(WholeTextEditTest)
+#include "WholeTextEditTest.moc"

@@ -23,7 +23,7 @@ enum class Folder { NotRegistered, WithProgram, Empty, ProgramIsAFolder };
 
 Q_DECLARE_METATYPE(Folder)
 
-class tst_AboutLaunchers : public QObject
+class AboutLaunchersTest : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void processLauncherRefusesWhatItCannotStart();
 };
 
-void tst_AboutLaunchers::startSysInfo_data()
+void AboutLaunchersTest::startSysInfo_data()
 {
     QTest::addColumn<quint32>("pathType"); // 0: no PATH value
     QTest::addColumn<QByteArray>("pathData");
@@ -77,7 +77,7 @@ void tst_AboutLaunchers::startSysInfo_data()
             << true;
 }
 
-void tst_AboutLaunchers::startSysInfo()
+void AboutLaunchersTest::startSysInfo()
 {
     QFETCH(quint32, pathType);
     QFETCH(QByteArray, pathData);
@@ -126,7 +126,7 @@ void tst_AboutLaunchers::startSysInfo()
     QVERIFY(registry.openHandles.isEmpty());
 }
 
-void tst_AboutLaunchers::openAddress_data()
+void AboutLaunchersTest::openAddress_data()
 {
     QTest::addColumn<bool>("registered");
     QTest::addColumn<QString>("command");
@@ -154,7 +154,7 @@ void tst_AboutLaunchers::openAddress_data()
     QTest::newRow("start fails") << false << "" << site << true << site;
 }
 
-void tst_AboutLaunchers::openAddress()
+void AboutLaunchersTest::openAddress()
 {
     QFETCH(bool, registered);
     QFETCH(QString, command);
@@ -183,7 +183,7 @@ void tst_AboutLaunchers::openAddress()
     }
 }
 
-void tst_AboutLaunchers::processLauncherRefusesWhatItCannotStart_data()
+void AboutLaunchersTest::processLauncherRefusesWhatItCannotStart_data()
 {
     QTest::addColumn<QString>("commandLine");
 
@@ -193,7 +193,7 @@ void tst_AboutLaunchers::processLauncherRefusesWhatItCannotStart_data()
     QTest::newRow("a folder") << "<temp>";
 }
 
-void tst_AboutLaunchers::processLauncherRefusesWhatItCannotStart()
+void AboutLaunchersTest::processLauncherRefusesWhatItCannotStart()
 {
     QFETCH(QString, commandLine);
     QTemporaryDir temp;
@@ -209,5 +209,5 @@ void tst_AboutLaunchers::processLauncherRefusesWhatItCannotStart()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_AboutLaunchers)
-#include "tst_AboutLaunchers.moc"
+QTEST_GUILESS_MAIN(AboutLaunchersTest)
+#include "AboutLaunchersTest.moc"

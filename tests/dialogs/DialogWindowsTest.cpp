@@ -32,7 +32,7 @@ QPixmap picture(int width, int height)
 
 } // namespace
 
-class tst_DialogWindows : public QObject
+class DialogWindowsTest : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void windowIcons();
 };
 
-void tst_DialogWindows::detailShowsRowUnchanged_data()
+void DialogWindowsTest::detailShowsRowUnchanged_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
@@ -70,7 +70,7 @@ void tst_DialogWindows::detailShowsRowUnchanged_data()
     QTest::newRow("sub-field row") << "      Total" << " 12.50 %";
 }
 
-void tst_DialogWindows::detailShowsRowUnchanged()
+void DialogWindowsTest::detailShowsRowUnchanged()
 {
     QFETCH(QString, caption);
     QFETCH(QString, text);
@@ -99,7 +99,7 @@ void tst_DialogWindows::detailShowsRowUnchanged()
     QVERIFY2(!shown, "the window is released when it has closed");
 }
 
-void tst_DialogWindows::detailTextIsLockedAndWraps()
+void DialogWindowsTest::detailTextIsLockedAndWraps()
 {
     frmSupp window;
     window.setDetail(QStringLiteral("Name"), QStringLiteral("value"));
@@ -116,7 +116,7 @@ void tst_DialogWindows::detailTextIsLockedAndWraps()
     QCOMPARE(text1->toPlainText(), QStringLiteral("value"));
 }
 
-void tst_DialogWindows::detailTextFillsWindowAfterResize()
+void DialogWindowsTest::detailTextFillsWindowAfterResize()
 {
     frmSupp window;
     auto *text1 = window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
@@ -131,14 +131,14 @@ void tst_DialogWindows::detailTextFillsWindowAfterResize()
     QCOMPARE(text1->geometry(), window.rect());
 }
 
-void tst_DialogWindows::pictureAtNaturalSize_data()
+void DialogWindowsTest::pictureAtNaturalSize_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("small") << QSize(40, 25);
     QTest::newRow("wide") << QSize(300, 120);
 }
 
-void tst_DialogWindows::pictureAtNaturalSize()
+void DialogWindowsTest::pictureAtNaturalSize()
 {
     QFETCH(QSize, size);
     Fakes fakes;
@@ -164,21 +164,21 @@ void tst_DialogWindows::pictureAtNaturalSize()
     QVERIFY(inspected);
 }
 
-void tst_DialogWindows::pictureCaptionWithoutSelectedNode()
+void DialogWindowsTest::pictureCaptionWithoutSelectedNode()
 {
     Fakes fakes;
     frmFullPic::showPicture(nullptr, fakes.modal, picture(10, 10), std::nullopt);
     QCOMPARE(fakes.modal.shownTitles, QList<QString>{QStringLiteral("Kartavia")});
 }
 
-void tst_DialogWindows::nullPictureOpensNothing()
+void DialogWindowsTest::nullPictureOpensNothing()
 {
     Fakes fakes;
     frmFullPic::showPicture(nullptr, fakes.modal, QPixmap(), QStringLiteral("Utopia"));
     QVERIFY(fakes.modal.shownNames.isEmpty());
 }
 
-void tst_DialogWindows::pictureLargerThanScreenScrolls()
+void DialogWindowsTest::pictureLargerThanScreenScrolls()
 {
     Fakes fakes;
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -202,7 +202,7 @@ void tst_DialogWindows::pictureLargerThanScreenScrolls()
     QVERIFY(inspected);
 }
 
-void tst_DialogWindows::aboutTexts()
+void DialogWindowsTest::aboutTexts()
 {
     Fakes fakes;
     frmAbout box(fakes.platform, 0, QIcon());
@@ -227,7 +227,7 @@ void tst_DialogWindows::aboutTexts()
     QVERIFY(box.findChild<QWidget *>(QStringLiteral("Line1_1")));
 }
 
-void tst_DialogWindows::aboutLayoutFollowsFont()
+void DialogWindowsTest::aboutLayoutFollowsFont()
 {
     Fakes fakes;
     frmAbout box(fakes.platform, 12, QIcon());
@@ -259,7 +259,7 @@ void tst_DialogWindows::aboutLayoutFollowsFont()
     QCOMPARE(box.minimumSize(), box.maximumSize()); // fixed border
 }
 
-void tst_DialogWindows::aboutOkIsDefaultAndEscCloses()
+void DialogWindowsTest::aboutOkIsDefaultAndEscCloses()
 {
     Fakes fakes;
     frmAbout box(fakes.platform, 1, QIcon());
@@ -280,7 +280,7 @@ void tst_DialogWindows::aboutOkIsDefaultAndEscCloses()
     QCOMPARE(box.result(), int(QDialog::Accepted));
 }
 
-void tst_DialogWindows::aboutButtonsAndAddresses()
+void DialogWindowsTest::aboutButtonsAndAddresses()
 {
     Fakes fakes;
     frmAbout box(fakes.platform, 1, QIcon());
@@ -303,7 +303,7 @@ void tst_DialogWindows::aboutButtonsAndAddresses()
     QCOMPARE(fakes.messages.shown.size(), 1);
 }
 
-void tst_DialogWindows::aboutShowsTheMainWindowsIcon()
+void DialogWindowsTest::aboutShowsTheMainWindowsIcon()
 {
     Fakes fakes;
     QWidget mainWindow;
@@ -325,7 +325,7 @@ void tst_DialogWindows::aboutShowsTheMainWindowsIcon()
     QVERIFY(!shown);
 }
 
-void tst_DialogWindows::aboutFollowsPaletteAndFont_data()
+void DialogWindowsTest::aboutFollowsPaletteAndFont_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("pointSize");
@@ -334,7 +334,7 @@ void tst_DialogWindows::aboutFollowsPaletteAndFont_data()
     QTest::newRow("dark, large font") << true << 16;
 }
 
-void tst_DialogWindows::aboutFollowsPaletteAndFont()
+void DialogWindowsTest::aboutFollowsPaletteAndFont()
 {
     QFETCH(bool, dark);
     QFETCH(int, pointSize);
@@ -385,7 +385,7 @@ void tst_DialogWindows::aboutFollowsPaletteAndFont()
     QCOMPARE(sysInfo->width(), ok->width());
 }
 
-void tst_DialogWindows::windowIcons_data()
+void DialogWindowsTest::windowIcons_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("hasIcon");
@@ -394,7 +394,7 @@ void tst_DialogWindows::windowIcons_data()
     QTest::newRow("About: none") << "frmAbout" << false;
 }
 
-void tst_DialogWindows::windowIcons()
+void DialogWindowsTest::windowIcons()
 {
     QFETCH(QString, window);
     QFETCH(bool, hasIcon);
@@ -426,5 +426,5 @@ void tst_DialogWindows::windowIcons()
     QCOMPARE(fakes.modal.shownNames, QList<QString>{window});
 }
 
-QTEST_MAIN(tst_DialogWindows)
-#include "tst_DialogWindows.moc"
+QTEST_MAIN(DialogWindowsTest)
+#include "DialogWindowsTest.moc"

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-class tst_AboutContent : public QObject
+class AboutContentTest : public QObject
 {
     Q_OBJECT
 
@@ -17,14 +17,14 @@ private slots:
     void layoutFollowsLineHeight();
 };
 
-void tst_AboutContent::credits_data()
+void AboutContentTest::credits_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("empty tree") << 0;
     QTest::newRow("a world") << 237;
 }
 
-void tst_AboutContent::credits()
+void AboutContentTest::credits()
 {
     QFETCH(int, count);
     const QString text = AboutTexts::credits(count);
@@ -42,19 +42,19 @@ void tst_AboutContent::credits()
              QStringLiteral("FactBook Site. This site can be found at the following internet address:"));
 }
 
-void tst_AboutContent::version()
+void AboutContentTest::version()
 {
     QCOMPARE(AboutTexts::version(1, 0, 38), QStringLiteral("Version 1.0.38"));
     QCOMPARE(AboutTexts::version(2, 10, 0), QStringLiteral("Version 2.10.0"));
 }
 
-void tst_AboutContent::caption()
+void AboutContentTest::caption()
 {
     QCOMPARE(AboutTexts::caption(), QStringLiteral("About ") + QString::fromUtf8(BuildInfo::Company)
                                             + QLatin1Char(' ') + QString::fromUtf8(BuildInfo::Title));
 }
 
-void tst_AboutContent::layoutFor195TwipLines()
+void AboutContentTest::layoutFor195TwipLines()
 {
     const AboutLayout layout = computeAboutLayout(195);
     const auto near = [](double actual, double expected) { return qAbs(actual - expected) < 0.01; };
@@ -70,7 +70,7 @@ void tst_AboutContent::layoutFor195TwipLines()
     QVERIFY2(near(layout.innerHeight, 6047.72), qPrintable(QString::number(layout.innerHeight)));
 }
 
-void tst_AboutContent::layoutFollowsLineHeight()
+void AboutContentTest::layoutFollowsLineHeight()
 {
     // One more twip per line moves everything below the credits by twelve.
     const AboutLayout a = computeAboutLayout(195);
@@ -80,5 +80,5 @@ void tst_AboutContent::layoutFollowsLineHeight()
     QVERIFY(qAbs(b.okTop - a.okTop - 12) < 1e-9);
 }
 
-QTEST_APPLESS_MAIN(tst_AboutContent)
-#include "tst_AboutContent.moc"
+QTEST_APPLESS_MAIN(AboutContentTest)
+#include "AboutContentTest.moc"
