@@ -1,5 +1,7 @@
 #include "core/SqliteStatement.h"
 
+#include "core/DaoType.h"
+
 #include <sqlite3.h>
 
 namespace Sqlite {
@@ -13,19 +15,14 @@ int bind(sqlite3_stmt *statement, int position, const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return sqlite3_bind_null(statement, position);
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    // The value's kind as the data layer reads it back.
+    switch (DaoType::fromValue(value)) {
+    case DaoType::Boolean:
+    case DaoType::Long:
         return sqlite3_bind_int64(statement, position, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case DaoType::Double:
         return sqlite3_bind_double(statement, position, value.toDouble());
-    case QMetaType::QByteArray: {
+    case DaoType::LongBinary: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob64(statement, position, bytes.constData(), sqlite3_uint64(bytes.size()),
                                    SQLITE_TRANSIENT);
