@@ -4,18 +4,22 @@
 #include "app/Globals.h"
 #include "app/PageRowText.h"
 #include "app/TabStrip.h"
+#include "app/WindowExports.h"
 #include "app/frmMain.h"
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
 #include "core/CountryId.h"
+#include "core/DataEdition.h"
 #include "core/Database.h"
 #include "core/FieldRanking.h"
 #include "core/RowField.h"
 #include "core/clsFieldCol.h"
 #include "core/clsItemCol.h"
 #include "core/PageComparison.h"
+#include "dialogs/ClickableLabel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmFind.h"
+#include "dialogs/RankModel.h"
 #include "dialogs/frmRank.h"
 #include "platform/Platform.h"
 
@@ -24,6 +28,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -157,7 +162,22 @@ QTreeWidgetItem *ToolMenus::nodeOfId(const QVariant &id) const
 
 bool ToolMenus::canCopyPage() const
 {
-    return m_window.lvwInfo->isVisibleTo(&m_window) && m_window.lvwInfo->topLevelItemCount() > 0;
+    const bool rows = m_window.lvwInfo->isVisibleTo(&m_window) && m_window.lvwInfo->topLevelItemCount() > 0;
+    const bool picture = m_window.picPicture->isVisibleTo(&m_window) && !m_window.imgPicture->pixmap().isNull();
+    return rows || picture;
+}
+
+QString ToolMenus::pageHeading() const
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (!node)
+        return DataEdition::sourceLine(QString());
+    qint32 id = 0;
+    QString edition;
+    // A tag that is no Id leaves the edition unnamed; the rows still copy.
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); }, [](const AppError &) {}))
+        edition = DataEdition::read(m_globals.DatabasePath(), id);
+    return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
 }
 
 bool ToolMenus::canCompare() const
@@ -229,8 +249,17 @@ void ToolMenus::copyPage()
 {
     if (!canCopyPage())
         return;
+    // The first line names the country and where the facts come from.
+    QStringList lines{pageHeading()};
     QTreeWidget *list = m_window.lvwInfo;
-    QStringList lines;
+    if (!list->isVisibleTo(&m_window)) {
+        // The picture tab: the picture, with that line as its text.
+        auto *data = new QMimeData;
+        data->setImageData(m_window.imgPicture->pixmap().toImage());
+        data->setText(lines.first());
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         lines.append(pageRowText(*list->topLevelItem(i)));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
@@ -245,8 +274,12 @@ void ToolMenus::rank()
         Database db = Database::open(m_globals.DatabasePath());
         FieldRanking ranking(db, *field);
         db.close();
-        auto *window = new frmRank(field->Name, std::move(ranking),
-                                   selectedNode()->data(0, CountryList::TagRole), &m_window);
+        const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
+        const qint32 currentId = countryIdFromTag(currentTag);
+        auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window);
+        connect(window, &frmRank::exportRequested, this, [this, window, name = field->Name, currentId] {
+            WindowExports::exportRanking(window, m_platform, m_globals, name, window->model().ranking(), currentId);
+        });
         connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
             if (QTreeWidgetItem *node = nodeOfId(id)) {
                 showCountry(node);
@@ -299,6 +332,13 @@ void ToolMenus::compare()
         auto *window = new frmCompare(first->text(0), second->text(0), captions,
                                       shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab,
                                       *m_window.ImageList1, &m_window);
+        connect(window, &frmCompare::exportRequested, this,
+                [this, window, captions, tabCount = m_window.TabStrip1->count(),
+                 one = WindowExports::Country{first->text(0), firstId},
+                 other = WindowExports::Country{second->text(0), secondId}] {
+                    WindowExports::exportComparison(window, m_platform, m_globals, one, other, captions, tabCount,
+                                                    m_window.tabs());
+                });
         window->show();
     });
 }

@@ -50,6 +50,8 @@ private:
     // database's errors.
     std::shared_ptr<clsFieldEl> rankableField() const;
     bool canCopyPage() const;
+    // Copy Page's first line: the country and the data's source.
+    QString pageHeading() const;
     bool canCompare() const;
     QTreeWidgetItem *selectedNode() const;
     QTreeWidgetItem *nodeOfId(const QVariant &id) const;

@@ -5,6 +5,8 @@
 #include "app/TabHeaders.h"
 #include "dialogs/ScreenCentre.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -58,6 +60,20 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     layout->setSpacing(0);
     layout->addWidget(tabCompare);
     layout->addWidget(lvwCompare);
+
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmCompare::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmCompare::exportRequested);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
 
     lvwCompare->copy = [this] { copySelection(); };
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
@@ -29,6 +30,11 @@ public:
 
     TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
+    // Saves every tab of the comparison as a file (also Ctrl+E).
+    QPushButton *cmdExport;
+
+signals:
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

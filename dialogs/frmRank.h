@@ -4,6 +4,7 @@
 
 #include "dialogs/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -24,8 +25,12 @@ public:
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }
 
+    // Saves the ranking as a file (also Ctrl+E).
+    QPushButton *cmdExport;
+
 signals:
     void countryChosen(const QVariant &id);
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
