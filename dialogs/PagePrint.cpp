@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace PagePrint {
 
 namespace {
@@ -25,13 +27,14 @@ QString escaped(const QString &text)
     return html;
 }
 
-QString bodyHtml(const ExportedPage &page, bool withFlag, double flagWidth)
+QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize)
 {
     QString html = QStringLiteral("<h1>") + escaped(page.country) + QStringLiteral("</h1>");
-    if (withFlag)
-        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>")
+    if (!flagSize.isEmpty())
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                         .arg(FlagAddress.toString())
-                        .arg(qRound(flagWidth));
+                        .arg(qRound(flagSize.width()))
+                        .arg(qRound(flagSize.height()));
     for (const ExportedTab &tab : page.tabs) {
         if (tab.content.rows.isEmpty())
             continue;
@@ -66,11 +69,17 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setPageSize(bodySize);
-    const bool withFlag = !flag.isNull();
-    if (withFlag)
+    // The flag within a third of the width and a quarter of the height, as on
+    // a fact sheet. Image sizes count in pixels of a 96 dpi screen, which the
+    // layout scales to the device's resolution.
+    QSizeF flagSize;
+    if (!flag.isNull()) {
         document.addResource(QTextDocument::ImageResource, FlagAddress, flag);
-    // The flag a little under a third of the width, as on a fact sheet.
-    document.setHtml(bodyHtml(page, withFlag, bodySize.width() * 0.3));
+        const double toScreen = 96.0 / std::max(1, device.logicalDpiX());
+        flagSize = QSizeF(flag.size()).scaled(QSizeF(bodySize.width() * 0.3, bodySize.height() * 0.25) * toScreen,
+                                              Qt::KeepAspectRatio);
+    }
+    document.setHtml(bodyHtml(page, flagSize));
 }
 
 int print(QPrinter &printer, const ExportedPage &page, const QImage &flag)
