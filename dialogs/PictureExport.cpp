@@ -74,6 +74,8 @@ QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
+    // One unit a CSS pixel, as browsers and drawing programs take it.
+    generator.setResolution(96);
     generator.setSize(fileSize(size));
     generator.setViewBox(QRect(QPoint(0, 0), fileSize(size)));
     generator.setTitle(caption.title);

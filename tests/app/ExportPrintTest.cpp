@@ -67,12 +67,25 @@ QString pdfText(const QString &path)
 }
 
 // The dialog's choices made with the mouse, then its OK button.
+// Saves a picture of the window beside the printed sheets, to look at.
+void keepShot(QWidget &window, const QString &name)
+{
+    QDir().mkpath(QStringLiteral(SHOTS_DIR));
+    window.grab().save(QStringLiteral(SHOTS_DIR "/") + name + QStringLiteral(".png"));
+}
+
 void chooseAndExport(QWidget &box, const char *what, const char *format)
 {
     auto *dialog = qobject_cast<frmExport *>(&box);
     QVERIFY(dialog);
-    QTest::mouseClick(dialog->findChild<QRadioButton *>(what), Qt::LeftButton);
-    QTest::mouseClick(dialog->findChild<QRadioButton *>(format), Qt::LeftButton);
+    keepShot(box, QStringLiteral("export-dialog"));
+    // On the button's round indicator: a radio button takes clicks on its
+    // indicator and its text, not on the empty width beside them.
+    for (const char *name : {what, format}) {
+        auto *option = dialog->findChild<QRadioButton *>(name);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QVERIFY2(option->isChecked(), name);
+    }
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
 }
 
@@ -376,6 +389,7 @@ private slots:
         QVERIFY(rank);
         const QString path = out("rank.csv");
         f.files.answers = {{path, QString()}};
+        keepShot(*rank, QStringLiteral("rank-window"));
         QTest::mouseClick(rank->cmdExport, Qt::LeftButton);
         QCOMPARE(f.files.asked.size(), 1);
         QCOMPARE(f.files.asked.first().filters, QStringList{"CSV files (*.csv)"});
@@ -412,6 +426,7 @@ private slots:
         QVERIFY(compare);
         const QString path = out("compare.csv");
         f.files.answers = {{path, QString()}};
+        keepShot(*compare, QStringLiteral("compare-window"));
         QTest::mouseClick(compare->cmdExport, Qt::LeftButton);
         const QStringList lines = QString::fromUtf8(readFile(path).mid(3)).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.value(0), QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
