@@ -47,6 +47,7 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
     optCsv->setChecked(true);
 
     auto *buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("fraButtons"));
     cmdOK = buttons->addButton(QStringLiteral("E&xport..."), QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
