@@ -63,7 +63,8 @@ QString FileExport::save(const QString &title, const QString &suggestedName, con
     for (const Format &format : formats)
         filters.append(format.filter);
     QString filter = filters.first();
-    QString suggested = QDir(startFolder()).filePath(fileNameOf(suggestedName) + QLatin1Char('.') + formats.first().suffix);
+    QString suggested =
+            QDir(startFolder()).filePath(fileNameOf(suggestedName) + QLatin1Char('.') + formats.first().suffix);
 
     for (;;) {
         QString path = m_platform.files.saveFileName(m_parent, title, suggested, filters, filter);

@@ -202,7 +202,9 @@ private slots:
         const QString path = out("austria.csv");
         QFile::remove(path);
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        f.modal.onShow = [](QWidget &box) { QTest::mouseClick(qobject_cast<frmExport *>(&box)->cmdOK, Qt::LeftButton); };
+        f.modal.onShow = [](QWidget &box) {
+            QTest::mouseClick(qobject_cast<frmExport *>(&box)->cmdOK, Qt::LeftButton);
+        };
 
         // "No" goes back to the file dialog; cancelling it keeps the file.
         f.files.replace = false;
@@ -429,7 +431,8 @@ private slots:
         keepShot(*compare, QStringLiteral("compare-window"));
         QTest::mouseClick(compare->cmdExport, Qt::LeftButton);
         const QStringList lines = QString::fromUtf8(readFile(path).mid(3)).split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.value(0), QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
         QCOMPARE(lines.value(2), QStringLiteral("Overview,,Capital,Vienna,,Yamoussoukro,,"));
         QVERIFY(lines.contains(QStringLiteral("Geography,Area,Water,\"1,426 sq km\",1426,NA sq km,,sq km")));
         compare->close();

@@ -251,8 +251,8 @@ private slots:
         field.Trailer = QStringLiteral("sq km");
         const FieldRanking ranking(db, field);
         const Records records =
-                readBack(TableExport::rankingCsv(QStringLiteral("Land"), QStringLiteral("The World Factbook, 2015 edition"),
-                                                 ranking),
+                readBack(TableExport::rankingCsv(QStringLiteral("Land"),
+                                                 QStringLiteral("The World Factbook, 2015 edition"), ranking),
                          m_dir.path());
         QCOMPARE(records.size(), 5);
         QCOMPARE(records.at(0), (QStringList{"Rank by Land", "Source: The World Factbook, 2015 edition"}));
