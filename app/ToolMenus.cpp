@@ -4,10 +4,13 @@
 #include "app/CountryPage.h"
 #include "app/Globals.h"
 #include "app/PageRowText.h"
+#include "toolkit/ClickableLabel.h"
 #include "toolkit/TabStrip.h"
+#include "app/WindowExports.h"
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
 #include "core/CountryId.h"
+#include "core/DataEdition.h"
 #include "core/FieldRanking.h"
 #include "core/RowField.h"
 #include "core/clsFieldCol.h"
@@ -24,6 +27,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -148,7 +152,22 @@ QTreeWidgetItem *ToolMenus::nodeOfId(const QVariant &id) const
 
 bool ToolMenus::canCopyPage() const
 {
-    return m_window.list.isVisibleTo(&m_window.form) && m_window.list.topLevelItemCount() > 0;
+    const bool rows = m_window.list.isVisibleTo(&m_window.form) && m_window.list.topLevelItemCount() > 0;
+    const bool picture = m_window.picture.isVisibleTo(&m_window.form) && !m_window.pictureLabel.pixmap().isNull();
+    return rows || picture;
+}
+
+QString ToolMenus::pageHeading() const
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (!node)
+        return DataEdition::sourceLine(QString());
+    qint32 id = 0;
+    QString edition;
+    // A tag that is no Id leaves the edition unnamed; the rows still copy.
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); }, [](const AppError &) {}))
+        edition = DataEdition::read(m_globals.DatabasePath(), id);
+    return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
 }
 
 bool ToolMenus::canCompare() const
@@ -219,8 +238,17 @@ void ToolMenus::copyPage()
 {
     if (!canCopyPage())
         return;
+    // The first line names the country and where the facts come from.
+    QStringList lines{pageHeading()};
     QTreeWidget *list = &m_window.list;
-    QStringList lines;
+    if (!list->isVisibleTo(&m_window.form)) {
+        // The picture tab: the picture, with that line as its text.
+        auto *data = new QMimeData;
+        data->setImageData(m_window.pictureLabel.pixmap().toImage());
+        data->setText(lines.first());
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         lines.append(pageRowText(*list->topLevelItem(i)));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
@@ -233,8 +261,12 @@ void ToolMenus::rank()
         if (!field)
             return;
         FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field);
-        auto *window = new frmRank(field->Name, std::move(ranking),
-                                   selectedNode()->data(0, CountryList::TagRole), &m_window.form);
+        const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
+        const qint32 currentId = countryIdFromTag(currentTag);
+        auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window.form);
+        connect(window, &frmRank::exportRequested, this, [this, window, name = field->Name, currentId] {
+            WindowExports::exportRanking(window, m_platform, m_globals, name, window->ranking(), currentId);
+        });
         connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
             if (QTreeWidgetItem *node = nodeOfId(id)) {
                 showCountry(node);
@@ -287,6 +319,13 @@ void ToolMenus::compare()
         auto *window = new frmCompare(first->text(0), second->text(0), captions,
                                       shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab,
                                       m_window.images, &m_window.form);
+        connect(window, &frmCompare::exportRequested, this,
+                [this, window, captions, tabCount = m_window.tabStrip.count(),
+                 one = WindowExports::Country{first->text(0), firstId},
+                 other = WindowExports::Country{second->text(0), secondId}] {
+                    WindowExports::exportComparison(window, m_platform, m_globals, one, other, captions, tabCount,
+                                                    m_window.tabs);
+                });
         window->show();
     });
 }

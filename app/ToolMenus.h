@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 
+class ClickableLabel;
 class Globals;
 class ImageList;
 class QAction;
 class QMainWindow;
 class QMenu;
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 class TabStrip;
 class clsFieldEl;
@@ -36,6 +38,8 @@ public:
         QAction &helpMenu;      // the new menus go before it
         QTreeWidget &tree;      // one node per country, its tag the country's Id
         QTreeWidget &list;      // the page's rows
+        const QWidget &picture; // the picture tab's area
+        const ClickableLabel &pictureLabel;
         const TabStrip &tabStrip;
         const clsItemCol &tabs; // the template's tab entries
         const ImageList &images;
@@ -70,6 +74,8 @@ private:
     // read it, can be ranked.
     std::shared_ptr<clsFieldEl> rankableField() const;
     bool canCopyPage() const;
+    // Copy Page's first line: the country and the data's source.
+    QString pageHeading() const;
     bool canCompare() const;
     QTreeWidgetItem *selectedNode() const;
     QTreeWidgetItem *nodeOfId(const QVariant &id) const;

@@ -15,6 +15,7 @@
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
+#include "app/FileMenu.h"
 #include "app/PageRowText.h"
 #include "toolkit/WaitCursor.h"
 #include "toolkit/Twips.h"
@@ -84,9 +85,10 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *TabStrip1, m_tabs, *ImageList1,
-                             [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
+    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture, *TabStrip1,
+                             m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
                             m_globals, m_platform);
+    m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
 }
 
 frmMain::~frmMain() = default;

@@ -13,6 +13,7 @@
 
 class CountryList;
 class CountryPage;
+class FileMenu;
 class ImageList;
 class QAction;
 class QMenu;
@@ -85,4 +86,5 @@ private:
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
     ToolMenus *m_tools;
+    FileMenu *m_fileMenu;
 };

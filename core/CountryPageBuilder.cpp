@@ -88,6 +88,7 @@ void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
 
 void CountryPageBuilder::SetItemValue(qint32 type, const QString &text, const clsFieldEl &field)
 {
+    m_sink.setRowSource(type, text, field.Trailer);
     trapErrors([&] { m_sink.setRowValue(ValueFormatter::format(type, text, field.Precision, field.Trailer)); },
                [&](const AppError &error) { m_sink.reportError(error, QStringLiteral("SetItemValue")); });
 }

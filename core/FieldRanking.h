@@ -36,6 +36,8 @@ public:
     QList<RankedCountry> &countries() { return m_countries; }
     // The value as the page shows it, unit included.
     QString text(const RankedCountry &country, const QLocale &locale = QLocale()) const;
+    // The field's unit text.
+    const QString &trailer() const { return m_trailer; }
 
     // Numbers of every kind rank; text, dates, yes/no and binary data do not.
     static bool isRankableType(int daoType);

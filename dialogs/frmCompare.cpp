@@ -4,6 +4,8 @@
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -41,6 +43,20 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     layout->setSpacing(0);
     layout->addWidget(tabCompare);
     layout->addWidget(lvwCompare);
+
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmCompare::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmCompare::exportRequested);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
 
     lvwCompare->copy = [this] { copySelection(); };
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
@@ -30,6 +31,11 @@ public:
 
     TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
+    // Saves every tab of the comparison as a file (also Ctrl+E).
+    QPushButton *cmdExport;
+
+signals:
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

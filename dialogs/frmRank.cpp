@@ -3,6 +3,8 @@
 #include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeView>
@@ -33,9 +35,24 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
     lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
 
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmRank::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmRank::exportRequested);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(lvwRank);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
 
     lvwRank->copy = [this] { copySelection(); };
     connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -60,4 +77,9 @@ void frmRank::showEvent(QShowEvent *event)
 void frmRank::copySelection() const
 {
     copyLines(*lvwRank, [this](int row) { return m_model->line(row); });
+}
+
+const FieldRanking &frmRank::ranking() const
+{
+    return m_model->ranking();
 }

@@ -5,6 +5,7 @@
 
 #include "toolkit/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -24,9 +25,15 @@ public:
 
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }
+    // The ranking shown, in its order.
+    const FieldRanking &ranking() const;
+
+    // Saves the ranking as a file (also Ctrl+E).
+    QPushButton *cmdExport;
 
 signals:
     void countryChosen(const QVariant &id);
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

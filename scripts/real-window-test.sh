@@ -21,6 +21,7 @@ cleanup() {
         kill "$pid" 2> /dev/null || true
     done
     rm -rf "$folder"
+    [[ -z "${out:-}" ]] || rm -rf "$out"
 }
 trap cleanup EXIT
 
@@ -221,6 +222,35 @@ xdotool type --delay 60 "austria"
 xdotool key Return
 wait_for one_named 'Compare Chad with Austria' || fail "no comparison after picking Austria"
 ok "Ctrl+M, typing and Enter open the comparison"
+
+# File > Export...: Ctrl+E opens the export dialog, Enter takes its choices
+# (the tab shown, CSV), and the file dialog takes a typed path.
+out=$(mktemp -d)
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+e
+wait_for one_named 'Export Chad' || fail "Ctrl+E opened no export dialog"
+xdotool key Return
+sleep 1
+wait_for one_named 'Export Chad' || fail "Export... in the export dialog opened no file dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$out/chad.csv"
+xdotool key Return
+wait_for test -s "$out/chad.csv" || fail "the file dialog's path was not written"
+grep -q '^.*Chad,"\?Source: The World Factbook' "$out/chad.csv" \
+    || fail "the export names no country and source: $(head -c 200 "$out/chad.csv")"
+grep -q "^Overview,,Capital,N'Djamena,,"$'\r'"\$" "$out/chad.csv" \
+    || fail "the export lacks the Capital row: $(head -c 300 "$out/chad.csv")"
+wait_for none_named 'Export Chad' || fail "the file dialog stayed open"
+ok "Ctrl+E, Enter and a typed path export the page"
+
+# File > Print...: Ctrl+P opens the print dialog; Escape closes it.
+xdotool windowactivate --sync "$main"
+xdotool key ctrl+p
+wait_for one_named 'Print Chad' || fail "Ctrl+P opened no print dialog"
+xdotool key Escape
+wait_for none_named 'Print Chad' || fail "Escape did not close the print dialog"
+ok "Ctrl+P opens the print dialog"
 
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.

@@ -127,7 +127,13 @@ private slots:
             QVERIFY2(action, name);
             QCOMPARE(action->shortcut(), keys);
         }
-        QCOMPARE(w.mnuFile->actions(), QList<QAction *>{w.mnuFileExit});
+        // File: the ways out of the program, then Exit, last as ever.
+        QStringList file;
+        for (QAction *action : w.mnuFile->actions())
+            file.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(file, QStringList({"mnuFileExport", "-", "mnuFilePrint", "mnuFilePrintPreview", "-", "mnuFileExit"}));
+        QCOMPARE(w.findChild<QAction *>("mnuFileExport")->shortcut(), QKeySequence("Ctrl+E"));
+        QCOMPARE(w.findChild<QAction *>("mnuFilePrint")->shortcut(), QKeySequence("Ctrl+P"));
         QCOMPARE(w.mnuHelp->actions(), QList<QAction *>{w.mnuHelpAbout});
     }
 
@@ -377,7 +383,8 @@ private slots:
         QGuiApplication::clipboard()->setText("before");
         QTest::keyClick(w.tvwCountry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Capital\tYamoussoukro\nArea\t\nLand\t318,003.0 sq km\nWater\tNA sq km\n"
+                 QStringLiteral("Cote d'Ivoire\tSource: The World Factbook (the data do not name their edition)\n"
+                                "Capital\tYamoussoukro\nArea\t\nLand\t318,003.0 sq km\nWater\tNA sq km\n"
                                 "Income\t$2,100.00 million"));
 
         // The picture tab has no rows to copy.
