@@ -180,7 +180,7 @@ std::shared_ptr<clsFieldEl> ToolMenus::rankableField() const
     if (!field)
         return nullptr;
     Database db = Database::open(m_globals.DatabasePath());
-    const qint32 id = countryIdFromTag(node->data(0, CountryList::TagRole));
+    const qint32 id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0));
     return FieldRanking::isRankableType(FieldRanking::columnType(db, field->Name, id)) ? field : nullptr;
 }
 
@@ -263,7 +263,7 @@ void ToolMenus::compare()
         return;
     QTreeWidgetItem *first = selectedNode();
     trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
-        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole));
+        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole), first->text(0));
         const CountryFinder &countries = finder();
         const std::optional<qsizetype> picked = frmFind::pick(
                 &m_window, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
@@ -271,7 +271,7 @@ void ToolMenus::compare()
         if (!picked)
             return;
         QTreeWidgetItem *second = m_window.tvwCountry->topLevelItem(int(*picked));
-        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole));
+        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole), second->text(0));
 
         // The picture tab has no rows to set side by side.
         const int listTabs = std::min<int>(m_window.TabStrip1->count(), m_window.tabs().Count()) - 1;
