@@ -1,5 +1,6 @@
 // Data files made to freeze the viewer, fill its memory, lead it out of its
 // folder or leave it without a word of where the fault is.
+#include "core/CountryId.h"
 #include "core/DataError.h"
 #include "core/Database.h"
 #include "core/JetReader.h"
@@ -267,6 +268,33 @@ private slots:
         QVERIFY(writeBytes(path, text));
         clsItemCol tabs;
         const AppError error = errorOf([&] { TemplateReader::read(path, tabs); });
+        QCOMPARE(error.number(), number);
+        QVERIFY2(error.description().endsWith(where), qPrintable(error.description()));
+    }
+
+    // An Id that cannot be a country's number names the row and the column,
+    // keeping the number of its error.
+    void badIdsNameRowAndColumn_data()
+    {
+        QTest::addColumn<QVariant>("tag");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << int(ErrorNumber::TypeMismatch)
+                              << "(tbl_Country, row 'Atlantis', column Id: 'abc')";
+        QTest::newRow("Null") << QVariant() << int(ErrorNumber::InvalidUseOfNull)
+                              << "(tbl_Country, row 'Atlantis', column Id: Null)";
+        QTest::newRow("beyond 32 bits") << QVariant(qlonglong(1) << 40) << int(ErrorNumber::Overflow)
+                                        << "(tbl_Country, row 'Atlantis', column Id: '1099511627776')";
+        QTest::newRow("long text, cut") << QVariant(QString(100, u'x')) << int(ErrorNumber::TypeMismatch)
+                                        << "column Id: " + QString(40, u'x') + QChar(0x2026) + ")";
+    }
+
+    void badIdsNameRowAndColumn()
+    {
+        QFETCH(QVariant, tag);
+        QFETCH(int, number);
+        QFETCH(QString, where);
+        const AppError error = errorOf([&] { countryIdFromTag(tag, QStringLiteral("Atlantis")); });
         QCOMPARE(error.number(), number);
         QVERIFY2(error.description().endsWith(where), qPrintable(error.description()));
     }
