@@ -47,8 +47,10 @@ bool pngChunksFit(QByteArrayView bytes)
 // is judged from its header before any of it is done. A flag is 1000 pixels
 // wide; these limits keep any picture within about a second.
 constexpr qint64 MaxPixels = qint64(4096) * 4096;
-// Pixels times scans of a progressive JPEG: each scan is a pass over the frame.
-constexpr qint64 MaxJpegWork = MaxPixels * 12;
+// Pixels times scans of a progressive JPEG: each scan is a pass over the
+// frame. A progressive picture of the largest size has about ten scans and
+// takes over a second; eight passes over it stay within one.
+constexpr qint64 MaxJpegWork = MaxPixels * 8;
 
 // 16777216 as "16,777,216": figures of that size are read more easily grouped.
 QString grouped(qint64 number)

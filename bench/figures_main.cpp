@@ -344,14 +344,18 @@ void hostilePictures(int runs)
         return std::pair{ms, outcome};
     };
     const double baseline = timeOf(encoded(noise(1000, 600), "PNG")).first;
+    // The largest of each kind that is shown: noise does not compress, so a
+    // PNG or BMP of it reaches the file size limit at about 3000 x 3000.
     const QImage largest = noise(4096, 4096);
+    const QImage largestFile = noise(3000, 3000);
     const QList<std::pair<QString, QByteArray>> kinds{
             {"JPEG 4000x4000, 20,000 scans (2.8 MB)", jpegScanBomb(4000, 4000, 20000)},
             {"JPEG 4096x4096 progressive", encoded(largest, "JPEG", true)},
+            {"JPEG 3600x3600 progressive", encoded(noise(3600, 3600), "JPEG", true)},
             {"JPEG 4096x4096", encoded(largest, "JPEG")},
-            {"PNG 4096x4096", encoded(largest, "PNG")},
+            {"PNG 3000x3000", encoded(largestFile, "PNG")},
             {"PNG header of 100000x100000", pngHeaderClaiming(100000, 100000)},
-            {"BMP 4096x4096", encoded(largest, "BMP")},
+            {"BMP 3000x3000", encoded(largestFile, "BMP")},
     };
     for (const auto &[name, bytes] : kinds) {
         const auto [ms, outcome] = timeOf(bytes);
