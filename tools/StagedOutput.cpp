@@ -221,9 +221,16 @@ void StagedOutput::linkEntry(const QString &name, const QString &generation) con
     const QString entry = output.filePath(name);
     const QString made = output.filePath(NewLink);
     if (entryExists(entry) && !generation.isEmpty()) {
+        // Made under another name and renamed: a copy cut short by a kill
+        // must not be taken for a whole one by the next import.
         const QString copy = QDir(output.filePath(generation)).filePath(name);
-        if (!entryExists(copy))
-            copyTree(entry, copy);
+        if (!entryExists(copy)) {
+            const QString partial = copy + QStringLiteral(".partial");
+            removeEntry(partial);
+            copyTree(entry, partial);
+            if (std::rename(local(partial).constData(), local(copy).constData()) != 0)
+                failed(copy, QStringLiteral("cannot be made"), errno);
+        }
     }
     ::unlink(local(made).constData());
     if (::symlink(local(entryLinkText(name)).constData(), local(made).constData()) != 0)
