@@ -22,8 +22,6 @@ const QString DataLink = QStringLiteral(".kartavia-data");
 const QString GenerationPrefix = QStringLiteral(".kartavia-generation-");
 // Links are made under this name and then renamed into place.
 const QString NewLink = QStringLiteral(".kartavia-link.new");
-// An old plain folder, swapped out for its link, waits here to be removed.
-const QString OldEntry = QStringLiteral(".kartavia-old-entry");
 // Staging folders of earlier versions of the importer.
 const QString OldStagingPrefix = QStringLiteral(".kartavia-import-");
 
@@ -176,7 +174,7 @@ void StagedOutput::removeLeftovers() const
     const QDir output(m_output);
     const QString current = currentGeneration();
     const QStringList leftovers = output.entryList({GenerationPrefix + QLatin1Char('*'),
-                                                    OldStagingPrefix + QLatin1Char('*'), NewLink, OldEntry},
+                                                    OldStagingPrefix + QLatin1Char('*'), NewLink},
                                                    QDir::AllEntries | QDir::Hidden | QDir::System
                                                            | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers) {
@@ -249,9 +247,9 @@ void StagedOutput::linkEntry(const QString &name, const QString &generation) con
         ::unlink(local(made).constData());
         failed(entry, QStringLiteral("cannot be replaced"), error);
     }
-    const QString old = output.filePath(OldEntry);
-    if (std::rename(local(made).constData(), local(old).constData()) == 0)
-        removeEntry(old);
+    // The old folder, now under the link's temporary name, goes (what a kill
+    // leaves of it, the next import removes).
+    removeEntry(made);
 }
 
 void StagedOutput::commit(const QStringList &names)
