@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -796,6 +797,12 @@ void FactbookImporterTest::failedMovePutsTheOldSetBack()
 QProcess::ExitStatus FactbookImporterTest::runImporter(const QStringList &straceArguments, QString *errors) const
 {
     QProcess importer;
+    // LeakSanitizer cannot work under a tracer: a sanitized importer would
+    // fail at its end for that alone.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    importer.setProcessEnvironment(environment);
     importer.start(QStringLiteral("strace"),
                    QStringList{"-f", "-o", "/dev/null"} + straceArguments
                            + QStringList{KARTAVIA_IMPORTER, "--flags", m_flags.path(), m_factbook.path(),
