@@ -76,7 +76,7 @@ std::optional<ExportedPage> FileMenu::readPage(const QList<int> &tabIndexes)
     if (!node || strip.count() == 0)
         return std::nullopt;
     qint32 id = 0;
-    if (!trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
+    if (!trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
                     [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("ReadPage")); }))
         return std::nullopt;
     QStringList captions;

@@ -165,7 +165,7 @@ QString ToolMenus::pageHeading() const
     qint32 id = 0;
     QString edition;
     // A tag that is no Id leaves the edition unnamed; the rows still copy.
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); }, [](const AppError &) {}))
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); }, [](const AppError &) {}))
         edition = DataEdition::read(m_globals.DatabasePath(), id);
     return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
 }
@@ -262,7 +262,7 @@ void ToolMenus::rank()
             return;
         FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field);
         const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
-        const qint32 currentId = countryIdFromTag(currentTag);
+        const qint32 currentId = countryIdFromTag(currentTag, selectedNode()->text(0));
         auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window.form);
         connect(window, &frmRank::exportRequested, this, [this, window, name = field->Name, currentId] {
             WindowExports::exportRanking(window, m_platform, m_globals, name, window->ranking(), currentId);
@@ -283,7 +283,7 @@ void ToolMenus::compare()
         return;
     QTreeWidgetItem *first = selectedNode();
     trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
-        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole));
+        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole), first->text(0));
         const CountryFinder &countries = finder();
         const std::optional<qsizetype> picked = frmFind::pick(
                 &m_window.form, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
@@ -291,7 +291,7 @@ void ToolMenus::compare()
         if (!picked)
             return;
         QTreeWidgetItem *second = m_window.tree.topLevelItem(int(*picked));
-        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole));
+        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole), second->text(0));
 
         // The picture tab has no rows to set side by side.
         const int listTabs = std::min<int>(m_window.tabStrip.count(), m_window.tabs.Count()) - 1;

@@ -301,7 +301,7 @@ void frmMain::LoadCountry(qint32 countryId)
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
                    [&](const AppError &error) { m_globals.ReportError(error, MainFormName, handler); }))
         LoadCountry(id);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/WholeTextEdit.h"
 
+#include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,16 +32,37 @@ qsizetype pieceEnd(const QString &text, qsizetype start)
     return hardEnd;
 }
 
+// The number of lines from `start` to the end of text.
+qsizetype linesFrom(const QString &text, qsizetype start)
+{
+    qsizetype lines = 1;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (const qsizetype lineBreak = paragraphBreakAt(text, i)) {
+            ++lines;
+            i += lineBreak - 1;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 WholeTextEdit::WholeTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
+
+QString WholeTextEdit::cutMark(qsizetype characters, qsizetype lines)
+{
+    return QStringLiteral("[\u2026 %1 more characters in %2 more lines are not shown here. Select all "
+                          "(Ctrl+A) and copy (Ctrl+C) to get the whole value.]")
+            .arg(QLocale().toString(qlonglong(characters)), QLocale().toString(qlonglong(lines)));
+}
 
 void WholeTextEdit::setWholeText(const QString &text)
 {
     m_text = text;
     m_pieceStarts.clear();
+    m_cut = false;
     QString shown;
-    shown.reserve(text.size() + text.size() / LongestPiece + 1);
+    shown.reserve(qMin(text.size(), MostPieces * LongestPiece) + MostPieces + 1);
     qsizetype start = 0;
     m_pieceStarts.push_back(0);
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -53,6 +75,12 @@ void WholeTextEdit::setWholeText(const QString &text)
             break;
         shown += QLatin1Char('\n');
         start = end + lineBreak;
+        if (qsizetype(m_pieceStarts.size()) == MostPieces && start < text.size()) {
+            // The mark gets no piece start: a position in it is the text's end.
+            m_cut = true;
+            shown += cutMark(text.size() - start, linesFrom(text, start));
+            break;
+        }
         m_pieceStarts.push_back(start);
         i = start - 1;
     }

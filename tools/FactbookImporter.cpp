@@ -122,6 +122,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     QList<ColumnSpec> columns = m_catalog.columns();
 
     ImportSummary summary;
+    for (const QString &entry : reader.unreadableEntries())
+        summary.entriesNotRead << QStringLiteral("%1: a folder, not a file").arg(entry);
     summary.columns = static_cast<int>(columns.size());
     for (const ColumnSpec &column : columns) {
         ColumnStatistics statistics;
@@ -158,7 +160,13 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
 
         const QString iso = FlagMatcher::isoCode(
             entity.code, EntityReader::textAt(entity.data, {"Communications", "Internet country code"}));
-        const QString flagFile = flags.flagFile(iso);
+        QString flagFile = flags.flagFile(iso);
+        if (!flagFile.isEmpty()) {
+            if (const QString problem = FlagMatcher::problemWith(flagFile, FlagLimit); !problem.isEmpty()) {
+                summary.flagsSkipped << QStringLiteral("%1: %2").arg(flagFile, problem);
+                flagFile.clear();
+            }
+        }
         if (!flagFile.isEmpty()) {
             row.picname = QStringLiteral("%1/%2.png").arg(QLatin1String(FlagsSubfolder), iso);
             flagSources.insert(row.picname, flagFile);

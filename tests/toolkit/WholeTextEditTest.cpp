@@ -58,6 +58,43 @@ private slots:
             QCOMPARE(part, text.mid(1, part.size()));
         }
     }
+
+    // A value of very many lines opens with its first part and a closing
+    // line that says how much is not shown; copying all still gives the
+    // whole value. How long opening takes is measured by the benchmark.
+    void manyLinesShowTheirFirstPart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("10,000 lines") << QStringLiteral("line\n").repeated(9999) + QStringLiteral("last") << false;
+        QTest::newRow("1,000,000 lines") << QStringLiteral("line\r\n").repeated(1000000) << true;
+        QTest::newRow("5,000,000 short lines") << QStringLiteral("x\n").repeated(5000000) << true;
+        QTest::newRow("lines of 1,000 characters")
+                << (QString(1000, QLatin1Char('y')) + QLatin1Char('\n')).repeated(12000) << true;
+    }
+
+    void manyLinesShowTheirFirstPart()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        WholeTextEdit box;
+        box.setReadOnly(true);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.setWholeText(text);
+        QCOMPARE(box.wholeText(), text);
+        QVERIFY2(box.document()->blockCount() <= 10001, qPrintable(QString::number(box.document()->blockCount())));
+        const QString last = box.document()->lastBlock().text();
+        QCOMPARE(last.contains(QStringLiteral("not shown")), cut);
+        if (cut)
+            QVERIFY2(last.contains(QStringLiteral("copy (Ctrl+C)")), qPrintable(last));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text() == text);
+    }
 };
 
 QTEST_MAIN(WholeTextEditTest)
