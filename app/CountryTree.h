@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HoverTree.h"
+#include "toolkit/HoverTree.h"
 
 // The tree of countries. Besides a click on a node (itemClicked), the user
 // picks a country with the arrow keys or by typing the start of its name;

@@ -2,22 +2,23 @@
 
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
-#include "app/BuildInfo.h"
-#include "app/ClientArea.h"
+#include "toolkit/BuildInfo.h"
+#include "toolkit/ClientArea.h"
 #include "app/CountryTree.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 #include "app/Globals.h"
-#include "app/DrawnIcon.h"
-#include "app/IconDrawing.h"
-#include "app/ImageList.h"
-#include "app/ShownText.h"
+#include "toolkit/DrawnIcon.h"
+#include "toolkit/IconDrawing.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/ShownText.h"
 #include "platform/Platform.h"
-#include "app/TabHeaders.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
+#include "app/FileMenu.h"
 #include "app/PageRowText.h"
-#include "app/WaitCursor.h"
-#include "app/Twips.h"
+#include "toolkit/WaitCursor.h"
+#include "toolkit/Twips.h"
 #include "core/CountryId.h"
 #include "app/CountryList.h"
 #include "dialogs/frmAbout.h"
@@ -37,8 +38,6 @@
 #include <QScreen>
 
 namespace {
-
-const QString Module = QStringLiteral("frmMain");
 
 // Moves and sizes a control; a negative size cannot be applied, so the
 // statement is skipped and the caller goes on with the next one.
@@ -76,7 +75,7 @@ QList<QKeySequence> reloadKeys()
 frmMain::frmMain(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_globals(platform)
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(MainFormName);
     setWindowTitle(QStringLiteral("Kartavia"));
     setWindowIcon(globeIcon());
     createControls();
@@ -86,7 +85,10 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-    m_tools = new ToolMenus(*this, m_globals, m_platform);
+    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture, *TabStrip1,
+                             m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
+                            m_globals, m_platform);
+    m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
 }
 
 frmMain::~frmMain() = default;
@@ -239,7 +241,7 @@ void frmMain::Form_Load()
                 for (qint32 i = 1; i <= count; ++i)
                     TabStrip1->addTab(m_tabs.Item(i)->FieldName);
             },
-            [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("Form_Load")); });
+            [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load")); });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
@@ -280,7 +282,7 @@ void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
     trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
-               [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("LoadTemplate")); });
+               [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate")); });
 }
 
 void frmMain::LoadCountries()
@@ -299,8 +301,8 @@ void frmMain::LoadCountry(qint32 countryId)
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
-                   [&](const AppError &error) { m_globals.ReportError(error, Module, handler); }))
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
+                   [&](const AppError &error) { m_globals.ReportError(error, MainFormName, handler); }))
         LoadCountry(id);
 }
 

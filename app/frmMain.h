@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ClientArea.h"
+#include "toolkit/ClientArea.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/OuterPlacement.h"
 #include "core/clsItemCol.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 
 #include <QMainWindow>
 
@@ -13,6 +13,7 @@
 
 class CountryList;
 class CountryPage;
+class FileMenu;
 class ImageList;
 class QAction;
 class QMenu;
@@ -85,4 +86,5 @@ private:
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
     ToolMenus *m_tools;
+    FileMenu *m_fileMenu;
 };

@@ -1,6 +1,7 @@
 #include "core/CountryFinder.h"
 
 #include "core/CountryColumns.h"
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/PlainText.h"
 #include "core/Recordset.h"
@@ -53,18 +54,22 @@ QHash<QString, QString> readLongNames(const QString &databasePath)
 {
     Database db = Database::open(databasePath);
     // The importer also stores every further name ("USA", "Burma", "St Lucia").
-    const bool otherNames = countryTableHasColumn(db, QStringLiteral("OtherNames"));
-    Recordset rs = db.openRecordset(otherNames ? QStringLiteral("select Id, CountryNameLong, OtherNames from tbl_Country")
-                                               : QStringLiteral("select Id, CountryNameLong from tbl_Country"));
+    const bool otherNames = countryTableHasColumn(db, CountrySchema::OtherNames);
+    Recordset rs = db.openRecordset(
+            otherNames ? QStringLiteral("select %1, %2, %3 from %4")
+                                 .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::OtherNames,
+                                      CountrySchema::Table)
+                       : QStringLiteral("select %1, %2 from %3")
+                                 .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::Table));
     QHash<QString, QString> names;
     while (!rs.eof()) {
-        QString name = columnText(rs, QStringLiteral("CountryNameLong"));
+        QString name = columnText(rs, CountrySchema::LongName);
         if (otherNames) {
-            const QString more = columnText(rs, QStringLiteral("OtherNames"));
+            const QString more = columnText(rs, CountrySchema::OtherNames);
             if (!more.isEmpty())
                 name += QStringLiteral("; ") + more;
         }
-        names.insert(rs.fieldValue(QStringLiteral("Id")).toString(), name);
+        names.insert(rs.fieldValue(CountrySchema::Id).toString(), name);
         rs.moveNext();
     }
     return names;

@@ -2,6 +2,7 @@
 
 #include "core/CountryColumns.h"
 #include "core/CountryName.h"
+#include "core/CountrySchema.h"
 #include "core/DaoType.h"
 #include "core/Database.h"
 #include "core/LeadingNumber.h"
@@ -55,17 +56,17 @@ std::optional<double> rankValue(const QVariant &stored, int type)
 // Countries and dependencies rank; the rest is listed apart.
 bool ranks(const QString &kind)
 {
-    return kind.isEmpty() || kind == u"sovereign" || kind == u"dependency";
+    return kind.isEmpty() || kind == EntityKindName::Sovereign || kind == EntityKindName::Dependency;
 }
 
 // The mark after a name in the ranking.
 QString kindMark(const QString &kind)
 {
-    if (kind == u"dependency")
+    if (kind == EntityKindName::Dependency)
         return QStringLiteral(" (dependency)");
-    if (kind == u"aggregate")
+    if (kind == EntityKindName::Aggregate)
         return QStringLiteral(" (group of countries, not ranked)");
-    if (kind == u"ocean")
+    if (kind == EntityKindName::Ocean)
         return QStringLiteral(" (ocean, not ranked)");
     if (!ranks(kind))
         return QStringLiteral(" (not a country, not ranked)");
@@ -105,8 +106,9 @@ QString FieldRanking::quotedColumn(const QString &column)
 
 int FieldRanking::columnType(Database &db, const QString &column, qint32 countryId)
 {
-    Recordset rs = db.openRecordset(QStringLiteral("select %1 as %2 from tbl_Country where Id = %3")
-                                            .arg(quotedColumn(column), ValueColumn, QString::number(countryId)));
+    Recordset rs = db.openRecordset(QStringLiteral("select %1 as %2 from %3 where %4 = %5")
+                                            .arg(quotedColumn(column), ValueColumn, CountrySchema::Table,
+                                                 CountrySchema::Id, QString::number(countryId)));
     return rs.fieldType(ValueColumn);
 }
 
@@ -119,15 +121,17 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
 
     // Unordered: the engine would sort every row with all its columns, while
     // only equal values and the countries without one need an order here.
-    const bool kinds = countryTableHasColumn(db, QStringLiteral("EntityKind"));
-    Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameShort, CountryNameLong, %1 as %2%3 "
-                                                   "from tbl_Country")
-                                            .arg(quotedColumn(field.Name), ValueColumn,
-                                                 kinds ? QStringLiteral(", EntityKind") : QString()));
-    const int kindColumn = kinds ? rs.fieldIndex(QStringLiteral("EntityKind")) : -1;
-    const int idColumn = rs.fieldIndex(QStringLiteral("Id"));
-    const int shortColumn = rs.fieldIndex(QStringLiteral("CountryNameShort"));
-    const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
+    const bool kinds = countryTableHasColumn(db, CountrySchema::EntityKind);
+    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
+                                            .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
+                                                 quotedColumn(field.Name), ValueColumn,
+                                                 kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind)
+                                                       : QString(),
+                                                 CountrySchema::Table));
+    const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
+    const int idColumn = rs.fieldIndex(CountrySchema::Id);
+    const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
+    const int longColumn = rs.fieldIndex(CountrySchema::LongName);
     const int valueColumn = rs.fieldIndex(ValueColumn);
 
     // Countries as read; the order is made on positions, which move faster
@@ -187,6 +191,14 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
         m_countries.append(std::move(read[entry.position]));
     for (qsizetype position : unranked)
         m_countries.append(std::move(read[position]));
+}
+
+FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field)
+{
+    Database db = Database::open(databasePath);
+    FieldRanking ranking(db, field);
+    db.close();
+    return ranking;
 }
 
 QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const

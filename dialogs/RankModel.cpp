@@ -1,6 +1,6 @@
 #include "dialogs/RankModel.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 
 #include <algorithm>
 #include <numeric>

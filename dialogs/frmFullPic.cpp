@@ -1,10 +1,9 @@
 #include "dialogs/frmFullPic.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/ModalPresenter.h"
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/BlankIcon.h"
-#include "dialogs/ScreenCentre.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -106,8 +105,5 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
 void frmFullPic::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }

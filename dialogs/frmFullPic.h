@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ScreenCentre.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -39,5 +41,5 @@ protected:
 private:
     QLabel *Image1;
     QScrollArea *m_scroller = nullptr;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

@@ -1,9 +1,10 @@
 #include "dialogs/frmRank.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
-#include "dialogs/ScreenCentre.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeView>
@@ -34,9 +35,24 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
     lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
 
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmRank::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmRank::exportRequested);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(lvwRank);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
 
     lvwRank->copy = [this] { copySelection(); };
     connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -53,15 +69,17 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
 void frmRank::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
-    centreOnScreen(*this);
-    // Only now does the view know how many rows it can show.
-    lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
+    // Only once shown does the view know how many rows it can show.
+    if (m_centring.centre(*this, *event))
+        lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void frmRank::copySelection() const
 {
     copyLines(*lvwRank, [this](int row) { return m_model->line(row); });
+}
+
+const FieldRanking &frmRank::ranking() const
+{
+    return m_model->ranking();
 }

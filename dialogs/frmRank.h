@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/FieldRanking.h"
+#include "toolkit/ScreenCentre.h"
 
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -23,9 +25,15 @@ public:
 
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }
+    // The ranking shown, in its order.
+    const FieldRanking &ranking() const;
+
+    // Saves the ranking as a file (also Ctrl+E).
+    QPushButton *cmdExport;
 
 signals:
     void countryChosen(const QVariant &id);
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,5 +43,5 @@ private:
 
     RankModel *m_model;
     CopyingView<QTreeView> *lvwRank;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

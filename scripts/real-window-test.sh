@@ -21,6 +21,7 @@ cleanup() {
         kill "$pid" 2> /dev/null || true
     done
     rm -rf "$folder"
+    [[ -z "${out:-}" ]] || rm -rf "$out"
 }
 trap cleanup EXIT
 
@@ -66,16 +67,7 @@ shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1";
 
 # The program folder: the viewer, a template with a list tab and the
 # picture tab, three countries, one of them with a flag.
-cp "$program" "$folder/kartavia"
-printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!Flag\r\n' > "$folder/template.txt"
-sqlite3 "$folder/kartavia.mdb" <<'SQL'
-create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
-                          Capital TEXT, Land DOUBLE);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna', 82445);
-insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200);
-insert into tbl_Country values (3, 'Cote d''Ivoire', 'Republic of Côte d''Ivoire', '', 'Yamoussoukro', 318003);
-SQL
-convert -size 90x60 xc:red "$folder/at.png"
+bash "$here/sample-folder.sh" "$program" "$folder"
 
 openbox > /dev/null 2>&1 &
 pids+=($!)
@@ -230,6 +222,35 @@ xdotool type --delay 60 "austria"
 xdotool key Return
 wait_for one_named 'Compare Chad with Austria' || fail "no comparison after picking Austria"
 ok "Ctrl+M, typing and Enter open the comparison"
+
+# File > Export...: Ctrl+E opens the export dialog, Enter takes its choices
+# (the tab shown, CSV), and the file dialog takes a typed path.
+out=$(mktemp -d)
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+e
+wait_for one_named 'Export Chad' || fail "Ctrl+E opened no export dialog"
+xdotool key Return
+sleep 1
+wait_for one_named 'Export Chad' || fail "Export... in the export dialog opened no file dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$out/chad.csv"
+xdotool key Return
+wait_for test -s "$out/chad.csv" || fail "the file dialog's path was not written"
+grep -q '^.*Chad,"\?Source: The World Factbook' "$out/chad.csv" \
+    || fail "the export names no country and source: $(head -c 200 "$out/chad.csv")"
+grep -q "^Overview,,Capital,N'Djamena,,"$'\r'"\$" "$out/chad.csv" \
+    || fail "the export lacks the Capital row: $(head -c 300 "$out/chad.csv")"
+wait_for none_named 'Export Chad' || fail "the file dialog stayed open"
+ok "Ctrl+E, Enter and a typed path export the page"
+
+# File > Print...: Ctrl+P opens the print dialog; Escape closes it.
+xdotool windowactivate --sync "$main"
+xdotool key ctrl+p
+wait_for one_named 'Print Chad' || fail "Ctrl+P opened no print dialog"
+xdotool key Escape
+wait_for none_named 'Print Chad' || fail "Escape did not close the print dialog"
+ok "Ctrl+P opens the print dialog"
 
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.

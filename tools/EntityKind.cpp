@@ -1,24 +1,26 @@
 #include "tools/EntityKind.h"
 
+#include "core/CountrySchema.h"
+
 #include "tools/EntityReader.h"
 
 QString EntityKind::of(const QString &relativePath, const QJsonObject &entity)
 {
     const QString region = relativePath.section(u'/', 0, 0);
     if (region == u"oceans")
-        return QStringLiteral("ocean");
+        return EntityKindName::Ocean;
     if (region == u"world")
-        return QStringLiteral("aggregate");
+        return EntityKindName::Aggregate;
     const QJsonObject government = EntityReader::member(entity, QStringLiteral("Government")).toObject();
     if (!EntityReader::member(government, QStringLiteral("Union name")).isUndefined())
-        return QStringLiteral("aggregate");
+        return EntityKindName::Aggregate;
     if (!EntityReader::member(government, QStringLiteral("Dependency status")).isUndefined())
-        return QStringLiteral("dependency");
+        return EntityKindName::Dependency;
     if (!EntityReader::member(government, QStringLiteral("Independence")).isUndefined())
-        return QStringLiteral("sovereign");
+        return EntityKindName::Sovereign;
     // Governed from a capital of its own without a date of independence (Taiwan).
     if (!EntityReader::textAt(government, {"Government type"}).trimmed().isEmpty()
         && !EntityReader::textAt(government, {"Capital", "name"}).trimmed().isEmpty())
-        return QStringLiteral("sovereign");
-    return QStringLiteral("other");
+        return EntityKindName::Sovereign;
+    return EntityKindName::Other;
 }

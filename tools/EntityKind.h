@@ -9,6 +9,6 @@
 class EntityKind
 {
 public:
-    // "sovereign", "dependency", "aggregate", "ocean" or "other".
+    // One of the names in EntityKindName (core/CountrySchema.h).
     static QString of(const QString &relativePath, const QJsonObject &entity);
 };

@@ -1,5 +1,7 @@
 #include "tools/ImportReport.h"
 
+#include "core/CountrySchema.h"
+
 #include "tools/FactbookImporter.h"
 
 #include <QStringList>
@@ -16,9 +18,10 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
                                          : QStringLiteral("2015 (\"++\" between years)"));
     text += QStringLiteral("Entities:            %1").arg(summary.entities);
     QStringList kinds;
-    for (const char *kind : {"sovereign", "dependency", "other", "aggregate", "ocean"}) {
-        if (const int n = summary.kinds.value(QLatin1String(kind)); n > 0)
-            kinds << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(kind));
+    for (const QLatin1StringView kind : {EntityKindName::Sovereign, EntityKindName::Dependency, EntityKindName::Other,
+                                         EntityKindName::Aggregate, EntityKindName::Ocean}) {
+        if (const int n = summary.kinds.value(QString(kind)); n > 0)
+            kinds << QStringLiteral("%1 %2").arg(n).arg(kind);
     }
     text += kinds.isEmpty() ? QStringLiteral("\n") : QStringLiteral(" (%1)\n").arg(kinds.join(QStringLiteral(", ")));
     text += QStringLiteral("Columns:             %1 facts (+ Id, names, picname)\n").arg(summary.columns);
@@ -36,6 +39,10 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
         text += QStringLiteral("Real values of -1:   %1 (the viewer shows them as NA)\n").arg(minusOne);
     if (!summary.entitiesWithoutFlag.isEmpty())
         text += QStringLiteral("Without a flag:      %1\n").arg(summary.entitiesWithoutFlag.join(QStringLiteral(", ")));
+    for (const QString &skipped : summary.flagsSkipped)
+        text += QStringLiteral("Flag skipped:        %1\n").arg(skipped);
+    for (const QString &entry : summary.entriesNotRead)
+        text += QStringLiteral("Entity not read:     %1\n").arg(entry);
     text += QStringLiteral("Time:                %1 s\n").arg(milliseconds / 1000.0, 0, 'f', 2);
     return text;
 }

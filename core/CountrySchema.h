@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The names the viewer and the importer share: the table of countries, its
+// fixed columns, and the declared column types whose names the data layer
+// reads back as DAO type codes (DaoType::fromDeclaredType).
+namespace CountrySchema {
+inline constexpr QLatin1StringView Table("tbl_Country");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView ShortName("CountryNameShort");
+inline constexpr QLatin1StringView LongName("CountryNameLong");
+inline constexpr QLatin1StringView PictureName("picname");
+// Written by the importer after the facts; older imports and Jet files lack
+// them (core/CountryColumns.h tells).
+inline constexpr QLatin1StringView EntityKind("EntityKind");
+inline constexpr QLatin1StringView OtherNames("OtherNames"); // "; " between the names
+}
+
+// The values of the EntityKind column.
+namespace EntityKindName {
+inline constexpr QLatin1StringView Sovereign("sovereign");
+inline constexpr QLatin1StringView Dependency("dependency");
+inline constexpr QLatin1StringView Aggregate("aggregate"); // the World, the European Union
+inline constexpr QLatin1StringView Ocean("ocean");
+inline constexpr QLatin1StringView Other("other"); // Antarctica, Gaza Strip, ...
+}
+
+namespace DeclaredType {
+inline constexpr QLatin1StringView Boolean("BOOLEAN");
+inline constexpr QLatin1StringView Byte("BYTE");
+inline constexpr QLatin1StringView SmallInt("SMALLINT");
+inline constexpr QLatin1StringView Short("SHORT");
+inline constexpr QLatin1StringView Long("LONG");
+inline constexpr QLatin1StringView Currency("CURRENCY");
+inline constexpr QLatin1StringView Single("SINGLE");
+inline constexpr QLatin1StringView Double("DOUBLE");
+inline constexpr QLatin1StringView DateTime("DATETIME");
+inline constexpr QLatin1StringView Binary("BINARY");
+inline constexpr QLatin1StringView Text("TEXT");
+inline constexpr QLatin1StringView LongBinary("LONGBINARY");
+inline constexpr QLatin1StringView Memo("MEMO");
+// A memo to the data layer that SQLite, unlike MEMO, stores with text
+// affinity.
+inline constexpr QLatin1StringView LongText("LONGTEXT");
+inline constexpr QLatin1StringView Guid("GUID");
+inline constexpr QLatin1StringView Numeric("NUMERIC");
+}
