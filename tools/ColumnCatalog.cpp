@@ -138,7 +138,7 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Map references", "Geography/Map references", K::Text);
     b.add("Languages", "People and Society/Languages/Languages|People and Society/Languages", K::Memo);
     b.add("Flag description", "Government/Flag description|Government/Flag", K::Memo);
-    b.edition("Data edition");
+    b.edition(CountrySchema::Edition);
 
     b.tab("Geography");
     b.group("Area");
