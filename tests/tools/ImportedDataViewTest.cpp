@@ -3,7 +3,9 @@
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,6 +167,13 @@ private slots:
         QVERIFY2(rowsOf().contains("Background=Founded in 1215 \u2013 a principality.\r\nSecond. "),
                  qPrintable(rowsOf().join(" | ")));
         QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2025 edition "), qPrintable(rowsOf().join(" | ")));
+        // A copied, exported or printed page names that edition as its source.
+        if (!f.showActive())
+            qWarning("main window not active");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w.tvwCountry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0),
+                 QStringLiteral("Monaco\tSource: The World Factbook, 2025 edition"));
         w.TabStrip1->setSelectedIndex(3);
         QVERIFY2(rowsOf().contains("Population=32,047 people"), qPrintable(rowsOf().join(" | ")));
         w.TabStrip1->setSelectedIndex(4);
