@@ -3,6 +3,7 @@
 #include "app/ImageList.h"
 #include "app/ShownText.h"
 #include "app/TabHeaders.h"
+#include "dialogs/EscapeCloses.h"
 #include "dialogs/ScreenCentre.h"
 
 #include <QHeaderView>
@@ -64,6 +65,7 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
     connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    closeOnEscape(*this);
     resize(760, 520);
 }
 

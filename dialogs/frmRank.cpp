@@ -2,6 +2,7 @@
 
 #include "app/ShownText.h"
 #include "dialogs/RankModel.h"
+#include "dialogs/EscapeCloses.h"
 #include "dialogs/ScreenCentre.h"
 
 #include <QHeaderView>
@@ -47,6 +48,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
+    closeOnEscape(*this);
     resize(560, 520);
 }
 
