@@ -192,6 +192,16 @@ read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); 
 close_once "$scaled" 'Pellwick Kartavia - [Chad]'
 ok "a picture taller than the screen opens scaled, its window within the screen ($frame)"
 
+# Ctrl+Tab on the last tab wraps round to the first and builds its page,
+# which Ctrl+Shift+C then copies.
+xdotool key ctrl+Tab
+echo before | xclip -selection clipboard
+xdotool key ctrl+shift+c
+page_starts() { [[ "$(xclip -o -selection clipboard)" == "$1"* ]]; }
+wait_for page_starts $'Capital\tN\'Djamena' \
+    || fail "Ctrl+Tab did not build the first tab's page: $(xclip -o -selection clipboard 2> /dev/null)"
+ok "Ctrl+Tab selects the next tab and builds its page"
+
 # F5 with the tree focused, then the window deactivated and activated again
 # (About opens and closes, Tab moves the focus): the caption stays.
 click_at 60 "$chad_y"
