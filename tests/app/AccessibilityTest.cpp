@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(readCell(list, 0, 0), QStringLiteral("Motto"));
     }
 
+    void rankingIsReadWhole()
+    {
+        MainWindowFixture f;
+        QVERIFY(writeFolder(f));
+        const QString longName = QString("Long").repeated(200);
+        QVERIFY(f.execSql(QStringLiteral("insert into tbl_Country values (3, '%1', '', '', '', 5, '');").arg(longName)));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        // Rank by the Land row.
+        QTreeWidgetItem *land = w.lvwInfo->topLevelItem(2);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<QWidget *>("frmRank");
+        QVERIFY(rank);
+        auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
+        QVERIFY(view);
+        QApplication::processEvents();
+        QStringList read;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            read.append(readCell(view, row, 1));
+        QVERIFY2(read.contains(longName), qPrintable(read.join(", ").left(200)));
+        bool cut = false;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            cut = cut || view->model()->index(row, 1).data().toString().contains(QChar(ShownText::Ellipsis));
+        QVERIFY(cut);
+    }
+
     void treeHeaderIsNamed()
     {
         MainWindowFixture f;
