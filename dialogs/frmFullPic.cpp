@@ -90,9 +90,11 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
     QPointer<frmFullPic> window = new frmFullPic(parent);
     window->setPicture(picture);
     const QString caption = captionFor(nodeText);
-    window->setWindowTitle(window->shownPercent() == 100
-                                   ? caption
-                                   : QStringLiteral("%1 (shown at %2 %)").arg(caption, QString::number(window->shownPercent())));
+    const int percent = window->shownPercent();
+    // A picture scaled down to fit the screen says so.
+    window->setWindowTitle(percent == 100 ? caption
+                                          : QStringLiteral("%1 (shown at %2 %)")
+                                                    .arg(caption, QString::number(percent)));
     modal.showModal(*window);
     delete window.data();
 }

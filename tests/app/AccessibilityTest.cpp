@@ -168,7 +168,8 @@ private slots:
         MainWindowFixture f;
         QVERIFY(writeFolder(f));
         const QString longName = QString("Long").repeated(200);
-        QVERIFY(f.execSql(QStringLiteral("insert into tbl_Country values (3, '%1', '', '', '', 5, '');").arg(longName)));
+        QVERIFY(f.execSql(
+                QStringLiteral("insert into tbl_Country values (3, '%1', '', '', '', 5, '');").arg(longName)));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         // Rank by the Land row.
