@@ -239,6 +239,11 @@ def check():
         print("The main window as AT-SPI shows it:")
         dump(frame)
         sys.exit(1)
+    # File > Exit through its accessible action: the viewer ends by itself,
+    # which the calling script checks.
+    exit_item = find(frame, pyatspi.ROLE_MENU_ITEM, "Exit")
+    action = exit_item.queryAction()
+    action.doAction([i for i in range(action.nActions) if action.getName(i) == "Press"][0])
 
 
 def main():

@@ -43,3 +43,23 @@ export QT_QPA_PLATFORM=xcb
 "$folder/kartavia" > "$folder/viewer.log" 2>&1 &
 viewer=$!
 "$python" "$here/screen-reader-check.py" "$mode" || { cat "$folder/viewer.log" >&2; exit 1; }
+[[ "$mode" == check ]] || exit 0
+# File > Exit was pressed: the viewer ends, and cleanly, with its
+# accessibility interfaces in use.
+for _ in $(seq 1 100); do
+    kill -0 "$viewer" 2> /dev/null || break
+    sleep 0.1
+done
+if kill -0 "$viewer" 2> /dev/null; then
+    echo "FAIL: the viewer did not end after File > Exit" >&2
+    exit 1
+fi
+status=0
+wait "$viewer" 2> /dev/null || status=$?
+viewer=""
+if [[ $status -ne 0 ]]; then
+    echo "FAIL: the viewer ended with status $status after File > Exit" >&2
+    cat "$folder/viewer.log" >&2
+    exit 1
+fi
+echo "PASS: File > Exit, pressed through AT-SPI, ends the viewer cleanly"
