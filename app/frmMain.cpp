@@ -259,6 +259,9 @@ void frmMain::createKeys()
 
 void frmMain::showValueOfCurrentRow()
 {
+    // On the picture tab the hidden list may hold rows; none is on show.
+    if (lvwInfo->isHidden())
+        return;
     // The row the keys have reached is the one meant, whether or not it is
     // selected yet (the list makes a row current on taking the focus).
     if (QTreeWidgetItem *row = lvwInfo->currentItem())

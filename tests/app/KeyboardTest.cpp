@@ -222,6 +222,31 @@ private slots:
         QCOMPARE(w.tvwCountry->currentItem()->text(0), QStringLiteral("Austria"));
     }
 
+    // From the menu, the entries act on what is shown: nothing of the
+    // hidden list on the picture tab, nothing of the empty picture elsewhere.
+    void viewMenuEntriesActOnWhatIsShown()
+    {
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0|city|", "!Flag", "", "Motto|0||"}));
+        QVERIFY(f.execSql(Countries));
+        QImage yellow(30, 20, QImage::Format_RGB32);
+        yellow.fill(Qt::yellow);
+        QVERIFY(yellow.save(f.path("be.png")));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, "Belgium");
+        w.mnuViewPicture->trigger();
+        QVERIFY(f.modal.shownNames.isEmpty());
+        clickTab(w, 2);
+        QVERIFY(w.lvwInfo->isHidden());
+        QCOMPARE(w.lvwInfo->topLevelItemCount(), 1);
+        w.lvwInfo->setCurrentItem(w.lvwInfo->topLevelItem(0));
+        w.mnuViewValue->trigger();
+        QVERIFY(f.modal.shownNames.isEmpty());
+        w.mnuViewPicture->trigger();
+        QCOMPARE(f.modal.shownNames, QStringList{"frmFullPic"});
+    }
+
     void tabKeysAreInTheViewMenu()
     {
         MainWindowFixture f;
