@@ -32,6 +32,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
@@ -89,6 +90,7 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
                              m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
                             m_globals, m_platform);
     m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
+    createKeys();
 }
 
 frmMain::~frmMain() = default;
@@ -107,6 +109,8 @@ void frmMain::createControls()
     tvwCountry->setAccessibleName(QStringLiteral("Countries"));
     tvwCountry->setColumnCount(1);
     tvwCountry->setHeaderHidden(true);
+    // A screen reader reads the hidden header too.
+    tvwCountry->setHeaderLabels({QStringLiteral("Countries")});
     tvwCountry->setRootIsDecorated(false);
     tvwCountry->setUniformRowHeights(true);
     tvwCountry->setIconSize(iconSize);
@@ -146,6 +150,8 @@ void frmMain::createControls()
     imgPicture = new ClickableLabel(picPicture);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
     imgPicture->setAccessibleName(QStringLiteral("Country picture"));
+    // Tab reaches the picture, and Enter shows it at full size.
+    imgPicture->setFocusPolicy(Qt::StrongFocus);
     imgPicture->setFrameShape(QFrame::Box);
     imgPicture->setScaledContents(true);
     imgPicture->setGeometry(twipsToPixelsX(120, this), twipsToPixelsY(120, this), twipsToPixelsX(1215, this),
@@ -166,6 +172,7 @@ void frmMain::createControls()
     setTabOrder(TabStrip1->tabBar(), lvwInfo);
     setTabOrder(lvwInfo, ProgressBar1);
     setTabOrder(ProgressBar1, picPicture);
+    setTabOrder(picPicture, imgPicture);
 
     // Only the user picks a country: a click on a node, the arrow keys or
     // typing a name. The tree making a node current when it takes the focus
@@ -203,6 +210,75 @@ void frmMain::copySelectedRow()
     if (selected.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(pageRowText(*selected.first()));
+}
+
+void frmMain::createKeys()
+{
+    // Enter opens what a double-click opens: on a row its whole value, on
+    // the picture its full size. Each key works only where its control has
+    // the focus; the menu entries act on the selected row or the picture.
+    const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    mnuViewValue = new QAction(QStringLiteral("Whole &Value"), this);
+    mnuViewValue->setObjectName(QStringLiteral("mnuViewValue"));
+    mnuViewValue->setShortcuts(enter);
+    mnuViewValue->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    lvwInfo->addAction(mnuViewValue);
+    connect(mnuViewValue, &QAction::triggered, this, &frmMain::showValueOfCurrentRow);
+
+    mnuViewPicture = new QAction(QStringLiteral("Full-Size &Picture"), this);
+    mnuViewPicture->setObjectName(QStringLiteral("mnuViewPicture"));
+    mnuViewPicture->setShortcuts(enter);
+    mnuViewPicture->setShortcutContext(Qt::WidgetShortcut);
+    imgPicture->addAction(mnuViewPicture);
+    connect(mnuViewPicture, &QAction::triggered, this, &frmMain::imgPicture_DblClick);
+
+    // The next and previous tab, wrapping round, from anywhere in the window;
+    // in the tree, Ctrl+PgDn and Ctrl+PgUp stay the tree's own keys.
+    mnuViewNextTab = new QAction(QStringLiteral("&Next Tab"), this);
+    mnuViewNextTab->setObjectName(QStringLiteral("mnuViewNextTab"));
+    mnuViewNextTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(mnuViewNextTab, &QAction::triggered, this, [this] { stepTab(1); });
+
+    mnuViewPreviousTab = new QAction(QStringLiteral("P&revious Tab"), this);
+    mnuViewPreviousTab->setObjectName(QStringLiteral("mnuViewPreviousTab"));
+    // Shift+Tab arrives as Backtab.
+    mnuViewPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(mnuViewPreviousTab, &QAction::triggered, this, [this] { stepTab(-1); });
+
+    QMenu *view = m_tools->mnuView;
+    view->addSeparator();
+    view->addAction(mnuViewValue);
+    view->addAction(mnuViewPicture);
+    view->addSeparator();
+    view->addAction(mnuViewNextTab);
+    view->addAction(mnuViewPreviousTab);
+    // The window itself carries these keys, as it carries F5.
+    addAction(mnuViewNextTab);
+    addAction(mnuViewPreviousTab);
+}
+
+void frmMain::showValueOfCurrentRow()
+{
+    // On the picture tab the hidden list may hold rows; none is on show.
+    if (lvwInfo->isHidden())
+        return;
+    // The row the keys have reached is the one meant, whether or not it is
+    // selected yet (the list makes a row current on taking the focus).
+    if (QTreeWidgetItem *row = lvwInfo->currentItem())
+        lvwInfo->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lvwInfo_DblClick();
+}
+
+void frmMain::stepTab(int step)
+{
+    const int count = TabStrip1->count();
+    if (count == 0)
+        return;
+    const int current = TabStrip1->selectedIndex() - 1;
+    // Selecting the tab builds its page as a click on it does.
+    TabStrip1->setSelectedIndex((current + step + count) % count + 1);
 }
 
 void frmMain::createMenus()
@@ -294,8 +370,29 @@ void frmMain::LoadCountries()
 
 void frmMain::LoadCountry(qint32 countryId)
 {
+    // The keys stay on the page when it turns from list to picture or back.
+    const bool pageHadFocus = lvwInfo->hasFocus() || imgPicture->hasFocus();
     m_page->LoadCountry(countryId, TabStrip1->selectedIndex(), TabStrip1->count(), m_tabs);
     UpdateCaption();
+    namePicture();
+    if (pageHadFocus && !lvwInfo->hasFocus() && !imgPicture->hasFocus()) {
+        QWidget *shown = picPicture->isVisible() ? static_cast<QWidget *>(imgPicture) : lvwInfo;
+        if (shown->isVisible())
+            shown->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMain::namePicture()
+{
+    // A screen reader says whose flag it is, as the caption says whose page.
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString country = selected.first()->text(0);
+    // Only the picture tab loads the picture; elsewhere the area is hidden.
+    const bool missing = picPicture->isVisibleTo(this) && imgPicture->pixmap().isNull();
+    imgPicture->setAccessibleName((missing ? QStringLiteral("No flag for ") : QStringLiteral("Flag of ")) + country);
+    imgPicture->setAccessibleDescription(missing ? QString() : QStringLiteral("Enter shows it at full size"));
 }
 
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)

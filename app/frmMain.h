@@ -62,6 +62,11 @@ public:
     QAction *mnuHelpAbout;
     // F5, with any modifier: reloads the country list.
     QAction *actReload;
+    // Enter on a row or on the picture; the next and previous tab.
+    QAction *mnuViewValue;
+    QAction *mnuViewPicture;
+    QAction *mnuViewNextTab;
+    QAction *mnuViewPreviousTab;
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -70,6 +75,10 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createKeys();
+    void stepTab(int step);
+    void showValueOfCurrentRow();
+    void namePicture();
     void Form_Resize();
     void picPicture_Resize();
     void tvwCountry_MouseMove(const QPoint &pos);

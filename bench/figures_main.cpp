@@ -8,7 +8,7 @@
 #include "core/Database.h"
 #include "core/TemplateReader.h"
 #include "core/clsItemCol.h"
-#include "dialogs/WholeTextEdit.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,5 +1,6 @@
 #include "dialogs/frmCompare.h"
 
+#include "toolkit/EscapeCloses.h"
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
@@ -63,6 +64,7 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
     connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    closeOnEscape(*this);
     resize(760, 520);
 }
 

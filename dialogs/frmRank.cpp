@@ -2,6 +2,7 @@
 
 #include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
+#include "toolkit/EscapeCloses.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,6 +64,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
+    closeOnEscape(*this);
     resize(560, 520);
 }
 

@@ -66,7 +66,8 @@ has_icon() { xprop -id "$1" _NET_WM_ICON | grep -v 'Icon (' | tail -n +2 | grep 
 shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1"; }
 
 # The program folder: the viewer, a template with a list tab and the
-# picture tab, three countries, one of them with a flag.
+# picture tab, three countries, two of them with a flag, one of those (of
+# Nepal's size) taller than the screen.
 bash "$here/sample-folder.sh" "$program" "$folder"
 
 openbox > /dev/null 2>&1 &
@@ -155,6 +156,42 @@ one_named 'Austria' || fail "$(count_named 'Austria') picture windows after one 
 shows_no_icon "$(windows_named 'Austria')" || fail "the picture window shows an icon"
 close_once 'Austria' 'Pellwick Kartavia - [Austria]'
 ok "one double-click on the flag opens one window, without icon"
+
+# A flag taller than the screen, opened with the keys (from the tree Tab
+# reaches the tab row, then the picture; Enter opens it): scaled down, and
+# its window, frame and title bar included, lies within the screen.
+click_at 60 "$chad_y"
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "no Chad after a click: $(caption)"
+xdotool key Tab Tab Return
+scaled='Chad \(shown at [0-9]+ %\)'
+wait_for one_named "$scaled" || fail "Tab, Tab and Enter opened no scaled picture window"
+picture=$(windows_named "$scaled")
+wait_for bash -c "xprop -id $picture _NET_FRAME_EXTENTS | grep -q '= '" || fail "the picture window has no frame"
+sleep 0.5
+read -r pl pr pt pb < <(xprop -id "$picture" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+pinfo=$(xwininfo -id "$picture")
+px=$(awk '/Absolute upper-left X/ {print $NF}' <<< "$pinfo")
+py=$(awk '/Absolute upper-left Y/ {print $NF}' <<< "$pinfo")
+pw=$(awk '/Width:/ {print $NF}' <<< "$pinfo")
+ph=$(awk '/Height:/ {print $NF}' <<< "$pinfo")
+frame="$((pw + pl + pr))x$((ph + pt + pb))+$((px - pl))+$((py - pt))"
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+(( px - pl >= 0 && py - pt >= 0 && px + pw + pr <= screen_w && py + ph + pb <= screen_h )) \
+    || fail "the picture window's frame $frame leaves the ${screen_w}x${screen_h} screen"
+# The shape kept: 1000 by 1218, give or take a pixel.
+(( (pw * 1218 - ph * 1000) ** 2 <= 1218 ** 2 )) || fail "the picture is shown ${pw}x${ph}, not of its shape"
+close_once "$scaled" 'Pellwick Kartavia - [Chad]'
+ok "a picture taller than the screen opens scaled, its window within the screen ($frame)"
+
+# Ctrl+Tab on the last tab wraps round to the first and builds its page,
+# which Ctrl+Shift+C then copies (after its line naming the country).
+xdotool key ctrl+Tab
+echo before | xclip -selection clipboard
+xdotool key ctrl+shift+c
+page_rows_start() { [[ "$(xclip -o -selection clipboard)" == "Chad"$'\t'*$'\n'"$1"* ]]; }
+wait_for page_rows_start $'Capital\tN\'Djamena' \
+    || fail "Ctrl+Tab did not build the first tab's page: $(xclip -o -selection clipboard 2> /dev/null)"
+ok "Ctrl+Tab selects the next tab and builds its page"
 
 # F5 with the tree focused, then the window deactivated and activated again
 # (About opens and closes, Tab moves the focus): the caption stays.

@@ -1,6 +1,9 @@
 #include "toolkit/ClickableLabel.h"
 
+#include "toolkit/FocusFrame.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
@@ -28,4 +31,13 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent *event)
     QLabel::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusFrame(painter, *this, rect());
+    }
 }

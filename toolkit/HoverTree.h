@@ -4,7 +4,7 @@
 
 // A tree widget that reports every mouse move over its rows (with or without
 // a row under the mouse) and every left double-click anywhere on them, each
-// once, from its own event handlers.
+// once, from its own event handlers. With the focus, its rows wear a frame.
 class HoverTree : public QTreeWidget
 {
     Q_OBJECT
@@ -20,4 +20,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 };

@@ -60,6 +60,19 @@ QString cut(const QString &text)
     return shown;
 }
 
+bool indented(const QString &text)
+{
+    return text.startsWith(QLatin1Char(' '));
+}
+
+QString withoutIndent(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == QLatin1Char(' '))
+        ++start;
+    return text.mid(start);
+}
+
 } // namespace
 
 QString bounded(const QString &text)
@@ -69,7 +82,8 @@ QString bounded(const QString &text)
 
 void setCellText(QTreeWidgetItem &item, int column, const QString &text)
 {
-    if (fits(text)) {
+    const bool whole = fits(text);
+    if (whole) {
         item.setText(column, text);
         if (item.data(column, WholeTextRole).isValid())
             item.setData(column, WholeTextRole, QVariant());
@@ -77,6 +91,12 @@ void setCellText(QTreeWidgetItem &item, int column, const QString &text)
         item.setText(column, cut(text));
         item.setData(column, WholeTextRole, text);
     }
+    // Only where the shown text would be read wrongly: a cell's own text is
+    // what a screen reader reads otherwise.
+    if (!whole || indented(text))
+        item.setData(column, Qt::AccessibleTextRole, withoutIndent(text));
+    else if (item.data(column, Qt::AccessibleTextRole).isValid())
+        item.setData(column, Qt::AccessibleTextRole, QVariant());
 }
 
 QString wholeText(const QTreeWidgetItem &item, int column)

@@ -26,6 +26,8 @@ constexpr int WholeTextRole = Qt::UserRole + 2;
 QString bounded(const QString &text);
 
 // Writes a cell: the shown text bounded, the whole text kept for wholeText().
+// A screen reader reads the whole text (Qt::AccessibleTextRole), without the
+// blanks that indent a sub-field's row.
 void setCellText(QTreeWidgetItem &item, int column, const QString &text);
 // The text last written to a cell by setCellText (or setText), uncut.
 QString wholeText(const QTreeWidgetItem &item, int column);

@@ -1,5 +1,8 @@
 #include "toolkit/TabHeaders.h"
 
+#include "toolkit/FocusFrame.h"
+#include "toolkit/TabHeadersAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
@@ -34,6 +37,7 @@ constexpr int WidestCaption = 40;
 TabHeaders::TabHeaders(QWidget *parent)
     : QWidget(parent), m_left(new QToolButton(this)), m_right(new QToolButton(this))
 {
+    TabHeadersAccessible::install();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (QToolButton *button : {m_left, m_right}) {
@@ -90,10 +94,25 @@ void TabHeaders::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == m_current)
         return;
+    const int previous = m_current;
     m_current = index;
     makeVisible(index);
     update();
+    // A screen reader says which tab is now selected (and focused).
+    if (hasFocus())
+        announce(QAccessible::Focus, index);
+    announce(QAccessible::Selection, previous);
+    announce(QAccessible::Selection, index);
     emit currentChanged(index);
+}
+
+void TabHeaders::announce(QAccessible::Event kind, int index)
+{
+    if (index < 0 || index >= count() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, kind);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TabHeaders::tabText(int index) const
@@ -255,8 +274,11 @@ void TabHeaders::paintEvent(QPaintEvent *)
         if (index != m_current)
             draw(index);
     }
-    if (m_current >= first && m_current < count() && m_edges[std::size_t(m_current)] < end)
+    if (m_current >= first && m_current < count() && m_edges[std::size_t(m_current)] < end) {
         draw(m_current);
+        if (hasFocus())
+            paintFocusFrame(painter, *this, tabRect(m_current));
+    }
 }
 
 void TabHeaders::mousePressEvent(QMouseEvent *event)
@@ -306,6 +328,13 @@ void TabHeaders::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrangeScrollButtons();
     makeVisible(m_current);
+}
+
+void TabHeaders::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The row has the focus through its current tab.
+    announce(QAccessible::Focus, m_current);
 }
 
 void TabHeaders::changeEvent(QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
 
@@ -11,7 +12,8 @@ class QToolButton;
 // the same however many there are: the headers are measured together when
 // they are next shown, and only those in view are drawn. Long captions are
 // elided. The calls follow
-// QTabBar's, with indexes from 0.
+// QTabBar's, with indexes from 0. Assistive technology sees a page tab list
+// (TabHeadersAccessible); with the focus, the current tab wears a frame.
 class TabHeaders : public QWidget
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void measure() const;
@@ -54,6 +57,7 @@ private:
     void makeVisible(int index);
     void arrangeScrollButtons();
     void invalidate();
+    void announce(QAccessible::Event kind, int index);
 
     QStringList m_texts;
     int m_current = -1;

@@ -46,7 +46,9 @@ private slots:
     void pictureAtNaturalSize();
     void pictureCaptionWithoutSelectedNode();
     void nullPictureOpensNothing();
-    void pictureLargerThanScreenScrolls();
+    void pictureLargerThanScreenIsScaled_data();
+    void pictureLargerThanScreenIsScaled();
+    void windowLargerThanScreenIsMadeToFit();
 
     void aboutTexts();
     void aboutLayoutFollowsFont();
@@ -178,11 +180,21 @@ void DialogWindowsTest::nullPictureOpensNothing()
     QVERIFY(fakes.modal.shownNames.isEmpty());
 }
 
-void DialogWindowsTest::pictureLargerThanScreenScrolls()
+void DialogWindowsTest::pictureLargerThanScreenIsScaled_data()
 {
-    Fakes fakes;
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    const QSize huge = screen * 3;
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("three times the screen") << screen * 3;
+    // A flag of Nepal's shape, taller than the screen and narrower than it.
+    QTest::newRow("taller") << QSize(screen.height() * 1000 / 1218 * 3 / 2, screen.height() * 3 / 2);
+    QTest::newRow("wider") << QSize(screen.width() * 2, 30);
+}
+
+void DialogWindowsTest::pictureLargerThanScreenIsScaled()
+{
+    QFETCH(QSize, size);
+    Fakes fakes;
+    const QPixmap flag = picture(size.width(), size.height());
     bool inspected = false;
     fakes.modal.onShow = [&](QWidget &window) {
         inspected = true;
@@ -190,15 +202,49 @@ void DialogWindowsTest::pictureLargerThanScreenScrolls()
         const QSize limit = full.largestInnerSize();
         QVERIFY(window.width() <= limit.width());
         QVERIFY(window.height() <= limit.height());
-        const auto *scroller = window.findChild<QScrollArea *>();
-        QVERIFY(scroller);
-        QCOMPARE(scroller->geometry(), window.rect());
+        // As large as the screen lets it be, in one direction at least.
+        QVERIFY(window.width() == limit.width() || window.height() == limit.height());
+        // The same shape, give or take a pixel of rounding.
+        QVERIFY(qAbs(window.width() * size.height() - window.height() * size.width())
+                <= qMax(size.width(), size.height()));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
         const auto *image1 = window.findChild<QLabel *>(QStringLiteral("Image1"));
         QVERIFY(image1);
-        QCOMPARE(image1->size(), huge);
+        QCOMPARE(image1->geometry(), window.rect());
+        QVERIFY(image1->hasScaledContents());
+        // Scaled as it is painted: the picture itself is still the shared one.
+        QCOMPARE(image1->pixmap().cacheKey(), flag.cacheKey());
+        QVERIFY(!window.findChild<QScrollArea *>());
+        const int percent = full.shownPercent();
+        QVERIFY(percent < 100);
+        QCOMPARE(percent, int(100.0 * window.width() / size.width()) <= int(100.0 * window.height() / size.height())
+                                  ? int(100.0 * window.width() / size.width())
+                                  : int(100.0 * window.height() / size.height()));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Utopia (shown at %1 %)").arg(percent));
+        const QString natural = QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+        QVERIFY2(image1->toolTip().contains(natural), qPrintable(image1->toolTip()));
+        QCOMPARE(image1->accessibleDescription(), image1->toolTip());
     };
-    frmFullPic::showPicture(nullptr, fakes.modal, picture(huge.width(), huge.height()),
-                            QStringLiteral("Utopia"));
+    frmFullPic::showPicture(nullptr, fakes.modal, flag, QStringLiteral("Utopia"));
+    QVERIFY(inspected);
+    QCOMPARE(fakes.modal.shownTitles.size(), 1);
+}
+
+// A window made larger than the screen before it is first shown opens
+// within the screen's free area.
+void DialogWindowsTest::windowLargerThanScreenIsMadeToFit()
+{
+    Fakes fakes;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    bool inspected = false;
+    fakes.modal.onShow = [&](QWidget &window) {
+        inspected = true;
+        window.resize(area.size() * 2);
+        window.show();
+        QVERIFY(area.contains(window.frameGeometry()));
+        window.close();
+    };
+    frmSupp::showDetail(nullptr, fakes.modal, QStringLiteral("Capital"), QStringLiteral("Vienna"));
     QVERIFY(inspected);
 }
 
