@@ -1,5 +1,6 @@
 #include "core/CountryFinder.h"
 
+#include "core/CountryColumns.h"
 #include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/PlainText.h"
@@ -18,26 +19,57 @@ CountryFinder::CountryFinder(const QList<Names> &countries)
     }
 }
 
+namespace {
+
+// Whether wanted begins a word of text ("st" in "st lucia", not in "estonia").
+bool startsAWord(const QString &text, const QString &wanted)
+{
+    for (qsizetype at = text.indexOf(wanted); at >= 0; at = text.indexOf(wanted, at + 1)) {
+        if (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QList<qsizetype> CountryFinder::find(const QString &typed) const
 {
     const QString wanted = searchText(typed.trimmed());
     QList<qsizetype> found;
+    QList<qsizetype> inside; // the typed text only inside a word: after the others
     for (qsizetype i = 0; i < m_prepared.size(); ++i) {
         const Prepared &names = m_prepared.at(i);
-        if (names.shown.contains(wanted) || names.other.contains(wanted))
+        if (!names.shown.contains(wanted) && !names.other.contains(wanted))
+            continue;
+        if (wanted.isEmpty() || startsAWord(names.shown, wanted) || startsAWord(names.other, wanted))
             found.append(i);
+        else
+            inside.append(i);
     }
-    return found;
+    return found + inside;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)
 {
     Database db = Database::open(databasePath);
-    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2 from %3")
-                                            .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::Table));
+    // The importer also stores every further name ("USA", "Burma", "St Lucia").
+    const bool otherNames = countryTableHasColumn(db, CountrySchema::OtherNames);
+    Recordset rs = db.openRecordset(
+            otherNames ? QStringLiteral("select %1, %2, %3 from %4")
+                                 .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::OtherNames,
+                                      CountrySchema::Table)
+                       : QStringLiteral("select %1, %2 from %3")
+                                 .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::Table));
     QHash<QString, QString> names;
     while (!rs.eof()) {
-        names.insert(rs.fieldValue(CountrySchema::Id).toString(), columnText(rs, CountrySchema::LongName));
+        QString name = columnText(rs, CountrySchema::LongName);
+        if (otherNames) {
+            const QString more = columnText(rs, CountrySchema::OtherNames);
+            if (!more.isEmpty())
+                name += QStringLiteral("; ") + more;
+        }
+        names.insert(rs.fieldValue(CountrySchema::Id).toString(), name);
         rs.moveNext();
     }
     return names;

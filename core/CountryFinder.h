@@ -20,8 +20,10 @@ public:
     explicit CountryFinder(const QList<Names> &countries);
 
     qsizetype size() const { return m_prepared.size(); }
-    // Positions, in list order, of the countries one of whose names contains
-    // `typed`. Blanks around `typed` do not count; nothing typed finds all.
+    // Positions of the countries one of whose names contains `typed`: first,
+    // in list order, those where it begins a word ("st" finds "St Lucia"),
+    // then those where it is only inside one ("Estonia"). Blanks around
+    // `typed` do not count; nothing typed finds all.
     QList<qsizetype> find(const QString &typed) const;
 
 private:
@@ -33,6 +35,7 @@ private:
     QList<Prepared> m_prepared;
 };
 
-// Every country's long name, keyed by its Id in text form (as
+// Every country's long name, followed by its other names where the
+// database keeps them ("; " between), keyed by its Id in text form (as
 // QVariant::toString gives it), read in one query. Throws AppError.
 QHash<QString, QString> readLongNames(const QString &databasePath);

@@ -1,6 +1,7 @@
 #include "core/DataEdition.h"
 
 #include "core/AppError.h"
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/FieldRanking.h"
 #include "core/PlainText.h"
@@ -11,8 +12,9 @@ QString read(const QString &databasePath, qint32 countryId)
 {
     try {
         Database db = Database::open(databasePath);
-        Recordset rs = db.openRecordset(QStringLiteral("select %1 as Edition from tbl_Country where Id = %2")
-                                                .arg(FieldRanking::quotedColumn(QStringLiteral("Data edition")),
+        Recordset rs = db.openRecordset(QStringLiteral("select %1 as Edition from %2 where %3 = %4")
+                                                .arg(FieldRanking::quotedColumn(CountrySchema::Edition),
+                                                     CountrySchema::Table, CountrySchema::Id,
                                                      QString::number(countryId)));
         if (rs.eof())
             return {};

@@ -1,5 +1,6 @@
 #include "core/FieldRanking.h"
 
+#include "core/CountryColumns.h"
 #include "core/CountryName.h"
 #include "core/CountrySchema.h"
 #include "core/DaoType.h"
@@ -31,12 +32,45 @@ std::optional<double> rankValue(const QVariant &stored, int type)
 {
     if (stored.isNull() || stored.typeId() == QMetaType::QByteArray)
         return std::nullopt;
+    if (stored.typeId() == QMetaType::QString) {
+        // "<0.001" and ">-0.001": between zero and the resolution, so half of it.
+        const QString text = stored.toString().trimmed();
+        const bool below = text.startsWith(u'<');
+        const bool aboveNegative = text.startsWith(QStringLiteral(">-"));
+        if (below || aboveNegative) {
+            bool ok = false;
+            const double step = text.mid(below ? 1 : 2).toDouble(&ok);
+            if (ok && step > 0 && std::isfinite(step))
+                return (below ? step : -step) / 2;
+            return std::nullopt;
+        }
+    }
     const std::optional<double> number = numberFromVariant(stored);
     if (!number)
         return std::nullopt;
     if (std::fabs(*number + 1.0) < NearMinusOne && leadingNumericValue(plainTextForm(stored, type)) == -1.0)
         return std::nullopt;
     return number;
+}
+
+// Countries and dependencies rank; the rest is listed apart.
+bool ranks(const QString &kind)
+{
+    return kind.isEmpty() || kind == EntityKindName::Sovereign || kind == EntityKindName::Dependency;
+}
+
+// The mark after a name in the ranking.
+QString kindMark(const QString &kind)
+{
+    if (kind == EntityKindName::Dependency)
+        return QStringLiteral(" (dependency)");
+    if (kind == EntityKindName::Aggregate)
+        return QStringLiteral(" (group of countries, not ranked)");
+    if (kind == EntityKindName::Ocean)
+        return QStringLiteral(" (ocean, not ranked)");
+    if (!ranks(kind))
+        return QStringLiteral(" (not a country, not ranked)");
+    return {};
 }
 
 bool nameBefore(const RankedCountry &a, const RankedCountry &b)
@@ -87,9 +121,14 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
 
     // Unordered: the engine would sort every row with all its columns, while
     // only equal values and the countries without one need an order here.
-    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2, %3, %4 as %5 from %6")
+    const bool kinds = countryTableHasColumn(db, CountrySchema::EntityKind);
+    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
                                             .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
-                                                 quotedColumn(field.Name), ValueColumn, CountrySchema::Table));
+                                                 quotedColumn(field.Name), ValueColumn,
+                                                 kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind)
+                                                       : QString(),
+                                                 CountrySchema::Table));
+    const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
     const int idColumn = rs.fieldIndex(CountrySchema::Id);
     const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
     const int longColumn = rs.fieldIndex(CountrySchema::LongName);
@@ -104,6 +143,7 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
         qsizetype position;
     };
     std::vector<Entry> ranked;
+    std::vector<Entry> apart; // not countries: after the ranking, by value
     std::vector<qsizetype> unranked;
     while (!rs.eof()) {
         QString name = columnText(rs, shortColumn);
@@ -116,9 +156,13 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
             // The type is read before the value, as the page reads them.
             country.type = rs.fieldType(valueColumn);
             country.stored = rs.fieldValue(valueColumn);
+            if (kindColumn >= 0) {
+                country.kind = columnText(rs, kindColumn).trimmed().toLower();
+                country.name += kindMark(country.kind);
+            }
             if (const std::optional<double> number = rankValue(country.stored, country.type)) {
                 country.value = *number;
-                ranked.push_back({*number, read.size()});
+                (ranks(country.kind) ? ranked : apart).push_back({*number, read.size()});
             } else {
                 unranked.push_back(read.size());
             }
@@ -129,9 +173,11 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
 
     // Largest first; equal values, and the countries without a value, by name.
     const auto byName = [&read](qsizetype a, qsizetype b) { return nameBefore(read.at(a), read.at(b)); };
-    std::sort(ranked.begin(), ranked.end(), [&byName](const Entry &a, const Entry &b) {
+    const auto byValue = [&byName](const Entry &a, const Entry &b) {
         return a.value != b.value ? a.value > b.value : byName(a.position, b.position);
-    });
+    };
+    std::sort(ranked.begin(), ranked.end(), byValue);
+    std::sort(apart.begin(), apart.end(), byValue);
     std::sort(unranked.begin(), unranked.end(), byName);
 
     m_countries.reserve(read.size());
@@ -141,6 +187,8 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
         country.rank = tied ? m_countries.last().rank : int(i + 1);
         m_countries.append(std::move(country));
     }
+    for (const Entry &entry : apart)
+        m_countries.append(std::move(read[entry.position]));
     for (qsizetype position : unranked)
         m_countries.append(std::move(read[position]));
 }

@@ -17,11 +17,19 @@ struct RankedCountry
     double value = 0;
     int type = 0;    // the value's data-type code and the value as stored,
     QVariant stored; // kept to be formatted when the value is shown
+    // What the entity is where the database says ("dependency", "ocean", ...);
+    // empty for a database that does not.
+    QString kind;
 };
 
 // Every listed country ranked by one field: largest value first, equal
 // values sharing a rank, countries without a value last and unranked; within
-// equal values and among those without one, by name. Values are formatted
+// equal values and among those without one, by name. Where the database
+// names each entity's kind, only countries and dependencies (marked so) are
+// ranked; the World, unions, oceans and other places follow the ranking
+// unranked, by value and marked, before the entities without a value. A
+// value too small for the column's decimals, stored as "<0.001", ranks below
+// every larger value and above zero. Values are formatted
 // only when shown, so that ranking many countries costs one query and a sort.
 class FieldRanking
 {

@@ -19,12 +19,12 @@ QByteArray rankingCsv(const QString &fieldName, const QString &edition, const Fi
                       QStringLiteral("Number"), QStringLiteral("Unit")});
     const QString unit = CsvWriter::textCell(ranking.trailer());
     for (const RankedCountry &country : ranking.countries()) {
-        const bool ranked = country.rank > 0;
-        writer.addRecord({ranked ? QString::number(country.rank) : QString(), CsvWriter::textCell(country.name),
-                          CsvWriter::textCell(ranking.text(country).trimmed()),
-                          ranked ? PageExport::number(country.type, plainTextForm(country.stored, country.type))
-                                 : QString(),
-                          unit});
+        // The World, unions and oceans have a figure but no rank (their mark
+        // after the name says why); a value too small for the decimals
+        // ("<0.001") has a rank but no plain figure. NA has neither.
+        writer.addRecord({country.rank > 0 ? QString::number(country.rank) : QString(),
+                          CsvWriter::textCell(country.name), CsvWriter::textCell(ranking.text(country).trimmed()),
+                          PageExport::number(country.type, plainTextForm(country.stored, country.type)), unit});
     }
     return writer.bytes();
 }

@@ -21,7 +21,8 @@ struct ComparedTab
 namespace TableExport {
 
 // Rank, country, the value as shown, its number and the unit, in the
-// ranking's present order.
+// ranking's present order. Entities listed unranked (the World, oceans)
+// have an empty rank and keep their number.
 QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking);
 
 // Tab, group, field, then each country's value as shown and its number,

@@ -47,7 +47,7 @@ private:
 frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_finder(finder), txtFind(new QLineEdit(this)), lstFind(new QListView(this)),
-      m_found(new FoundCountries(names, this))
+      lblNotFound(new QLabel(this)), m_found(new FoundCountries(names, this))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));
@@ -63,10 +63,16 @@ frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget 
     lstFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFind->setSelectionMode(QAbstractItemView::SingleSelection);
 
+    lblNotFound->setObjectName(QStringLiteral("lblNotFound"));
+    lblNotFound->setWordWrap(true);
+    lblNotFound->setTextFormat(Qt::PlainText);
+    lblNotFound->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(txtFind);
     layout->addWidget(lstFind);
+    layout->addWidget(lblNotFound);
 
     connect(txtFind, &QLineEdit::textChanged, this, &frmFind::search);
     connect(txtFind, &QLineEdit::returnPressed, this, [this] { pickRow(lstFind->currentIndex()); });
@@ -94,6 +100,13 @@ void frmFind::search(const QString &typed)
     m_found->setFound(m_finder.find(typed));
     if (m_found->rowCount() > 0)
         lstFind->setCurrentIndex(m_found->index(0));
+    const QString wanted = typed.trimmed();
+    const bool none = m_found->rowCount() == 0 && !wanted.isEmpty();
+    // Long typing is cut: the message must stay one or two lines.
+    lblNotFound->setText(none ? QStringLiteral("No country is called \u201c%1\u201d or has a name containing it.")
+                                    .arg(wanted.size() > 40 ? wanted.left(40) + QChar(0x2026) : wanted)
+                              : QString());
+    lblNotFound->setVisible(none);
 }
 
 void frmFind::keyPressEvent(QKeyEvent *event)

@@ -9,6 +9,7 @@ class CountryFinder;
 class FoundCountries;
 class ModalPresenter;
 class QLineEdit;
+class QLabel;
 class QListView;
 class QModelIndex;
 
@@ -43,6 +44,7 @@ private:
     const CountryFinder &m_finder;
     QLineEdit *txtFind;
     QListView *lstFind;
+    QLabel *lblNotFound; // says so when nothing is found
     FoundCountries *m_found;
     std::optional<qsizetype> m_picked;
 };

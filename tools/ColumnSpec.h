@@ -29,4 +29,13 @@ struct ColumnSpec
     // Empty: trailer, precision and scale as given.
     QList<Unit> units;
     bool edition = false; // holds the data's edition instead of an entity's fact
+    // Holds the year of the fact of the column called yearOf, where that
+    // fact is given for several years and its newest one is shown.
+    QString yearOf;
+    // Left out of the import when no entity has it, so that one layout's
+    // facts do not fill the other's pages with empty rows.
+    bool optional = false;
+    // Further key paths tried in turn when path leads to nothing: the same
+    // fact in the other layout of the data ("Geography/Elevation/lowest point").
+    QList<QStringList> otherPaths;
 };

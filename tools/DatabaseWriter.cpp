@@ -103,6 +103,9 @@ QString DatabaseWriter::createTableStatement(const QList<ColumnSpec> &columns)
                       column(CountrySchema::PictureName, DeclaredType::Text)};
     for (const ColumnSpec &column : columns)
         parts << quoteIdentifier(column.name) + u' ' + QString::fromLatin1(declaredTypeName(column.kind));
+    // Last, so that the fact columns keep their places.
+    parts << column(CountrySchema::EntityKind, DeclaredType::Text)
+          << column(CountrySchema::OtherNames, DeclaredType::Text);
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(CountrySchema::Table, parts.join(QStringLiteral(", ")));
 }
 
@@ -123,7 +126,7 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         execute(db.get(), temporary, createTableStatement(columns));
 
         QStringList placeholders;
-        for (qsizetype i = 0; i < columns.size() + 4; ++i)
+        for (qsizetype i = 0; i < columns.size() + 6; ++i)
             placeholders << QStringLiteral("?");
         const QByteArray insert =
             QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(CountrySchema::Table, placeholders.join(u',')).toUtf8();
@@ -146,6 +149,8 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
             bindText(statement.get(), 4, row.picname);
             for (qsizetype i = 0; i < row.values.size(); ++i)
                 bindValue(statement.get(), static_cast<int>(i) + 5, row.values[i]);
+            bindText(statement.get(), static_cast<int>(row.values.size()) + 5, row.kind);
+            bindText(statement.get(), static_cast<int>(row.values.size()) + 6, row.otherNames);
             if (sqlite3_step(statement.get()) != SQLITE_DONE)
                 fail(temporary, db.get(), "cannot insert a country");
         }

@@ -9,23 +9,43 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+void FactbookEdition::addText(const QString &text)
+{
+    if (!text.contains(QStringLiteral(" est.)")))
+        return;
+    static const QRegularExpression estimate(QStringLiteral("\\b((?:19|20|30)\\d\\d) est\\.\\)"));
+    auto it = estimate.globalMatch(text);
+    while (it.hasNext()) {
+        ++m_years[it.next().captured(1).toInt()];
+        ++m_estimates;
+    }
+}
+
+void FactbookEdition::addValue(const QJsonValue &value)
+{
+    if (value.isString()) {
+        addText(value.toString());
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            addValue(*it);
+    }
+}
+
 void FactbookEdition::add(const QJsonObject &entity)
 {
-    static const QRegularExpression estimate(QStringLiteral("\\(July (\\d{4}) est\\.\\)"));
-    const QRegularExpressionMatch match =
-        estimate.match(EntityReader::textAt(entity, {"People and Society", "Population"}));
-    if (match.hasMatch())
-        ++m_years[match.captured(1).toInt()];
+    addValue(entity);
 }
 
 int FactbookEdition::year() const
 {
-    int best = 0;
+    // A year counts when at least one estimate in fifty gives it.
+    int newest = 0;
     for (auto it = m_years.cbegin(); it != m_years.cend(); ++it) {
-        if (best == 0 || it.value() > m_years.value(best) || (it.value() == m_years.value(best) && it.key() > best))
-            best = it.key();
+        if (it.value() * 50 >= m_estimates && it.key() > newest)
+            newest = it.key();
     }
-    return best;
+    return newest;
 }
 
 QString FactbookEdition::text(const QString &packageLabel) const

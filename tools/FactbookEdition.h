@@ -4,9 +4,11 @@
 #include <QJsonObject>
 #include <QString>
 
-// Which edition of the Factbook the entities come from: the year of most
-// population estimates ("8,665,550 (July 2015 est.)"), and the package's
-// name and version when its package.json says them.
+// Which edition of the Factbook the entities come from, told by the data
+// themselves: the newest year of the estimates they give ("(2025 est.)",
+// "(July 2015 est.)"), leaving out years too rare to be more than a slip
+// ("3013 est."); and the package's name and version when its package.json
+// says them.
 class FactbookEdition
 {
 public:
@@ -18,5 +20,9 @@ public:
     static QString packageLabel(const QString &factbookFolder);
 
 private:
-    QHash<int, int> m_years; // year -> entities
+    void addText(const QString &text);
+    void addValue(const QJsonValue &value);
+
+    QHash<int, int> m_years; // year -> estimates
+    int m_estimates = 0;
 };

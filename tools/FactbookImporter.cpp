@@ -1,11 +1,14 @@
 #include "tools/FactbookImporter.h"
 
 #include "tools/DatabaseWriter.h"
+#include "tools/EntityKind.h"
 #include "tools/EntityReader.h"
 #include "tools/FactbookEdition.h"
 #include "tools/FlagMatcher.h"
+#include "tools/HtmlText.h"
 #include "tools/ImportError.h"
 #include "tools/NameResolver.h"
+#include "tools/OtherNames.h"
 #include "tools/RegularFile.h"
 #include "tools/StagedOutput.h"
 #include "tools/TemplateWriter.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,9 +48,17 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
         break;
     case ValueOutcome::NoNumber:
         ++statistics.noNumber;
+        if (converted.worded)
+            ++statistics.worded;
+        else
+            ++summary.valuesNotShown;
         break;
     case ValueOutcome::Rejected:
         ++statistics.rejected;
+        if (converted.worded)
+            ++statistics.worded;
+        else
+            ++summary.valuesNotShown;
         break;
     }
     if (converted.outcome != ValueOutcome::Missing)
@@ -71,25 +83,76 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
             if (isNumber[r][c])
                 values << rows[r].values[c].toDouble();
         }
-        const UnitChoice choice = UnitChooser::choose(column.units, values, column.precision);
+        // The values decide the decimals: a floor from the catalog would pad.
+        const UnitChoice choice = UnitChooser::choose(column.units, values, 0);
         column.trailer = choice.unit.trailer;
         column.precision = choice.precision;
         column.scale *= choice.unit.factor;
         ColumnStatistics &columnStatistics = statistics[c];
         columnStatistics.trailer = column.trailer;
         columnStatistics.precision = column.precision;
+        columnStatistics.padded = choice.reading.padded;
+        columnStatistics.coarse = choice.reading.coarse;
+        columnStatistics.belowResolution = choice.reading.belowResolution;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             if (!isNumber[r][c])
                 continue;
             QVariant &value = rows[r].values[c];
             if (choice.unit.factor != 1.0)
                 value = ValueConverter::tidy(value.toDouble() / choice.unit.factor);
-            const double magnitude = std::fabs(value.toDouble());
+            const double number = value.toDouble();
+            const double magnitude = std::fabs(number);
             if (magnitude > 0.0 && (columnStatistics.smallest == 0.0 || magnitude < columnStatistics.smallest))
                 columnStatistics.smallest = magnitude;
             columnStatistics.largest = std::max(columnStatistics.largest, magnitude);
+            // Never shown as zero: "<0.001" reads as what it is.
+            if (UnitChooser::belowResolution(number, column.precision))
+                value = UnitChooser::belowResolutionText(number, column.precision);
         }
     }
+}
+
+// "2024; 2023: $3.689 trillion; 2022: $3.655 trillion": the year of the value
+// shown, then the earlier years' values as the Factbook words them.
+QString yearText(const FactText &fact, bool html)
+{
+    QString text = QString::number(fact.year);
+    static const QRegularExpression estimate(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)"));
+    for (const auto &[year, earlier] : fact.earlier) {
+        QString value = ValueConverter::cleanText(html ? HtmlText::toPlain(earlier) : earlier);
+        value.remove(estimate);
+        value = value.simplified();
+        if (!value.isEmpty())
+            text += QStringLiteral("; %1: %2").arg(year).arg(value);
+    }
+    return text;
+}
+
+// Drops the facts that (almost) no entity gives where they would only add
+// empty rows: the newer layout's facts in the 2015 edition, and in the newer
+// one the 2015 facts that an entity or two still carry (Western Sahara's
+// "15-24 years"), whose values are then counted as not shown.
+void leaveOutUnused(QList<ColumnSpec> &columns, QList<CountryRow> &rows, QList<QList<bool>> &isNumber,
+                    ImportSummary &summary)
+{
+    const qsizetype entities = rows.size();
+    for (qsizetype c = columns.size() - 1; c >= 0; --c) {
+        const ColumnSpec &column = columns[c];
+        const int present = summary.columnStatistics[c].present;
+        const bool rare = summary.newerLayout ? present * 50 < entities : present == 0;
+        if (column.edition || !rare || !(column.optional || summary.newerLayout))
+            continue;
+        summary.columnsLeftOut.prepend(present > 0 ? QStringLiteral("%1 (%2)").arg(column.name).arg(present)
+                                                   : column.name);
+        summary.valuesNotShown += present;
+        columns.removeAt(c);
+        summary.columnStatistics.removeAt(c);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            rows[r].values.removeAt(c);
+            isNumber[r].removeAt(c);
+        }
+    }
+    summary.columns = static_cast<int>(columns.size());
 }
 
 } // namespace
@@ -140,11 +203,16 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     QHash<QString, QString> flagSources; // picname -> source file
     QHash<qint32, QString> idOwners;
     FactbookEdition edition;
+    QList<Entity> entities;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, static_cast<int>(files.size()), files[i]);
-        const Entity entity = reader.read(files[i]);
-        edition.add(entity.data);
+        entities << reader.read(files[i]);
+        edition.add(entities.last().data);
+        summary.newerLayout = summary.newerLayout || EntityReader::isNewerLayout(entities.last().data);
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const Entity &entity = entities[i];
 
         CountryRow row;
         row.id = idForCode(entity.code);
@@ -157,6 +225,11 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         const CountryNames countryNames = names.resolve(entity.code, entity.data);
         row.shortName = countryNames.shortName;
         row.longName = countryNames.longName;
+        row.kind = EntityKind::of(entity.relativePath, entity.data);
+        ++summary.kinds[row.kind];
+        QStringList otherNames = OtherNames::of(entity.code, entity.data, row.shortName);
+        otherNames.removeIf([&row](const QString &name) { return name.compare(row.longName, Qt::CaseInsensitive) == 0; });
+        row.otherNames = OtherNames::joined(otherNames);
 
         const QString iso = FlagMatcher::isoCode(
             entity.code, EntityReader::textAt(entity.data, {"Communications", "Internet country code"}));
@@ -176,10 +249,30 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         }
 
         QList<bool> numbers;
+        QHash<QString, QString> years; // column -> the year shown and the earlier ones, for facts of several years
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            bool present = false;
-            const QString text = EntityReader::textAt(entity.data, columns[c].path, &present);
-            const ConvertedValue converted = ValueConverter::convert(columns[c], text, present);
+            const ColumnSpec &column = columns[c];
+            if (column.edition) {
+                row.values << QVariant();
+                numbers << false;
+                continue;
+            }
+            if (!column.yearOf.isEmpty()) {
+                const QString year = years.value(column.yearOf);
+                const ConvertedValue converted = ValueConverter::convert(column, year, !year.isEmpty());
+                count(summary.columnStatistics[c], converted, summary);
+                row.values << converted.value;
+                numbers << false;
+                continue;
+            }
+            const bool joinParts = !isNumeric(column.kind);
+            FactText fact = EntityReader::factAt(entity.data, column.path, joinParts);
+            for (qsizetype p = 0; !fact.present && p < column.otherPaths.size(); ++p)
+                fact = EntityReader::factAt(entity.data, column.otherPaths[p], joinParts);
+            if (fact.year > 0)
+                years.insert(column.name, yearText(fact, summary.newerLayout));
+            const QString text = summary.newerLayout ? HtmlText::toPlain(fact.text) : fact.text;
+            const ConvertedValue converted = ValueConverter::convert(column, text, fact.present);
             count(summary.columnStatistics[c], converted, summary);
             row.values << converted.value;
             numbers << converted.isNumber();
@@ -191,6 +284,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         progress(static_cast<int>(files.size()), static_cast<int>(files.size()), {});
     summary.entities = static_cast<int>(rows.size());
     summary.edition = edition.text(FactbookEdition::packageLabel(reader.rootFolder()));
+    leaveOutUnused(columns, rows, isNumber, summary);
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (!columns[c].edition)
             continue;

@@ -1,6 +1,7 @@
 #include "tools/NameResolver.h"
 
 #include "tools/EntityReader.h"
+#include "tools/HtmlText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,7 +10,7 @@ namespace {
 
 QString text(const QJsonObject &entity, const QStringList &path)
 {
-    return EntityReader::textAt(entity, path).simplified();
+    return HtmlText::toPlain(EntityReader::textAt(entity, path)).simplified();
 }
 
 // Entities without conventional forms name themselves in other ways
@@ -27,12 +28,42 @@ QString anyForm(const QJsonObject &entity, const QString &form)
     }
     for (auto it = countryName.begin(); it != countryName.end(); ++it) {
         if (it.key().endsWith(form)) {
-            const QString name = it.value().toObject().value(QStringLiteral("text")).toString().simplified();
+            const QString name =
+                HtmlText::toPlain(it.value().toObject().value(QStringLiteral("text")).toString()).simplified();
             if (!name.isEmpty() && name.compare(u"none", Qt::CaseInsensitive) != 0)
                 return name;
         }
     }
     return {};
+}
+
+// Without the package's own list (the newer layout has none): "Svalbard
+// (sometimes referred to as ...)" without its note, "Gaza, Gaza Strip" as
+// its first name, and an abbreviation or fragment as the long form.
+QString withoutList(const QString &shortForm, const QString &longForm)
+{
+    static const QRegularExpression note(QStringLiteral("\\s*\\(\\S+(\\s+\\S+){3,}\\)"));
+    QString name = shortForm;
+    name.remove(note);
+    if (name.contains(u';'))
+        name = name.section(u';', 0, 0);
+    name = name.trimmed();
+    if (name != shortForm.trimmed())
+        return name;
+    // "DRC", "The Dominican"; "United States" is a name of its own.
+    static const QRegularExpression abbreviation(QStringLiteral("^[A-Z]{2,6}$"));
+    const bool fragment = abbreviation.match(name).hasMatch() || name.startsWith(QStringLiteral("The "));
+    if (fragment && !longForm.isEmpty() && longForm.compare(u"none", Qt::CaseInsensitive) != 0)
+        return longForm;
+    return name;
+}
+
+// An ocean names itself only in its description ("The Pacific Ocean is the
+// largest ..."): the first ocean it names.
+QString oceanName(const QJsonObject &entity)
+{
+    static const QRegularExpression ocean(QStringLiteral("\\b([A-Z][a-z]+ Ocean)\\b"));
+    return ocean.match(text(entity, {"Introduction", "Background"})).captured(1);
 }
 
 } // namespace
@@ -78,6 +109,8 @@ CountryNames NameResolver::resolve(const QString &code, const QJsonObject &entit
             names.shortName = summaryName;
         else if (names.shortName.isEmpty() || names.shortName.compare(u"none", Qt::CaseInsensitive) == 0)
             names.shortName = otherShortForm;
+        else
+            names.shortName = withoutList(names.shortName, names.longName);
     }
     if (noLongForm)
         names.longName = names.shortName;
@@ -87,6 +120,14 @@ CountryNames NameResolver::resolve(const QString &code, const QJsonObject &entit
         // A "none" short name must not stand in for the long one as well.
         const bool noShortName = names.shortName.compare(u"none", Qt::CaseInsensitive) == 0;
         names.longName = !noShortName ? names.shortName : !summaryName.isEmpty() ? summaryName : otherShortForm;
+    }
+    if (summaryName.isEmpty() && names.shortName.isEmpty() && names.longName.isEmpty()) {
+        // The newer layout gives the oceans and the World no names of their own.
+        const QString ocean = oceanName(entity);
+        if (!ocean.isEmpty())
+            names.shortName = names.longName = ocean;
+        else if (code == u"xx")
+            names.shortName = names.longName = QStringLiteral("World");
     }
     // Never leave an entity out of the list for want of a name.
     if (names.shortName.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "core/NumberScanner.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -46,13 +48,21 @@ QString unitOf(QStringView rest)
     return rest.left(end).trimmed().toString();
 }
 
+// The newer layout sometimes puts the estimate's year first: "(2017 est.) 77.9".
+qsizetype leadingNoteLength(QStringView text)
+{
+    static const QRegularExpression note(QStringLiteral("^\\(\\s*(?:[A-Za-z]+\\s+)?\\d{4}(?:\\s+est\\.)?\\s*\\)\\s*"));
+    const QRegularExpressionMatch match = note.match(text);
+    return match.hasMatch() ? match.capturedLength() : 0;
+}
+
 } // namespace
 
 ParsedNumber NumberParser::parse(QStringView text)
 {
     ParsedNumber result;
     const QStringView s = firstSegment(text);
-    qsizetype pos = 0;
+    qsizetype pos = leadingNoteLength(s);
     bool negative = false;
     // Signs and the dollar come in either order: "-$1.2 billion", "$-1.2 billion".
     for (int i = 0; i < 3 && pos < s.size(); ++i) {

@@ -38,6 +38,22 @@ QString ValueConverter::paragraphs(const QString &text)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QVariant ValueConverter::wordedValue(const QString &text)
+{
+    // The first year's words, without the estimate's note; a text that reads
+    // as a number or as -1 would be shown as one, so it stays Null.
+    QString words = cleanText(text.section(QStringLiteral("++"), 0, 0));
+    static const QRegularExpression note(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)\\s*$"));
+    words.remove(note);
+    static const QRegularExpression leadingNote(QStringLiteral("^\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)\\s*"));
+    words.remove(leadingNote);
+    words = words.trimmed();
+    if (words.isEmpty() || words.front().isDigit() || words.front() == u'-' || words.front() == u'.'
+        || words.front() == u'+')
+        return {};
+    return words;
+}
+
 QVariant ValueConverter::notAvailable(const ColumnSpec &column)
 {
     if (column.canBeNegative)
@@ -53,6 +69,7 @@ double ValueConverter::tidy(double value)
 ConvertedValue ValueConverter::convert(const ColumnSpec &column, const QString &text, bool present)
 {
     ConvertedValue result = read(column, text, present);
+    result.worded = isNumeric(column.kind) && !result.value.isNull() && !result.isNumber();
     if (isNumeric(column.kind) && result.value.isNull())
         result.value = notAvailable(column);
     return result;
@@ -65,7 +82,8 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
         return result;
 
     if (!isNumeric(column.kind)) {
-        const QString clean = column.kind == ValueKind::Memo ? paragraphs(text) : cleanText(text);
+        const bool lines = column.kind == ValueKind::Memo || text.contains(u'\n') || text.contains(u'\r');
+        const QString clean = lines ? paragraphs(text) : cleanText(text);
         if (!clean.isEmpty()) {
             result.value = clean;
             result.outcome = ValueOutcome::Text;
@@ -76,7 +94,9 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
     const ParsedNumber parsed = NumberParser::parse(text);
     switch (parsed.kind) {
     case ParsedNumber::Kind::NoNumber:
+        // "less than 1 sq km", "uninhabited": shown as the Factbook words it.
         result.outcome = ValueOutcome::NoNumber;
+        result.value = wordedValue(text);
         return result;
     case ParsedNumber::Kind::NotAvailable:
         result.outcome = ValueOutcome::NotAvailable;
@@ -88,6 +108,7 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
     const double value = tidy(parsed.value / column.scale);
     if (!std::isfinite(value) || (value < 0.0 && !column.canBeNegative)) {
         result.outcome = ValueOutcome::Rejected;
+        result.value = wordedValue(text);
         return result;
     }
     switch (column.kind) {
@@ -100,6 +121,7 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
                                                             : std::numeric_limits<qint32>::max();
         if (rounded < low || rounded > high) {
             result.outcome = ValueOutcome::Rejected;
+            result.value = wordedValue(text);
             return result;
         }
         result.value = static_cast<int>(rounded);

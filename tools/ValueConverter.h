@@ -14,12 +14,14 @@ enum class ValueOutcome {
     NoNumber,         // no number at the start ("uninhabited", "see entry for ...")
     Rejected          // a number that the column cannot hold (negative, out of range)
 };
-// A numeric column stores every outcome but Number as notAvailable(); a text column stores Null.
+// A numeric column stores a fact in words as those words and every other
+// outcome but Number as notAvailable(); a text column stores Null.
 
 struct ConvertedValue
 {
     QVariant value; // a null QVariant stands for Null
     ValueOutcome outcome = ValueOutcome::Missing;
+    bool worded = false; // a numeric column holds the fact's words
 
     bool isNumber() const { return outcome == ValueOutcome::Number; }
 };
@@ -41,6 +43,10 @@ public:
     // the viewer shows as "NA", where -1 cannot be a real value; otherwise the
     // text "NA", which the viewer shows unchanged.
     static QVariant notAvailable(const ColumnSpec &column);
+    // What a numeric column holds for a fact given in words ("less than 1
+    // sq km"): those words, which the viewer shows unchanged; Null when they
+    // would read as a number.
+    static QVariant wordedValue(const QString &text);
 
 private:
     static ConvertedValue read(const ColumnSpec &column, const QString &text, bool present);

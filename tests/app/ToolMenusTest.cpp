@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -462,6 +463,111 @@ private slots:
         QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
         QVERIFY(f.modal.shownNames.isEmpty());
         QVERIFY(!w.findChild<frmCompare *>("frmCompare"));
+    }
+
+    // Databases of the newer importer say what each entity is and keep its
+    // other names; the viewer uses them where they are.
+    static void setUpWithKinds(MainWindowFixture &f)
+    {
+        QVERIFY(f.writeTemplate(Template));
+        QVERIFY(f.execSql(R"(
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT, Land DOUBLE, Water DOUBLE, Income CURRENCY, EntityKind TEXT, OtherNames TEXT);
+insert into tbl_Country values (1, 'World', 'World', '', '', 5000, 0, 100, 'aggregate', null);
+insert into tbl_Country values (2, 'Russia', 'Russian Federation', '', 'Moscow', 1700, 0, 5, 'sovereign', 'RF');
+insert into tbl_Country values (3, 'Greenland', 'Greenland', '', 'Nuuk', 2100, 0, 1, 'dependency', 'Kalaallit Nunaat');
+insert into tbl_Country values (4, 'Pacific Ocean', 'Pacific Ocean', '', '', 9000, 0, null, 'ocean', null);
+insert into tbl_Country values (5, 'Burma', 'Union of Burma', '', 'Rangoon', 650, 0, '<0.01', 'sovereign', 'Myanmar');
+insert into tbl_Country values (6, 'Saint Lucia', 'Saint Lucia', '', 'Castries', 0.6, 0, 0, 'sovereign',
+                                'St Lucia; St. Lucia');
+insert into tbl_Country values (7, 'Estonia', 'Republic of Estonia', '', 'Tallinn', 420, 0, 2, 'sovereign', 'Eesti');
+insert into tbl_Country values (8, 'United States', 'United States of America', '', 'Washington', 1500, 0, 3,
+                                'sovereign', 'US; USA; America');
+)"));
+    }
+
+    void findByOtherNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("abbreviation") << "usa" << QStringList{"United States"} << QString();
+        QTest::newRow("local name") << "myanmar" << QStringList{"Burma"} << QString();
+        // Where "st" begins a word (St Lucia, United States) before where it is only inside one.
+        QTest::newRow("st") << "st" << QStringList{"Saint Lucia", "United States", "Estonia"} << QString();
+        QTest::newRow("saint") << "saint" << QStringList{"Saint Lucia"} << QString();
+        QTest::newRow("nothing found")
+            << "atlantis" << QStringList{}
+            << QStringLiteral("No country is called \u201catlantis\u201d or has a name containing it.");
+    }
+
+    void findByOtherNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, message);
+        MainWindowFixture f;
+        setUpWithKinds(f);
+        frmMain &w = startShown(f);
+        QStringList shown;
+        QString said;
+        bool saidVisible = false;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            auto *list = box.findChild<QListView *>("lstFind");
+            auto *label = box.findChild<QLabel *>("lblNotFound");
+            QVERIFY(text && list && label);
+            QTest::keyClicks(text, typed);
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                shown.append(list->model()->index(i, 0).data().toString());
+            said = label->text();
+            saidVisible = label->isVisibleTo(&box);
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(shown, listed);
+        QCOMPARE(saidVisible, !message.isEmpty());
+        QCOMPARE(said, message);
+        if (!listed.isEmpty())
+            QCOMPARE(w.tvwCountry->currentItem()->text(0), listed.first());
+    }
+
+    void rankLeavesTheWorldAndOceansUnranked()
+    {
+        MainWindowFixture f;
+        setUpWithKinds(f);
+        frmMain &w = startShown(f);
+        clickRow(w, "      Land");
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *window = w.findChild<frmRank *>("frmRank");
+        QVERIFY(window);
+        const RankModel &model = window->model();
+        QStringList lines;
+        for (int i = 0; i < model.rowCount(); ++i)
+            lines.append(model.line(i));
+        // Countries and dependencies (marked) rank; the World and the ocean
+        // follow unranked, by value.
+        QCOMPARE(lines, QStringList({"1\tGreenland (dependency)\t2,100.0 sq km", "2\tRussia\t1,700.0 sq km",
+                                     "3\tUnited States\t1,500.0 sq km", "4\tBurma\t650.0 sq km",
+                                     "5\tEstonia\t420.0 sq km", "6\tSaint Lucia\t0.6 sq km",
+                                     "\tPacific Ocean (ocean, not ranked)\t9,000.0 sq km",
+                                     "\tWorld (group of countries, not ranked)\t5,000.0 sq km"}));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A value below the column's resolution ranks above zero, below the rest.
+        clickRow(w, "Income");
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        window = w.findChild<frmRank *>("frmRank");
+        QVERIFY(window);
+        QStringList income;
+        for (int i = 0; i < window->model().rowCount(); ++i)
+            income.append(window->model().line(i));
+        QCOMPARE(income.mid(0, 6), QStringList({"1\tRussia\t$5.00 million", "2\tUnited States\t$3.00 million",
+                                                "3\tEstonia\t$2.00 million",
+                                                "4\tGreenland (dependency)\t$1.00 million",
+                                                "5\tBurma\t$<0.01 million", "6\tSaint Lucia\t$0.00 million"}));
+        QVERIFY(f.messages.shown.isEmpty());
     }
 };
 

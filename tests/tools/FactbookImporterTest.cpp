@@ -2,6 +2,7 @@
 #include "tools/DatabaseWriter.h"
 #include "tools/FactbookImporter.h"
 #include "tools/FlagMatcher.h"
+#include "tools/HtmlText.h"
 #include "tools/ImportError.h"
 #include "tools/StagedOutput.h"
 #include "tools/TemplateWriter.h"
@@ -170,6 +171,12 @@ private slots:
     void templateLayout();
     void unitChoice_data();
     void unitChoice();
+    void finalEdition_data();
+    void finalEdition();
+    void htmlBecomesPlainText_data();
+    void htmlBecomesPlainText();
+    void belowResolutionText_data();
+    void belowResolutionText();
     void unitsFollowTheValues();
     void paragraphs_data();
     void paragraphs();
@@ -191,6 +198,8 @@ private:
     QString entityPath(const QString &relative) const { return m_factbook.filePath(relative); }
     void writeEntity(const QString &relative, const QList<QPair<QString, QString>> &facts);
     ImportSummary import();
+    // Imports a small tree in the final edition's layout instead.
+    ImportSummary importFinalEdition();
     QString database() const { return m_output.filePath(QStringLiteral("kartavia.mdb")); }
     QString value(const QString &code, const QString &column);
 
@@ -276,7 +285,15 @@ void FactbookImporterTest::importWritesTypedValues()
 {
     const ImportSummary summary = import();
     QCOMPARE(summary.entities, 4);
-    QCOMPARE(summary.columns, ColumnCatalog::factbook().columns().size());
+    // Only the newer layout's own facts are left out of a 2015 import.
+    const ColumnCatalog catalog = ColumnCatalog::factbook();
+    QCOMPARE(summary.columns + summary.columnsLeftOut.size(), catalog.columns().size());
+    for (const ColumnSpec &column : catalog.columns()) {
+        if (summary.columnsLeftOut.contains(column.name))
+            QVERIFY2(column.optional, qPrintable(column.name));
+    }
+    QVERIFY(summary.columnsLeftOut.contains("GDP (PPP) year"));
+    QVERIFY(!summary.newerLayout);
 
     QCOMPARE(value("au", "Total area"), "83871.0");
     QCOMPARE(value("au", "Population"), "8665550.0");
@@ -284,7 +301,7 @@ void FactbookImporterTest::importWritesTypedValues()
     QCOMPARE(value("au", "Sex ratio at birth"), "1.05");
     QCOMPARE(value("au", "GDP (PPP)").toDouble(), 395500.0); // the one value chooses millions
     QCOMPARE(value("au", "GDP per capita (PPP)").toDouble(), 46400.0);
-    QCOMPARE(value("au", "All airports"), "52");
+    QCOMPARE(value("au", "All airports"), "52.0");
     QCOMPARE(value("au", "Capital"), "Vienna");
     QCOMPARE(value("au", "Background"), "Once an empire.\r\nNow a republic.");
     QCOMPARE(value("xx", "Capital"), "NULL");
@@ -292,7 +309,8 @@ void FactbookImporterTest::importWritesTypedValues()
     QCOMPARE(declaredType(database(), "Id"), "LONG");
     QCOMPARE(declaredType(database(), "Total area"), "DOUBLE");
     QCOMPARE(declaredType(database(), "GDP per capita (PPP)"), "CURRENCY");
-    QCOMPARE(declaredType(database(), "All airports"), "SHORT");
+    QCOMPARE(declaredType(database(), "All airports"), "DOUBLE");
+    QCOMPARE(declaredType(database(), "Paved airports"), "SHORT");
     QCOMPARE(declaredType(database(), "Capital"), "TEXT");
     QCOMPARE(declaredType(database(), "Background"), "LONGTEXT");
     QVERIFY(!QFile::exists(database() + ".partial"));
@@ -307,8 +325,9 @@ void FactbookImporterTest::missingValues_data()
     // can, the text NA does, which the viewer shows as it is.
     QTest::newRow("NA, cannot be negative") << "au" << "Birth rate" << "-1.0";
     QTest::newRow("NA, can be negative") << "au" << "Net migration rate" << "NA";
-    QTest::newRow("no number: uninhabited") << "ct" << "Population" << "-1.0";
-    QTest::newRow("missing count") << "xx" << "All airports" << "-1";
+    // Words the Factbook gives instead of a number are shown as they are.
+    QTest::newRow("no number: uninhabited") << "ct" << "Population" << "uninhabited";
+    QTest::newRow("missing count") << "xx" << "Paved airports" << "-1";
     QTest::newRow("missing amount") << "xx" << "GDP (PPP)" << "-1";
     QTest::newRow("missing, can be negative") << "xx" << "Current account" << "NA";
     QTest::newRow("missing text stays empty") << "xx" << "Capital" << "NULL";
@@ -513,13 +532,13 @@ void FactbookImporterTest::isoCode()
 void FactbookImporterTest::templateLayout()
 {
     ColumnSpec area{"Total area", {"Geography", "Area", "total"}, ValueKind::Double, 0, "sq km", 1.0, false, "Area",
-                    "Geography", {}, false};
+                    "Geography", {}, false, {}, false, {}};
     ColumnSpec water = area;
     water.name = "Water area";
     ColumnSpec coast{"Coastline", {"Geography", "Coastline"}, ValueKind::Double, 1, "km", 1.0, false, {},
-                     "Geography", {}, false};
+                     "Geography", {}, false, {}, false, {}};
     ColumnSpec capital{"Capital", {"Government", "Capital", "name"}, ValueKind::Text, 0, {}, 1.0, false, {},
-                       "Overview", {}, false};
+                       "Overview", {}, false, {}, false, {}};
     const ColumnCatalog catalog({capital, area, water, coast}, {"Overview", "Geography"}, "Flag");
     QCOMPARE(TemplateWriter::render(catalog),
              QByteArray("!Overview\r\n\r\nCapital|0||\r\n!Geography\r\n\r\n~Area\r\nTotal area|0|sq km|\r\n"
@@ -546,18 +565,29 @@ void FactbookImporterTest::unitChoice_data()
     const QList<Unit> money{{1, ""}, {1e3, "thousand"}, {1e6, "million"}, {1e9, "billion"}, {1e12, "trillion"}};
     const QList<Unit> energy{{1, "kWh"}, {1e3, "thousand kWh"}, {1e6, "million kWh"}, {1e9, "billion kWh"}};
     const QList<Unit> people{{1, "people"}};
-    QTest::newRow("small beside large: decimals keep two digits")
-        << money << QList<double>{430800, 3.251e12} << 0 << "billion" << 5;
-    QTest::newRow("a value with one digit keeps it") << money << QList<double>{3000, 19.08e12} << 0 << "billion" << 6;
-    QTest::newRow("six digits at most") << energy << QList<double>{1.054e12} << 0 << "billion kWh" << 0;
+    const QList<Unit> ratio{{1, "male(s)/female"}};
+    const QList<Unit> percent{{1, "%"}};
+    // A value that cannot show at the chosen decimals is stored as "<1"
+    // rather than widen the large ones past seven digits or pad them.
+    QTest::newRow("small beside large: below the resolution")
+        << money << QList<double>{430800, 3.251e12} << 0 << "billion" << 0;
+    // The fewest digits that keep every digit the data give: "1,054 billion kWh".
+    QTest::newRow("fewest digits") << energy << QList<double>{1.054e12} << 0 << "billion kWh" << 0;
     QTest::newRow("no larger unit") << people << QList<double>{48, 7256490011} << 0 << "people" << 0;
-    QTest::newRow("999,999 still fits") << money << QList<double>{999999} << 0 << "" << 0;
-    QTest::newRow("1,000,000 does not") << money << QList<double>{1e6} << 0 << "thousand" << 0;
-    QTest::newRow("rounding up to seven digits") << money << QList<double>{999999.6} << 0 << "thousand" << 0;
-    QTest::newRow("the least decimals") << QList<Unit>{{1, "%"}} << QList<double>{0.5, 100} << 2 << "%" << 2;
-    QTest::newRow("decimals from the smallest") << QList<Unit>{{1, "%"}} << QList<double>{0.01, -2.95} << 0 << "%"
-                                                << 2;
-    QTest::newRow("zero needs none") << money << QList<double>{0, 5e6} << 0 << "thousand" << 0;
+    QTest::newRow("9,999,999 still fits") << money << QList<double>{9999999} << 0 << "" << 0;
+    QTest::newRow("ten million") << money << QList<double>{1e7} << 0 << "million" << 0;
+    QTest::newRow("a decimal rather than eight digits") << money << QList<double>{9999999.6} << 0 << "" << 1;
+    QTest::newRow("the least decimals") << percent << QList<double>{0.5, 100} << 2 << "%" << 2;
+    QTest::newRow("decimals from the smallest") << percent << QList<double>{0.01, -2.95} << 0 << "%" << 2;
+    QTest::newRow("zero needs none") << money << QList<double>{0, 5e6} << 0 << "million" << 0;
+    QTest::newRow("two decimals where most have them") << ratio << QList<double>{1.05, 0.98, 1.1} << 0
+                                                         << "male(s)/female" << 2;
+    // Two zero decimals on a quarter of the values would pad the column.
+    QTest::newRow("not padded") << percent << QList<double>{12.25, 40.5, 50.5, 60} << 0 << "%" << 1;
+    QTest::newRow("tiny beside huge, not padded") << money << QList<double>{17.42e12, 29730} << 0 << "billion" << 0;
+    // 0.0297 at two decimals would keep one digit on every value: coarse.
+    QTest::newRow("not coarse") << percent << QList<double>{0.0297, 0.0451, 0.0123} << 0 << "%" << 3;
+    QTest::newRow("at most three decimals") << percent << QList<double>{0.00012, 0.5} << 0 << "%" << 1;
     QTest::newRow("no values") << money << QList<double>{} << 1 << "" << 1;
 }
 
@@ -571,15 +601,175 @@ void FactbookImporterTest::unitChoice()
     const UnitChoice choice = UnitChooser::choose(units, values, minimum);
     QCOMPARE(choice.unit.trailer, trailer);
     QCOMPARE(choice.precision, precision);
-    // Every non-zero value keeps two digits (or all it has), none shows more than six before the point.
+    // At most three decimals; no padded or coarse column; none wider than
+    // seven digits unless no larger unit is left; no non-zero value shown as
+    // zero: it is below the resolution and stored as a text that says so.
+    QVERIFY(choice.precision <= 3);
+    QVERIFY(!choice.reading.isCoarse());
+    QVERIFY(!choice.reading.isPadded() || choice.precision == minimum);
     for (const double value : values) {
-        const QString shown = QString::number(std::fabs(value) / choice.unit.factor, 'f', choice.precision);
-        QVERIFY2(shown.section(u'.', 0, 0).size() <= 6 || choice.unit.trailer == units.last().trailer,
-                 qPrintable(shown));
-        // Two significant digits: off by at most half a unit of the second.
         const double exact = std::fabs(value) / choice.unit.factor;
-        QVERIFY2(std::fabs(shown.toDouble() - exact) <= 0.05 * exact, qPrintable(shown));
+        const QString shown = QString::number(exact, 'f', choice.precision);
+        QVERIFY2(shown.section(u'.', 0, 0).size() <= 7 || choice.unit.trailer == units.last().trailer,
+                 qPrintable(shown));
+        if (value != 0 && shown.toDouble() == 0)
+            QVERIFY2(UnitChooser::belowResolution(value / choice.unit.factor, choice.precision), qPrintable(shown));
     }
+}
+
+ImportSummary FactbookImporterTest::importFinalEdition()
+{
+    const QDir root(QDir(m_temp->path()).filePath(QStringLiteral("final")));
+    // Years as keys, notes as plain strings, HTML in the texts; "total " with a blank.
+    const QList<QPair<QString, QByteArray>> files{
+        {"europe/fr.json", R"json({
+ "Introduction": {"Background": {"text": "<p>France is <em>one</em> of the oldest &amp; largest.</p><br><br>Second&nbsp;part &lt;b&gt;."}},
+ "Geography": {
+  "Area": {"total ": {"text": "643,801 sq km ; 551,500 sq km (metropolitan France)"}, "note": "<strong>note:</strong> overseas"},
+  "Coastline": {"total": {"text": "4,853 km"}, "metropolitan France": {"text": "3,427 km"}},
+  "Climate": {"metropolitan France": {"text": "cool winters"}, "French Guiana": {"text": "tropical"}},
+  "Land boundaries": {"metropolitan France - total": {"text": "2,751 km"}, "French Guiana - total": {"text": "1205 km"},
+                      "border countries": {"text": "Andorra 55 km"}}},
+ "People and Society": {"Population": {"total": {"text": "68,512,806 (2025 est.)"}, "male": {"text": "33,627,639"}}},
+ "Government": {"Country name": {"conventional long form": {"text": "French Republic"},
+                                 "conventional short form": {"text": "France"},
+                                 "local long form": {"text": "R&eacute;publique fran&ccedil;aise"}},
+                "Capital": {"name": {"text": "Paris"}}, "Independence": {"text": "843"}},
+ "Economy": {"Real GDP (purchasing power parity)": {
+   "Real GDP (purchasing power parity) 2023": {"text": "$3.689 trillion (2023 est.)"},
+   "Real GDP (purchasing power parity) 2024": {"text": "$3.732 trillion (2024 est.)"},
+   "note": "<b>note:</b> data in 2021 dollars"},
+  "Budget": {"revenues": {"text": "$1.29 trillion (2023 est.)"}}},
+ "Communications": {"Internet country code": {"text": "metropolitan France - .fr"}}})json"},
+        {"australia-oceania/wf.json", R"json({
+ "Government": {"Country name": {"conventional short form": {"text": "Wallis and Futuna"}},
+                "Dependency status": {"text": "overseas collectivity of France"}},
+ "People and Society": {"Population": {"total": {"text": "15,851 (2025 est.)"}}},
+ "Economy": {"Budget": {"revenues": {"text": "$29,730 (2005)"}}}})json"},
+        {"north-america/us.json", R"json({
+ "Government": {"Country name": {"conventional long form": {"text": "United States of America"},
+                                 "conventional short form": {"text": "United States"},
+                                 "abbreviation": {"text": "US or USA"}},
+                "Independence": {"text": "4 July 1776"}}})json"},
+        {"central-america-n-caribbean/st.json", R"json({
+ "Government": {"Country name": {"conventional short form": {"text": "Saint Lucia"}}, "Independence": {"text": "1979"}}})json"},
+        {"antarctica/ay.json", R"json({
+ "Government": {"Country name": {"conventional short form": {"text": "Antarctica"}},
+                "Government type": {"text": "the <strong>Antarctic Treaty</strong>"}}})json"},
+        {"europe/ee.json", R"json({
+ "Government": {"Union name": {"conventional long form": {"text": "European Union"}, "abbreviation": {"text": "EU"}}}})json"},
+        {"oceans/zn.json", R"json({
+ "Introduction": {"Background": {"text": "The Pacific Ocean is the largest of the world's five ocean basins (followed by the Atlantic Ocean)."}},
+ "Geography": {"Area": {"total ": {"text": "168.723 million sq km"}}},
+ "Government": {"Country name": {"etymology": {"text": "named by MAGELLAN"}}}})json"},
+        {"world/xx.json", R"json({"Geography": {"Area": {"total": {"text": "510.072 million sq km"}}}})json"},
+    };
+    for (const auto &[relative, json] : files)
+        writeFile(root.filePath(relative), json);
+    ImportOptions options;
+    options.factbookFolder = root.path();
+    options.outputFolder = m_output.path();
+    return FactbookImporter(ColumnCatalog::factbook()).run(options);
+}
+
+void FactbookImporterTest::finalEdition_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    // Split facts give their total, or their parts one per paragraph.
+    QTest::newRow("split: total part") << "fr" << "Coastline" << "4853.0";
+    QTest::newRow("split: first number, key with a blank") << "fr" << "Total area" << "643801.0";
+    // Parts in the order of their names (the JSON reader keeps no other).
+    QTest::newRow("split: text parts") << "fr" << "Climate" << "French Guiana: tropical\r\nmetropolitan France: cool winters";
+    QTest::newRow("split: population total") << "fr" << "Population" << "68512806.0";
+    QTest::newRow("split: the sum of totals by part") << "fr" << "Land boundaries" << "3956.0";
+    // Several years: the newest, and its year beside it.
+    QTest::newRow("years: newest value") << "fr" << "GDP (PPP)" << "3732";
+    QTest::newRow("years: its year, then the earlier ones") << "fr" << "GDP (PPP) year"
+                                                             << "2024; 2023: $3.689 trillion";
+    QTest::newRow("years: none where not given") << "wf" << "GDP (PPP) year" << "NULL";
+    // Too small for the column's decimals: never zero.
+    QTest::newRow("below the resolution") << "wf" << "Revenues" << "<1";
+    QTest::newRow("above it") << "fr" << "Revenues" << "1290";
+    // Kinds from the Factbook's own data.
+    QTest::newRow("kind: sovereign") << "fr" << "EntityKind" << "sovereign";
+    QTest::newRow("kind: dependency") << "wf" << "EntityKind" << "dependency";
+    QTest::newRow("kind: other") << "ay" << "EntityKind" << "other";
+    QTest::newRow("kind: union") << "ee" << "EntityKind" << "aggregate";
+    QTest::newRow("kind: world") << "xx" << "EntityKind" << "aggregate";
+    QTest::newRow("kind: ocean") << "zn" << "EntityKind" << "ocean";
+    // Names: HTML decoded, abbreviations apart, Saints also as St.
+    QTest::newRow("names: local, decoded") << "fr" << "OtherNames" << "République française";
+    QTest::newRow("names: abbreviations") << "us" << "OtherNames" << "US; USA; US or USA; America";
+    QTest::newRow("names: St for Saint") << "st" << "OtherNames" << "St Lucia; St. Lucia";
+    QTest::newRow("names: an ocean names itself in its description") << "zn" << "CountryNameShort" << "Pacific Ocean";
+    QTest::newRow("names: the World") << "xx" << "CountryNameShort" << "World";
+    QTest::newRow("names: a union") << "ee" << "CountryNameShort" << "European Union";
+}
+
+void FactbookImporterTest::finalEdition()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    const ImportSummary summary = importFinalEdition();
+    QVERIFY(summary.newerLayout);
+    QCOMPARE(value(code, column), stored);
+    // Named from the newest estimate year of the data, whatever the clock says.
+    QCOMPARE(summary.edition, "The World Factbook, 2025 edition");
+    const QByteArray text = readFile(m_output.filePath("template.txt"));
+    QVERIFY2(text.contains("\r\nGDP (PPP)|0|billion|\r\nGDP (PPP) year|0||\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nRevenues|0|billion|\r\n"), text.constData());
+    // The 2015 layout's facts that no entity gives here add no empty rows.
+    QVERIFY(!text.contains("\r\nRoadways|"));
+    QVERIFY(summary.columnsLeftOut.contains("Roadways"));
+}
+
+void FactbookImporterTest::htmlBecomesPlainText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("emphasis dropped") << "<strong>note:</strong> <em>Francia</em>" << "note: Francia";
+    QTest::newRow("breaks: one paragraph break") << "a <br><br> b<br/>c" << "a\r\nb\r\nc";
+    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>" << "one\r\ntwo";
+    QTest::newRow("entities") << "R&eacute;publique &amp; C&ocirc;te &#233;&#xE9; &rsquo;" << "République & Côte éé \u2019";
+    QTest::newRow("escaped tag stays visible") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
+    QTest::newRow("unknown entity kept") << "a &bogus; b" << "a &bogus; b";
+    QTest::newRow("control character refused") << "a&#7;b" << "a&#7;b";
+    QTest::newRow("no-break space") << "a&nbsp;b" << "a b";
+    QTest::newRow("less-than in a text") << "<1% of GDP" << "<1% of GDP";
+    QTest::newRow("breaks at the ends") << "<br>a<br>" << "a";
+}
+
+void FactbookImporterTest::htmlBecomesPlainText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
+    QCOMPARE(HtmlText::toPlain(html), plain);
+    // No tag is ever left.
+    QVERIFY(!QRegularExpression("<[A-Za-z/][^<>]*>").match(HtmlText::toPlain(html)).hasMatch()
+            || html.contains("&lt;"));
+}
+
+void FactbookImporterTest::belowResolutionText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three decimals") << 0.0004 << 3 << "<0.001";
+    QTest::newRow("none") << 0.3 << 0 << "<1";
+    QTest::newRow("below zero") << -0.004 << 2 << ">-0.01";
+}
+
+void FactbookImporterTest::belowResolutionText()
+{
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QVERIFY(UnitChooser::belowResolution(value, precision));
+    QVERIFY(!UnitChooser::belowResolution(value * 2, precision));
+    QCOMPARE(UnitChooser::belowResolutionText(value, precision), text);
 }
 
 void FactbookImporterTest::unitsFollowTheValues()
@@ -594,12 +784,14 @@ void FactbookImporterTest::unitsFollowTheValues()
                  {"Energy/Carbon dioxide emissions from consumption of energy", "5.402 billion Mt (2012 est.)"}});
     import();
     const QByteArray text = readFile(m_output.filePath("template.txt"));
-    QVERIFY2(text.contains("\r\nRevenues|5|billion|\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nCO2 emissions|4|million tonnes|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nRevenues|0|billion|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nCO2 emissions|1|thousand tonnes|\r\n"), text.constData());
     QVERIFY2(text.contains("\r\nTotal area|0|sq km|\r\n"), text.constData());
-    QCOMPARE(value("tl", "Revenues").toDouble(), 0.0004308);
+    // Too small for the column's decimals: a text that says so, never zero.
+    QCOMPARE(value("tl", "Revenues"), "<1");
     QCOMPARE(value("us", "Revenues").toDouble(), 3251.0);
-    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 0.00352);
+    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 3.52);
+    QCOMPARE(value("us", "CO2 emissions").toDouble(), 5402000.0);
     QCOMPARE(value("au", "Revenues"), "-1"); // not given: NA, never scaled
 }
 
@@ -614,7 +806,8 @@ void FactbookImporterTest::paragraphs_data()
     QTest::newRow("memo: line breaks") << memo << "a 1%\nb 2%\r\n\r\nc" << "a 1%\r\nb 2%\r\nc";
     QTest::newRow("memo: one paragraph") << memo << "  just   one " << "just one";
     QTest::newRow("text: one line") << line << "a ++ b. ++ c" << "a; b. c";
-    QTest::newRow("text: line break") << line << "a\nb" << "a b";
+    // A line break in a one-line text is a paragraph break (the newer layout's <br>).
+    QTest::newRow("text: line break") << line << "a\nb" << "a\r\nb";
 }
 
 void FactbookImporterTest::paragraphs()

@@ -3,7 +3,9 @@
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +120,72 @@ private slots:
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
         QVERIFY(w.picPicture->isVisibleTo(&w));
         QCOMPARE(w.imgPicture->pixmap().size(), QSize(60, 40));
+    }
+
+    // The final edition's layout as the viewer shows it: plain texts, the
+    // newest year's figure with its year, words where the Factbook gives words.
+    void viewerShowsTheFinalEdition()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir source;
+        QVERIFY(source.isValid());
+        QDir root(source.path());
+        QVERIFY(root.mkpath("factbook/europe") && root.mkpath("factbook/antarctica"));
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(root.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("factbook/europe/mn.json", R"json({
+ "Introduction": {"Background": {"text": "<p>Founded in 1215 &ndash; <em>a</em> principality.</p><br><br>Second."}},
+ "Government": {"Country name": {"conventional short form": {"text": "Monaco"}}, "Independence": {"text": "1419"}},
+ "People and Society": {"Population": {"total": {"text": "32,047 (2025 est.)"}}},
+ "Economy": {"Real GDP (purchasing power parity)": {
+   "Real GDP (purchasing power parity) 2024": {"text": "$8.924 billion (2024 est.)"},
+   "Real GDP (purchasing power parity) 2023": {"text": "$8.749 billion (2023 est.)"},
+   "note": "<b>note:</b> data in 2021 dollars"}}})json"));
+        QVERIFY(write("factbook/antarctica/ay.json", R"json({
+ "Government": {"Country name": {"conventional short form": {"text": "Antarctica"}}},
+ "People and Society": {"Population": {"total": {"text": "no permanent inhabitants"}}}})json"));
+
+        MainWindowFixture f;
+        ImportOptions options;
+        options.factbookFolder = root.filePath("factbook");
+        options.outputFolder = f.dir.path();
+        QVERIFY(FactbookImporter(ColumnCatalog::factbook()).run(options).newerLayout);
+
+        frmMain &w = f.start();
+        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+        const auto rowsOf = [&w] {
+            QStringList rows;
+            for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
+                rows << w.lvwInfo->topLevelItem(i)->text(0).trimmed() + '=' + w.lvwInfo->topLevelItem(i)->text(1);
+            return rows;
+        };
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Antarctica]"));
+        w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(1));
+        w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(1));
+        QVERIFY2(rowsOf().contains("Background=Founded in 1215 \u2013 a principality.\r\nSecond. "),
+                 qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2025 edition "), qPrintable(rowsOf().join(" | ")));
+        // A copied, exported or printed page names that edition as its source.
+        if (!f.showActive())
+            qWarning("main window not active");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w.tvwCountry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0),
+                 QStringLiteral("Monaco\tSource: The World Factbook, 2025 edition"));
+        w.TabStrip1->setSelectedIndex(3);
+        QVERIFY2(rowsOf().contains("Population=32,047 people"), qPrintable(rowsOf().join(" | ")));
+        w.TabStrip1->setSelectedIndex(4);
+        // One value: the fewest decimals that keep its digits.
+        QVERIFY2(rowsOf().contains("GDP (PPP)=$8,924 million"), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("GDP (PPP) year=2024; 2023: $8.749 billion "), qPrintable(rowsOf().join(" | ")));
+        // The words the Factbook gives, not NA.
+        w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(0));
+        w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(0));
+        w.TabStrip1->setSelectedIndex(3);
+        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants people"), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 };
 

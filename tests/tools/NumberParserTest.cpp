@@ -50,6 +50,8 @@ void NumberParserTest::parse_data()
     QTest::newRow("NA percent") << "NA% (2012)" << K::NotAvailable << 0.0 << "%";
     QTest::newRow("NA with unit") << "NA bbl (1 January 2015 est.)" << K::NotAvailable << 0.0 << "bbl";
 
+    // The final edition sometimes puts the estimate's year first.
+    QTest::newRow("year first") << "(2017 est.) 77.9" << K::Number << 77.9 << "";
     QTest::newRow("no number: word") << "uninhabited" << K::NoNumber << 0.0 << "";
     QTest::newRow("no number: see entry") << "see entry for West Bank" << K::NoNumber << 0.0 << "";
     QTest::newRow("no number: qualified") << "less than 1 (2014 est.)" << K::NoNumber << 0.0 << "";
@@ -95,7 +97,11 @@ void NumberParserTest::convert_data()
     row("NA in a column that can be negative", K::Double, true, 1, "NA", true, "NA", O::NotAvailable);
     row("NA in a whole-number column", K::Short, false, 1, "NA", true, -1, O::NotAvailable);
     row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailable);
-    row("no number", K::Double, false, 1, "uninhabited", true, -1.0, O::NoNumber);
+    // Words are the fact: shown as the Factbook gives them, never as NA.
+    row("no number", K::Double, false, 1, "uninhabited", true, "uninhabited", O::NoNumber);
+    row("no number, note dropped", K::Double, false, 1, "less than 1 (2014 est.)", true, "less than 1", O::NoNumber);
+    row("no number, leading note dropped", K::Double, false, 1, "(2024 est.) less than 1", true, "less than 1",
+        O::NoNumber);
     row("missing entry", K::Double, false, 1, "", false, -1.0, O::Missing);
     row("missing entry, can be negative", K::Double, true, 1, "", false, "NA", O::Missing);
     row("scaled to the column's unit", K::Double, false, 1e6, "68.02 billion kWh", true, 68020.0, O::Number);
