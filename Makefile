@@ -11,7 +11,7 @@ FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_pict
 JOBS ?= $(shell nproc)
 FACTBOOK ?=
 
-.PHONY: all deps configure build build-run run test test-asan bench install clean
+.PHONY: all deps configure build build-run data run test test-asan bench install clean
 
 all: build
 
@@ -33,7 +33,13 @@ run: build-run
 	@bash scripts/install-deps.sh --run
 	@FACTBOOK="$(FACTBOOK)" bash scripts/run.sh $(BUILD_DIR)
 
-test: build
+# The real data beside the viewer, as `make run` prepares them; the tests of
+# the real editions read them.
+data: build-run
+	@bash scripts/install-deps.sh --run
+	@FACTBOOK="$(FACTBOOK)" bash scripts/prepare-data.sh $(BUILD_DIR) $(BUILD_DIR)/run
+
+test: build data
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
