@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
           sqlite3 xvfb xauth x11-utils imagemagick
-          openbox xdotool xclip mdbtools-dev libglib2.0-dev pkg-config strace)
+          openbox xdotool xclip mdbtools-dev libglib2.0-dev pkg-config strace
+          iso-codes)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
 fi

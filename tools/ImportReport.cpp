@@ -21,6 +21,12 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     text += QStringLiteral("Numbers not given:   %1 (shown as NA)\n").arg(summary.valuesNotAvailable);
     text += QStringLiteral("Texts not given:     %1 (left empty)\n").arg(summary.valuesEmpty);
     text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
+    if (!summary.shapeTable.isEmpty()) {
+        text += QStringLiteral("Map shapes:          %1 outlines, %2 markers of %3\n")
+                        .arg(summary.shapeOutlines).arg(summary.shapeMarkers).arg(summary.entities);
+        if (!summary.shapesFarFromPlace.isEmpty())
+            text += QStringLiteral("Away from their own coordinates: %1\n").arg(summary.shapesFarFromPlace.join(QStringLiteral(", ")));
+    }
     int minusOne = 0;
     for (const ColumnStatistics &column : summary.columnStatistics)
         minusOne += column.minusOne;
