@@ -253,6 +253,7 @@ void ToolMenus::rank()
                 m_window.activateWindow();
             }
         });
+        emit rankOpened(window);
         window->show();
     });
 }

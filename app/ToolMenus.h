@@ -13,6 +13,7 @@ class QMenu;
 class QTreeWidgetItem;
 class clsFieldEl;
 class frmMain;
+class frmRank;
 struct Platform;
 
 // The Edit and View menus and the list's context menu: finding a country,
@@ -35,6 +36,10 @@ public:
 
     // Selects the country's node and builds its page as a click on it does.
     void showCountry(QTreeWidgetItem *node);
+
+signals:
+    // A Rank window, before it is first shown.
+    void rankOpened(frmRank *window);
 
 private:
     void createMenus();

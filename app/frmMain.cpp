@@ -15,6 +15,7 @@
 #include "app/TabHeaders.h"
 #include "app/TabStrip.h"
 #include "app/ToolMenus.h"
+#include "app/MapActions.h"
 #include "app/PageRowText.h"
 #include "app/WaitCursor.h"
 #include "app/Twips.h"
@@ -87,6 +88,7 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
     m_tools = new ToolMenus(*this, m_globals, m_platform);
+    new MapActions(*this, m_globals, *m_tools);
 }
 
 frmMain::~frmMain() = default;

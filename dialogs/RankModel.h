@@ -13,6 +13,7 @@ public:
 
     RankModel(FieldRanking ranking, QObject *parent = nullptr);
 
+    const FieldRanking &ranking() const { return m_ranking; }
     const RankedCountry &country(int row) const { return m_ranking.countries().at(row); }
     // The value as the page shows it.
     QString valueText(int row) const;

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -48,6 +49,18 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     if (current >= 0)
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
     resize(560, 520);
+}
+
+void frmRank::setMapView(QWidget *view)
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splRank"));
+    layout()->replaceWidget(lvwRank, splitter);
+    splitter->addWidget(lvwRank);
+    splitter->addWidget(view);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({460, 640});
+    resize(std::max(width(), 1120), std::max(height(), 560));
 }
 
 void frmRank::showEvent(QShowEvent *event)

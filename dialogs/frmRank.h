@@ -23,6 +23,8 @@ public:
 
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }
+    // Shows `view` (the ranking as a map) beside the list.
+    void setMapView(QWidget *view);
 
 signals:
     void countryChosen(const QVariant &id);

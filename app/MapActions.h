@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class Globals;
+class MapGeometry;
+class QAction;
+class QTreeWidgetItem;
+class ToolMenus;
+class frmMain;
+class frmMap;
+class frmRank;
+
+// View > Map, the map window that follows the main window's selection, and
+// the map of a ranking in each Rank window. The shapes are read once per
+// database file and shared by every view.
+class MapActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    MapActions(frmMain &window, Globals &globals, ToolMenus &tools);
+
+    QAction *mnuViewMap;
+    frmMap *mapWindow() const;
+
+    // The shapes of the current database, read when it changed. Throws the
+    // database's errors.
+    std::shared_ptr<const MapGeometry> geometry();
+
+private:
+    void openMap();
+    void follow();
+    void addChoropleth(frmRank *window);
+    void choose(qint32 id);
+    QTreeWidgetItem *nodeOfId(qint32 id) const;
+    QString nameOf(qint32 id) const;
+
+    frmMain &m_window;
+    Globals &m_globals;
+    ToolMenus &m_tools;
+    QPointer<frmMap> m_map;
+    std::shared_ptr<const MapGeometry> m_geometry;
+    QString m_loadedPath;
+    QDateTime m_loadedStamp;
+    qint64 m_loadedSize = -1;
+};

@@ -1,0 +1,114 @@
+#include "dialogs/frmMap.h"
+
+#include "app/ShownText.h"
+#include "dialogs/ScreenCentre.h"
+
+#include <QShowEvent>
+
+#include <algorithm>
+#include <QVBoxLayout>
+
+frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_geometry(std::move(geometry)), m_nameOf(std::move(nameOf))
+{
+    setObjectName(QStringLiteral("frmMap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Map"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    if (!m_geometry || !m_geometry->available()) {
+        lblNoShapes = new QLabel(
+                QStringLiteral("This database holds no map shapes, so no country can be shown on the map.\n"
+                               "Import the World Factbook again with the world atlas to add them."),
+                this);
+        lblNoShapes->setObjectName(QStringLiteral("lblNoShapes"));
+        lblNoShapes->setAlignment(Qt::AlignCenter);
+        lblNoShapes->setWordWrap(true);
+        lblNoShapes->setMargin(24);
+        layout->addWidget(lblNoShapes);
+        resize(480, 200);
+        return;
+    }
+
+    picMap = new MapCanvas(m_geometry, this);
+    picMap->setObjectName(QStringLiteral("picMap"));
+    picMap->setAccessibleName(QStringLiteral("Map"));
+    picMap->setFocusPolicy(Qt::StrongFocus);
+    picMap->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
+    layout->addWidget(picMap);
+
+    picWorld = new MapCanvas(m_geometry, picMap);
+    picWorld->setObjectName(QStringLiteral("picWorld"));
+    picWorld->setAccessibleName(QStringLiteral("World"));
+    picWorld->setBordered(true);
+    picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
+
+    for (MapCanvas *canvas : {picMap, picWorld})
+        connect(canvas, &MapCanvas::placeClicked, this, [this](qint32 id) {
+            if (id != m_shown)
+                emit countryChosen(id);
+        });
+    resize(900, 560);
+}
+
+QString frmMap::describe(qint32 id) const
+{
+    const QString name = m_nameOf ? m_nameOf(id) : QString();
+    const MapPlace *place = m_geometry->map().place(id);
+    if (name.isEmpty())
+        return QStringLiteral("The world");
+    if (!place)
+        return QStringLiteral("%1: not on the map").arg(name);
+    switch (place->kind) {
+    case CountryShape::Kind::World:
+        return QStringLiteral("%1: the whole world").arg(name);
+    case CountryShape::Kind::Members:
+        return QStringLiteral("%1: its %2 member countries").arg(name).arg(place->members.size());
+    default:
+        break;
+    }
+    return place->region.isEmpty() ? name : QStringLiteral("%1, in %2").arg(name, place->region);
+}
+
+void frmMap::showCountry(qint32 id)
+{
+    m_shown = id;
+    const QString name = m_nameOf ? m_nameOf(id) : QString();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Map") : ShownText::bounded(QStringLiteral("Map - ") + name));
+    if (!picMap)
+        return;
+    const QRectF region = m_geometry->map().regionOf(id);
+    picMap->setRegion(region);
+    picMap->setSelected(id);
+    picMap->setAccessibleDescription(describe(id));
+    picWorld->setSelected(id);
+    picWorld->setFrame(region);
+    // The inset only helps when the view is not the world already.
+    picWorld->setVisible(region != WorldMap::world());
+}
+
+void frmMap::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    centreOnScreen(*this);
+    placeInset();
+}
+
+void frmMap::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeInset();
+}
+
+void frmMap::placeInset()
+{
+    if (!picWorld)
+        return;
+    const int width = std::clamp(picMap->width() / 4, 120, 260);
+    const int height = width / 2;
+    picWorld->setGeometry(8, picMap->height() - height - 8, width, height);
+}

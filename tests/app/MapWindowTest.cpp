@@ -1,0 +1,233 @@
+#include "app/CountryList.h"
+#include "core/ShapeBlob.h"
+#include "core/ShapeReader.h"
+#include "dialogs/ChoroplethView.h"
+#include "dialogs/frmMap.h"
+#include "dialogs/frmRank.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const char *const Countries = R"(
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT, Land DOUBLE);
+insert into tbl_Country values (1, 'France', 'French Republic', '', 'Paris', 543965);
+insert into tbl_Country values (2, 'Japan', 'Japan', '', 'Tokyo', 364485);
+insert into tbl_Country values (3, 'Spain', 'Kingdom of Spain', '', 'Madrid', 498980);
+insert into tbl_Country values (4, 'Tokelau', 'Tokelau', '', 'none', 10);
+insert into tbl_Country values (5, 'World', 'World', '', '', null);
+insert into tbl_Country values (6, 'Pacific Ocean', 'Pacific Ocean', '', '', -1);
+insert into tbl_Country values (7, 'Portugal', 'Portuguese Republic', '', 'Lisbon', 91470);
+)";
+
+const QStringList Template{"!Overview", "", "Capital|0||", "Land|0|sq km|", "!Flag"};
+
+QByteArray box(double west, double south, double east, double north)
+{
+    GeoRing ring{{west, south}, {east, south}, {east, north}, {west, north}};
+    return ShapeBlob::encode({GeoPolygon{{ring}}});
+}
+
+QString shapesSql()
+{
+    return QString::fromLatin1(ShapeReader::CreateStatement) + QStringLiteral(";")
+         + QStringLiteral(
+                   "insert into tbl_Shape values (1, 'outline', 46, 2, 48.87, 2.33, null, null, x'%1', 'Europe');"
+                   "insert into tbl_Shape values (2, 'outline', 36, 138, 35.68, 139.75, null, null, x'%2', 'Asia');"
+                   "insert into tbl_Shape values (3, 'outline', 40, -4, 40.4, -3.7, null, null, x'%3', 'Europe');"
+                   "insert into tbl_Shape values (4, 'marker', -9, -172, null, null, null, null, null, 'Oceania');"
+                   "insert into tbl_Shape values (5, 'world', null, null, null, null, null, null, null, null);"
+                   "insert into tbl_Shape values (6, 'marker', 0, -160, null, null, 112, null, null, null);"
+                   "insert into tbl_Shape values (7, 'outline', 39.5, -8, 38.7, -9.1, null, null, x'%4', 'Europe');")
+                   .arg(QString::fromLatin1(box(-4.5, 43.5, 7.5, 50.5).toHex()),
+                        QString::fromLatin1(box(130, 31, 145, 45).toHex()),
+                        QString::fromLatin1(box(-7, 36, 3, 43.4).toHex()),
+                        QString::fromLatin1(box(-9.5, 37, -7.2, 42).toHex()));
+}
+
+QTreeWidgetItem *node(frmMain &w, const QString &text)
+{
+    return w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
+}
+
+void clickNode(frmMain &w, const QString &text)
+{
+    QTreeWidgetItem *item = node(w, text);
+    QVERIFY2(item, qPrintable(text));
+    w.tvwCountry->scrollToItem(item);
+    QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(item).center());
+}
+
+QString pageValue(frmMain &w, const QString &field)
+{
+    const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
+    return row ? row->text(1) : QString();
+}
+
+} // namespace
+
+class MapWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static frmMain &startShown(MainWindowFixture &f, bool withShapes = true)
+    {
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        if (withShapes)
+            f.execSql(shapesSql());
+        frmMain &w = f.start();
+        if (!f.showActive())
+            qWarning("main window not active");
+        return w;
+    }
+
+    // View > Map by its key.
+    static frmMap *openMap(frmMain &w)
+    {
+        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *map = w.findChild<frmMap *>(QStringLiteral("frmMap"));
+        if (map && !QTest::qWaitForWindowExposed(map))
+            return nullptr;
+        return map;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void selectingInTheTreeHighlightsTheCountry()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QCOMPARE(w.findChild<QAction *>("mnuViewMap")->shortcut(), QKeySequence("Ctrl+Shift+M"));
+        // It opens on the selected country: the first in the list.
+        QCOMPARE(map->shownCountry(), 1);
+
+        clickNode(w, "Japan");
+        QCOMPARE(map->shownCountry(), 2);
+        QCOMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
+        QCOMPARE(map->map()->accessibleDescription(), QStringLiteral("Japan, in Asia"));
+        // Japan is filled with the highlight, France is not.
+        const QImage shot = map->map()->grab().toImage();
+        const QColor highlight = MapStyle::of(map->map()->palette()).highlight;
+        const QPoint japan = map->map()->pointOf(2);
+        QVERIFY(!japan.isNull());
+        const qreal ratio = shot.devicePixelRatio();
+        QCOMPARE(shot.pixelColor(japan * ratio), highlight);
+        // The region is Japan's, not the world.
+        QVERIFY(map->map()->scene().region.width() < WorldMap::world().width() / 2);
+        QVERIFY(map->inset()->isVisible());
+
+        // The world is the whole map, with nothing filled and no inset.
+        clickNode(w, "World");
+        QCOMPARE(map->map()->scene().region, WorldMap::world());
+        QVERIFY(!map->inset()->isVisible());
+    }
+
+    void clickOnTheMapBuildsThePage_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("an outline") << "France" << 1 << "Paris ";
+        QTest::newRow("a neighbour") << "Spain" << 3 << "Madrid ";
+    }
+    void clickOnTheMapBuildsThePage()
+    {
+        QFETCH(QString, country);
+        QFETCH(int, id);
+        QFETCH(QString, capital);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "Portugal");
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QCOMPARE(map->shownCountry(), 7);
+
+        const QPoint at = map->map()->pointOf(id);
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(map->map(), Qt::LeftButton, {}, at);
+        QCOMPARE(w.tvwCountry->selectedItems().value(0), node(w, country));
+        QCOMPARE(pageValue(w, "Capital"), capital);
+        QVERIFY(w.windowTitle().endsWith('[' + country + ']'));
+        QCOMPARE(map->shownCountry(), id);
+    }
+
+    void smallPlaceIsACircleThatCanBeClicked()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        clickNode(w, "Pacific Ocean");
+        const QPoint tokelau = map->map()->pointOf(4);
+        QVERIFY(!tokelau.isNull());
+        // A pixel off the centre still hits it.
+        QTest::mouseClick(map->map(), Qt::LeftButton, {}, tokelau + QPoint(2, 1));
+        QCOMPARE(pageValue(w, "Capital"), QStringLiteral("none "));
+        QCOMPARE(map->shownCountry(), 4);
+    }
+
+    void databaseWithoutShapesSaysSo()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f, false);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QVERIFY(map->notice() && map->notice()->isVisible());
+        QVERIFY(!map->map());
+        QVERIFY(f.reportedProcedures().isEmpty());
+        // The tree still drives the window without a fault.
+        clickNode(w, "Japan");
+        QCOMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
+        // Opening it again brings the same window forward.
+        QCOMPARE(openMap(w), map);
+    }
+
+    void choroplethPutsCountriesInTheirClasses()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+        QVERIFY(land);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        auto *view = rank->findChild<ChoroplethView *>();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(rank));
+        // Five values, each of its own class, smallest first; no value for
+        // the World and the ocean.
+        QCOMPARE(view->classes().count(), 5);
+        const QList<int> expected{4, 2, 3, 0, -1, -1, 1};
+        for (int id = 1; id <= 7; ++id)
+            QCOMPARE(view->classOfId(id), expected[id - 1]);
+        QCOMPARE(view->legendTexts(),
+                 QStringList({"10 sq km", "91,470 sq km", "364,485 sq km", "498,980 sq km", "543,965 sq km",
+                              "No value"}));
+        // The colours on screen are the classes'.
+        const QImage shot = view->map()->grab().toImage();
+        const MapStyle style = MapStyle::of(view->map()->palette());
+        const QPoint japan = view->map()->pointOf(2);
+        QVERIFY(!japan.isNull());
+        QCOMPARE(shot.pixelColor(japan * shot.devicePixelRatio()), style.classes[2]);
+
+        // A click on a country of the map builds its page in the main window.
+        const QPoint spain = view->map()->pointOf(3);
+        QVERIFY(!spain.isNull());
+        QTest::mouseClick(view->map(), Qt::LeftButton, {}, spain);
+        QCOMPARE(pageValue(w, "Capital"), QStringLiteral("Madrid "));
+    }
+};
+
+QTEST_MAIN(MapWindowTest)
+#include "MapWindowTest.moc"
