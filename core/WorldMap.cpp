@@ -106,7 +106,8 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
                 place.rings.append(std::move(projected));
             }
         }
-        if (!place.rings.isEmpty()) {
+        place.outlined = !place.rings.isEmpty();
+        if (place.outlined) {
             place.bounds = projectedBounds(place.rings.first());
             for (const QList<QPointF> &ring : std::as_const(place.rings))
                 place.bounds = place.bounds.united(projectedBounds(ring));
@@ -131,6 +132,14 @@ const MapPlace *WorldMap::place(qint32 id) const
 {
     const auto it = m_index.constFind(id);
     return it == m_index.constEnd() ? nullptr : &m_places[it.value()];
+}
+
+void WorldMap::releaseRings()
+{
+    for (MapPlace &place : m_places) {
+        place.rings.clear();
+        place.rings.squeeze();
+    }
 }
 
 QRectF WorldMap::world()

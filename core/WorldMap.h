@@ -15,7 +15,8 @@ struct MapPlace
 {
     qint32 id = 0;
     CountryShape::Kind kind = CountryShape::Kind::Marker;
-    QList<QList<QPointF>> rings;     // outlines and holes, filled even-odd
+    QList<QList<QPointF>> rings;     // outlines and holes, filled even-odd (until released)
+    bool outlined = false;           // has an outline of its own
     QRectF bounds;                   // of every ring; empty for a marker
     QRectF mainBounds;               // of the part with the capital, or the largest part
     bool small = false;              // under a degree across: drawn as a circle
@@ -36,6 +37,8 @@ public:
     bool available() const { return m_available; }
     const QList<MapPlace> &places() const { return m_places; }
     const MapPlace *place(qint32 id) const;
+    // Frees the outlines' points once a drawing of them has been made.
+    void releaseRings();
     // What a view shows to put the country in its region: the whole world
     // for the World, for a country without a shape and for an unknown Id.
     QRectF regionOf(qint32 id) const;

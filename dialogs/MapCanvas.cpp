@@ -111,7 +111,7 @@ QPoint MapCanvas::pointOf(qint32 id) const
         return {};
     const QTransform toDevice = MapGeometry::transform(m_scene.region, rect());
     QPointF at = MapGeometry::drawn(place->centre);
-    if (!MapPainter::drawnAsCircle(*place) && !place->rings.isEmpty()) {
+    if (!MapPainter::drawnAsCircle(*place) && place->outlined) {
         // The centre of a country's box may lie outside it (a crescent, a
         // lake): take the middle of the first run across its main part.
         const QRectF box = MapGeometry::drawn(place->mainBounds);

@@ -7,23 +7,51 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// The ring without the points that lie within `tolerance` of the last one
+// kept; a ring that would shrink below a triangle stays whole.
+QPolygonF simplified(const QPolygonF &ring, double tolerance)
+{
+    QPolygonF kept;
+    kept.reserve(ring.size() / 4 + 4);
+    for (const QPointF &p : ring) {
+        if (kept.isEmpty() || std::abs(p.x() - kept.last().x()) + std::abs(p.y() - kept.last().y()) > tolerance)
+            kept.append(p);
+    }
+    if (kept.size() < 4)
+        return ring;
+    kept.append(kept.first());
+    return kept;
+}
+
+} // namespace
+
 MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 {
     for (const MapPlace &place : m_map.places()) {
         if (place.rings.isEmpty())
             continue;
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
+        QPainterPath path, coarse, finer;
+        for (QPainterPath *each : {&path, &coarse, &finer})
+            each->setFillRule(Qt::OddEvenFill);
         for (const QList<QPointF> &ring : place.rings) {
             QPolygonF polygon;
             polygon.reserve(ring.size() + 1);
             for (const QPointF &p : ring)
                 polygon.append(drawn(p));
+            coarse.addPolygon(simplified(polygon, Tolerances[0]));
+            finer.addPolygon(simplified(polygon, Tolerances[1]));
             polygon.append(polygon.first());
             path.addPolygon(polygon);
         }
+        m_pathBounds.insert(place.id, path.controlPointRect());
         m_paths.insert(place.id, path);
+        m_simplified[0].insert(place.id, coarse);
+        m_simplified[1].insert(place.id, finer);
     }
+    // The points live on in the paths.
+    m_map.releaseRings();
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
     for (int lat = -90; lat <= 90; ++lat)
@@ -32,6 +60,15 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
         edge.append(drawn(EqualEarth::project(-180, lat)));
     m_globe.addPolygon(edge);
     m_globe.closeSubpath();
+}
+
+int MapGeometry::levelAt(double scale)
+{
+    // Under a pixel between the points left out, nobody sees them missing.
+    for (int level = 0; level < 2; ++level)
+        if (scale * Tolerances[level] < 1.0)
+            return level;
+    return 2;
 }
 
 QTransform MapGeometry::transform(const QRectF &region, const QRectF &target)
@@ -55,7 +92,7 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     qint32 nearest = 0;
     double best = pickRadius;
     for (const MapPlace &place : m_map.places()) {
-        const bool circle = place.small || (place.rings.isEmpty() && place.radius == 0
+        const bool circle = place.small || (!place.outlined && place.radius == 0
                                             && place.kind == CountryShape::Kind::Marker);
         if (!circle)
             continue;
@@ -68,7 +105,7 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     if (nearest != 0)
         return nearest;
     for (auto it = m_paths.cbegin(); it != m_paths.cend(); ++it)
-        if (it.value().controlPointRect().contains(at) && it.value().contains(at))
+        if (m_pathBounds.value(it.key()).contains(at) && it.value().contains(at))
             return it.key();
     if (!m_globe.contains(at))
         return 0;

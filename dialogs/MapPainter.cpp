@@ -72,7 +72,7 @@ bool MapPainter::drawnAsCircle(const MapPlace &place)
 {
     if (place.small)
         return true;
-    return place.rings.isEmpty() && place.kind == CountryShape::Kind::Marker && place.radius == 0;
+    return !place.outlined && place.kind == CountryShape::Kind::Marker && place.radius == 0;
 }
 
 QBrush MapPainter::landBrush(qint32 id, const MapScene &scene) const
@@ -100,10 +100,13 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     painter.drawPath(m_geometry.globe());
 
     const WorldMap &map = m_geometry.map();
+    // Only what the view shows, in as much detail as its scale can show.
+    const QRectF visible = toDevice.inverted().mapRect(target);
+    const int level = MapGeometry::levelAt(toDevice.m11());
     for (const MapPlace &place : map.places()) {
-        if (place.rings.isEmpty() || place.small)
+        if (!place.outlined || place.small || !m_geometry.pathBounds(place.id).intersects(visible))
             continue;
-        const QPainterPath path = m_geometry.path(place.id);
+        const QPainterPath path = m_geometry.path(place.id, level);
         const QBrush brush = landBrush(place.id, scene);
         painter.setBrush(brush);
         painter.drawPath(path);
@@ -120,7 +123,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
         if (!drawnAsCircle(place))
             continue;
         QBrush brush = landBrush(place.id, scene);
-        if (!scene.choropleth && place.rings.isEmpty())
+        if (!scene.choropleth && !place.outlined)
             brush = m_style.land;
         painter.setBrush(brush);
         painter.setPen(hairline(scene.choropleth && brush.color() == m_style.noValue ? m_style.noValueHatch
@@ -140,15 +143,15 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     painter.setClipRect(target, Qt::IntersectClip);
 
     auto fillPlace = [&](const MapPlace &shown, bool withCapital) {
-        if (!shown.rings.isEmpty() && !shown.small) {
+        if (shown.outlined && !shown.small) {
             painter.setTransform(toDevice * outer);
             painter.setPen(hairline(m_style.highlightBorder, 1.5));
             painter.setBrush(scene.choropleth ? QBrush(Qt::NoBrush) : QBrush(m_style.highlight));
-            painter.drawPath(m_geometry.path(shown.id));
+            painter.drawPath(m_geometry.path(shown.id, MapGeometry::levelAt(toDevice.m11())));
             painter.setTransform(outer);
         }
         const QPointF centre = toDevice.map(MapGeometry::drawn(shown.centre));
-        if (shown.radius > 0 && shown.rings.isEmpty()) {
+        if (shown.radius > 0 && !shown.outlined) {
             // An ocean: its area, then its centre.
             const double radius = toDevice.m11() * shown.radius;
             QColor wash = m_style.highlight;
@@ -161,7 +164,7 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
             painter.drawEllipse(centre, radius, radius);
             painter.restore();
         }
-        if (drawnAsCircle(shown) || (shown.radius > 0 && shown.rings.isEmpty())) {
+        if (drawnAsCircle(shown) || (shown.radius > 0 && !shown.outlined)) {
             // A ring around the circle so that a small place is found at once.
             painter.setPen(hairline(m_style.highlightBorder, 1.5));
             painter.setBrush(scene.choropleth ? QBrush(Qt::NoBrush) : QBrush(m_style.highlight));

@@ -55,6 +55,9 @@ if [[ -n "$folder" ]]; then
 fi
 
 "$bin/bench_figures" $folder 2> /dev/null | tail -n +2
+if [[ -n "$folder" ]]; then
+    "$bin/bench_map" "$folder" 2> /dev/null
+fi
 
 # The Jet reader against SQLite on the same table (the baseline), from the
 # shared Jet files.
