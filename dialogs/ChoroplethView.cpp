@@ -28,7 +28,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const MapStyle style = MapStyle::of(palette());
+        const MapStyle style = MapStyle::of(palette(), int(m_texts.size()) - 1);
         const int line = fontMetrics().height() + 4;
         const int swatch = fontMetrics().height() - 2;
         for (int i = 0; i < m_texts.size(); ++i) {
@@ -78,7 +78,7 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
     picChoropleth->setAccessibleDescription(
             QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
-    picChoropleth->setClasses(m_classOfId);
+    picChoropleth->setClasses(m_classOfId, m_classes.count());
     picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
     connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
         const auto it = m_indexOfId.constFind(id);

@@ -36,10 +36,12 @@ void MapCanvas::setSelected(qint32 id)
     update(); // the base layer stays
 }
 
-void MapCanvas::setClasses(const QHash<qint32, int> &classes)
+void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)
 {
     m_scene.choropleth = true;
     m_scene.classes = classes;
+    m_classCount = count;
+    m_style = MapStyle::of(palette(), m_classCount);
     invalidate();
 }
 
@@ -93,7 +95,7 @@ void MapCanvas::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        m_style = MapStyle::of(palette());
+        m_style = MapStyle::of(palette(), m_classCount);
         invalidate();
     }
 }

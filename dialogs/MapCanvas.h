@@ -22,7 +22,9 @@ public:
     const MapScene &scene() const { return m_scene; }
     void setRegion(const QRectF &region);
     void setSelected(qint32 id);
-    void setClasses(const QHash<qint32, int> &classes); // makes the view a choropleth
+    // Makes the view a choropleth of `count` classes.
+    void setClasses(const QHash<qint32, int> &classes, int count);
+    const MapStyle &style() const { return m_style; }
     void setFrame(const QRectF &frame);
     // A line around the view, for a view that lies over another.
     void setBordered(bool bordered) { m_bordered = bordered; }
@@ -57,6 +59,7 @@ private:
     QPixmap m_base;
     bool m_baseValid = false;
     bool m_bordered = false;
+    int m_classCount = 5;
     qint32 m_hovered = 0;
     std::function<QString(qint32)> m_describe;
 };

@@ -17,7 +17,7 @@ QPen hairline(const QColor &colour, double width = 1.0)
 
 } // namespace
 
-MapStyle MapStyle::of(const QPalette &palette)
+MapStyle MapStyle::of(const QPalette &palette, int classCount)
 {
     const bool dark = palette.color(QPalette::Window).lightness() < 128;
     MapStyle style;
@@ -43,7 +43,7 @@ MapStyle MapStyle::of(const QPalette &palette)
         style.noValueHatch = QColor(0xa8, 0xa8, 0xa8);
         style.frame = QColor(0xc0, 0x30, 0x00);
     }
-    style.classes = classColours(5, dark);
+    style.classes = classColours(classCount, dark);
     return style;
 }
 

@@ -27,7 +27,7 @@ struct MapStyle
     QColor background, sea, land, border, highlight, highlightBorder, capital, noValue, noValueHatch, frame;
     QList<QColor> classes;
 
-    static MapStyle of(const QPalette &palette);
+    static MapStyle of(const QPalette &palette, int classCount = 5);
     // The scale for `count` classes, lightest for the smallest values on a light palette.
     static QList<QColor> classColours(int count, bool dark);
 };

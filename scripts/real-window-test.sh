@@ -74,6 +74,17 @@ create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, Country
 insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna', 82445);
 insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200);
 insert into tbl_Country values (3, 'Cote d''Ivoire', 'Republic of Côte d''Ivoire', '', 'Yamoussoukro', 318003);
+insert into tbl_Country values (4, 'World', 'World', '', '', null);
+-- Where each lies on the map: boxes of about their size.
+CREATE TABLE tbl_Shape (Id INTEGER PRIMARY KEY, Kind TEXT NOT NULL, Latitude DOUBLE, Longitude DOUBLE,
+    CapitalLatitude DOUBLE, CapitalLongitude DOUBLE, Extent DOUBLE, Members TEXT, Outline BLOB, Region TEXT);
+insert into tbl_Shape values (1, 'outline', 47.3, 13.3, 48.2, 16.4, null, null,
+    x'4b534831010000000100000004000000f07e0e0000cd4600a0f0190000cd4600a0f01900a0c44a00f07e0e00a0c44a00', 'Europe');
+insert into tbl_Shape values (2, 'outline', 15, 19, 12.1, 15.0, null, null,
+    x'4b53483101000000010000000400000070991400b0710b00009f2400b0710b00009f2400b0db230070991400b0db2300', 'Africa');
+insert into tbl_Shape values (3, 'outline', 8, -5, 6.8, -5.3, null, null,
+    x'4b534831010000000100000004000000a0e0f2ffc0b60600702ffcffc0b60600702ffcffb0531000a0e0f2ffb0531000', 'Africa');
+insert into tbl_Shape values (4, 'world', null, null, null, null, null, null, null, null);
 SQL
 convert -size 90x60 xc:red "$folder/at.png"
 
@@ -230,6 +241,52 @@ xdotool type --delay 60 "austria"
 xdotool key Return
 wait_for one_named 'Compare Chad with Austria' || fail "no comparison after picking Austria"
 ok "Ctrl+M, typing and Enter open the comparison"
+
+# The ranking shows its field as a map beside the list.
+mkdir -p "$shots"
+xdotool windowactivate --sync "$rank"
+sleep 0.5
+import -window "$rank" "$shots/rank-map.png"
+ok "the ranking's map is on screen (picture in $shots/rank-map.png)"
+
+# View > Map (Ctrl+Shift+M) shows the selected country and follows the
+# tree: Find picks the World, the whole map. A click on a country of the
+# map builds its page.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+shift+m
+wait_for one_named 'Map - Chad' || fail "Ctrl+Shift+M opened no map of Chad"
+map_window=$(windows_named 'Map - Chad')
+sleep 0.5
+import -window "$map_window" "$shots/map-chad.png"
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+f
+wait_for one_named 'Find' || fail "Ctrl+F opened no Find box"
+xdotool type --delay 60 "world"
+xdotool key Return
+wait_for caption_is 'Pellwick Kartavia - [World]' || fail "Find built no page of the World: $(caption)"
+wait_for one_named 'Map - World' || fail "the map did not follow the tree to the World"
+xdotool windowactivate --sync "$map_window"
+sleep 0.5
+import -window "$map_window" "$shots/map-world.png"
+ok "the map follows the tree (pictures in $shots)"
+# Cote d'Ivoire lies a little left of and above the middle of the world.
+read -r map_w map_h < <(xwininfo -id "$map_window" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}')
+picked=""
+for dy in 0 -6 6 -12 12 -18 18 24; do
+    for dx in 0 -6 6 -12 12 -18 18 -24; do
+        xdotool mousemove --window "$map_window" $((map_w * 48 / 100 + dx)) $((map_h * 45 / 100 + dy)) click 1
+        sleep 0.15
+        if caption_is "Pellwick Kartavia - [Cote d'Ivoire]"; then
+            picked=1
+            break 2
+        fi
+    done
+done
+[[ -n "$picked" ]] || fail "no click on the map picked Cote d'Ivoire: $(caption)"
+wait_for one_named "Map - Cote d'Ivoire" || fail "the map did not show the country clicked"
+ok "a click on the map builds the country's page"
 
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.

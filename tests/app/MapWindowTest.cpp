@@ -216,7 +216,8 @@ private slots:
                               "No value"}));
         // The colours on screen are the classes'.
         const QImage shot = view->map()->grab().toImage();
-        const MapStyle style = MapStyle::of(view->map()->palette());
+        const MapStyle &style = view->map()->style();
+        QCOMPARE(style.classes.size(), 5);
         const QPoint japan = view->map()->pointOf(2);
         QVERIFY(!japan.isNull());
         QCOMPARE(shot.pixelColor(japan * shot.devicePixelRatio()), style.classes[2]);
