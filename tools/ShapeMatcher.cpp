@@ -36,6 +36,7 @@ const QHash<QString, QStringList> &exceptions()
 }
 
 constexpr double NearDegrees = 3.0;
+constexpr double PartDegrees = 0.4;
 
 double distanceToBox(const QPointF &p, const QRectF &box)
 {
@@ -132,8 +133,14 @@ ShapeEntity ShapeEntity::fromFactbook(qint32 id, const QString &code, const QStr
     entity.areaKm2 = squareKilometres(firstText(data, {"Geography", "Area", "total"}));
     const QString members = EntityReader::textAt(data, {"Government", "Member states"});
     if (!members.isEmpty()) {
-        // "28 countries: Austria, Belgium, ..., UK; note - ..."
-        QString list = members.section(QLatin1Char(';'), 0, 0);
+        // "28 countries: Austria, Belgium, ..., UK; note - ...", or the
+        // same as the first of several HTML paragraphs.
+        QString list = members;
+        if (const qsizetype end = list.indexOf(QLatin1String("</p>")); end >= 0)
+            list.truncate(end);
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        list.remove(tag);
+        list = list.section(QLatin1Char(';'), 0, 0);
         list = list.contains(QLatin1Char(':')) ? list.section(QLatin1Char(':'), 1) : list;
         for (const QString &member : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
             entity.memberNames.append(member.trimmed());
@@ -216,11 +223,19 @@ ShapeMatch ShapeMatcher::match(const ShapeEntity &entity, const QHash<QString, q
     }
 
     const bool near = exceptions().value(entity.code).value(0).startsWith(QLatin1String("near:"));
+    const QList<const TopoFeature *> features = featuresOf(entity);
+    // Of a feature that two entities share, the parts nearest the entity's
+    // own coordinates: an island group's islands, not its neighbour's land.
+    double nearest = 1e9;
+    if (near && entity.place)
+        for (const TopoFeature *feature : features)
+            for (const GeoPolygon &polygon : feature->polygons)
+                nearest = std::min(nearest, distanceTo(*entity.place, {polygon}));
     QStringList ids;
-    for (const TopoFeature *feature : featuresOf(entity)) {
+    for (const TopoFeature *feature : features) {
         bool used = false;
         for (const GeoPolygon &polygon : feature->polygons) {
-            if (near && (!entity.place || distanceTo(*entity.place, {polygon}) > NearDegrees / 3))
+            if (near && (!entity.place || distanceTo(*entity.place, {polygon}) > nearest + PartDegrees))
                 continue;
             shape.outline.append(polygon);
             used = true;

@@ -132,6 +132,28 @@ private slots:
         QVERIFY(!map->inset()->isVisible());
     }
 
+    void darkPaletteGivesADarkMap()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QPalette dark = map->palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        map->setPalette(dark);
+        const MapStyle style = MapStyle::of(dark);
+        QVERIFY(style.sea.lightness() < 80);
+        QVERIFY(style.highlight.lightness() > style.land.lightness());
+        // The view is redrawn in the dark colours: the sea beside France.
+        const QImage shot = map->map()->grab().toImage();
+        const QPoint france = map->map()->pointOf(1);
+        QVERIFY(!france.isNull());
+        QCOMPARE(shot.pixelColor(france * shot.devicePixelRatio()), style.highlight);
+        const QPoint sea(map->map()->width() / 2, 3);
+        QCOMPARE(shot.pixelColor(sea * shot.devicePixelRatio()), style.sea);
+    }
+
     void clickOnTheMapBuildsThePage_data()
     {
         QTest::addColumn<QString>("country");
