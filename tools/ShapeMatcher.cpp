@@ -225,7 +225,8 @@ ShapeMatch ShapeMatcher::match(const ShapeEntity &entity, const QHash<QString, q
     const bool near = exceptions().value(entity.code).value(0).startsWith(QLatin1String("near:"));
     const QList<const TopoFeature *> features = featuresOf(entity);
     // Of a feature that two entities share, the parts nearest the entity's
-    // own coordinates: an island group's islands, not its neighbour's land.
+    // own coordinates, within a degree: an island group's islands, not its
+    // neighbour's land.
     double nearest = 1e9;
     if (near && entity.place)
         for (const TopoFeature *feature : features)
@@ -235,7 +236,7 @@ ShapeMatch ShapeMatcher::match(const ShapeEntity &entity, const QHash<QString, q
     for (const TopoFeature *feature : features) {
         bool used = false;
         for (const GeoPolygon &polygon : feature->polygons) {
-            if (near && (!entity.place || distanceTo(*entity.place, {polygon}) > nearest + PartDegrees))
+            if (near && (!entity.place || distanceTo(*entity.place, {polygon}) > std::min(nearest + PartDegrees, 1.0)))
                 continue;
             shape.outline.append(polygon);
             used = true;

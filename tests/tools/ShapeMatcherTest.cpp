@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("the other of that id") << "at" << "au" << QPointF(123.1, -12.2) << "outline 036" << false;
         QTest::newRow("one part of a shared feature") << "gz" << "" << QPointF(34.4, 31.4) << "outline 275" << false;
         QTest::newRow("the other part") << "we" << "" << QPointF(35.2, 32) << "outline 275" << false;
+        QTest::newRow("a shared feature's parts all far away") << "gz" << "" << QPointF(40, 31.4) << "marker" << false;
         QTest::newRow("no ISO code") << "kv" << "xk" << QPointF(21, 42.5) << "outline -2" << false;
         QTest::newRow("not in the atlas") << "tl" << "tk" << QPointF(-172, -9) << "marker" << false;
         QTest::newRow("a holder's flag") << "cr" << "au" << QPointF(152, -18) << "marker" << false;
