@@ -129,6 +129,13 @@ void MapActions::addChoropleth(frmRank *window)
                     return;
                 auto *view = new ChoroplethView(shapes, window->model().ranking(), window);
                 connect(view, &ChoroplethView::countryChosen, window, &frmRank::countryChosen);
+                // The list's current country is outlined on the map.
+                const auto outline = [window, view](const QModelIndex &current) {
+                    view->map()->setSelected(
+                            current.isValid() ? qint32(window->model().country(current.row()).id.toLongLong()) : 0);
+                };
+                connect(window->view()->selectionModel(), &QItemSelectionModel::currentChanged, view, outline);
+                outline(window->view()->currentIndex());
                 window->setMapView(view);
             },
             [this](const AppError &error) {

@@ -2,6 +2,7 @@
 #include "core/ShapeBlob.h"
 #include "core/ShapeReader.h"
 #include "dialogs/ChoroplethView.h"
+#include "dialogs/RankModel.h"
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QSplitter>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -243,6 +245,15 @@ private slots:
         const QPoint japan = view->map()->pointOf(2);
         QVERIFY(!japan.isNull());
         QCOMPARE(shot.pixelColor(japan * shot.devicePixelRatio()), style.classes[2]);
+
+        // The list's current country is outlined on the map: the main
+        // window's country at first, then the one clicked in the list.
+        QCOMPARE(view->map()->scene().selected, 1);
+        QTreeView *list = rank->view();
+        const int japanRow = rank->model().rowOfId(2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(rank->model().index(japanRow, 1)).center());
+        QCOMPARE(view->map()->scene().selected, 2);
 
         // A click on a country of the map builds its page in the main window.
         const QPoint spain = view->map()->pointOf(3);
