@@ -4,6 +4,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,7 +78,17 @@ QTransform MapGeometry::transform(const QRectF &region, const QRectF &target)
     if (shown.width() <= 0 || shown.height() <= 0 || target.isEmpty())
         return {};
     const double scale = std::min(target.width() / shown.width(), target.height() / shown.height());
-    const QPointF offset = target.center() - shown.center() * scale;
+    QPointF offset = target.center() - shown.center() * scale;
+    // What the proportions add around the region is taken from the map
+    // rather than from the empty space beyond its edges, as far as the map reaches.
+    const QRectF world = drawn(WorldMap::world());
+    const auto keepWithin = [](double offset, double start, double length, double targetStart, double targetLength) {
+        if (length <= targetLength)
+            return targetStart + (targetLength - length) / 2 - start;
+        return std::clamp(offset, targetStart + targetLength - (start + length), targetStart - start);
+    };
+    offset.setX(keepWithin(offset.x(), world.left() * scale, world.width() * scale, target.left(), target.width()));
+    offset.setY(keepWithin(offset.y(), world.top() * scale, world.height() * scale, target.top(), target.height()));
     return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
 }
 
