@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <memory>
+
 frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
                  QWidget *parent)
     : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(ranking), this)),
@@ -55,7 +57,8 @@ void frmRank::setMapView(QWidget *view)
 {
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splRank"));
-    layout()->replaceWidget(lvwRank, splitter);
+    // The layout hands back the list's old item, which is ours to free.
+    const std::unique_ptr<QLayoutItem> old(layout()->replaceWidget(lvwRank, splitter));
     splitter->addWidget(lvwRank);
     splitter->addWidget(view);
     splitter->setStretchFactor(1, 1);
