@@ -33,23 +33,25 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
     for (const MapPlace &place : m_map.places()) {
         if (place.rings.isEmpty())
             continue;
-        QPainterPath path, coarse, finer;
-        for (QPainterPath *each : {&path, &coarse, &finer})
-            each->setFillRule(Qt::OddEvenFill);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        QPainterPath simpler[SimplifiedLevels];
+        for (QPainterPath &each : simpler)
+            each.setFillRule(Qt::OddEvenFill);
         for (const QList<QPointF> &ring : place.rings) {
             QPolygonF polygon;
             polygon.reserve(ring.size() + 1);
             for (const QPointF &p : ring)
                 polygon.append(drawn(p));
-            coarse.addPolygon(simplified(polygon, Tolerances[0]));
-            finer.addPolygon(simplified(polygon, Tolerances[1]));
+            for (int level = 0; level < SimplifiedLevels; ++level)
+                simpler[level].addPolygon(simplified(polygon, Tolerances[level]));
             polygon.append(polygon.first());
             path.addPolygon(polygon);
         }
         m_pathBounds.insert(place.id, path.controlPointRect());
         m_paths.insert(place.id, path);
-        m_simplified[0].insert(place.id, coarse);
-        m_simplified[1].insert(place.id, finer);
+        for (int level = 0; level < SimplifiedLevels; ++level)
+            m_simplified[level].insert(place.id, simpler[level]);
     }
     // The points live on in the paths.
     m_map.releaseRings();
@@ -65,11 +67,11 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 
 int MapGeometry::levelAt(double scale)
 {
-    // Under a pixel between the points left out, nobody sees them missing.
-    for (int level = 0; level < 2; ++level)
-        if (scale * Tolerances[level] < 1.0)
+    // Within a pixel and a half of the points kept, the ones left out are not missed.
+    for (int level = 0; level < SimplifiedLevels; ++level)
+        if (scale * Tolerances[level] < 1.5)
             return level;
-    return 2;
+    return FullLevel;
 }
 
 QTransform MapGeometry::transform(const QRectF &region, const QRectF &target)

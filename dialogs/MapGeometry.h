@@ -15,16 +15,18 @@ public:
 
     const WorldMap &map() const { return m_map; }
     bool available() const { return m_map.available(); }
-    // The outlines in three levels of detail: points closer than a
-    // level's tolerance (projected units) to the one before are left out.
-    static constexpr double Tolerances[2] = {0.003, 0.0006};
+    // The outlines in four levels of detail: points closer than a level's
+    // tolerance (projected units) to the one before are left out.
+    static constexpr int SimplifiedLevels = 3;
+    static constexpr double Tolerances[SimplifiedLevels] = {0.003, 0.0008, 0.0002};
+    static constexpr int FullLevel = SimplifiedLevels;
     // The level that looks like the full outline at this many device pixels
-    // per projected unit: 0 and 1 simplified, 2 full.
+    // per projected unit.
     static int levelAt(double scale);
     // Empty for a place without an outline.
-    QPainterPath path(qint32 id, int level = 2) const
+    QPainterPath path(qint32 id, int level = FullLevel) const
     {
-        return level >= 2 ? m_paths.value(id) : m_simplified[level].value(id);
+        return level >= FullLevel ? m_paths.value(id) : m_simplified[level].value(id);
     }
     // The outline's bounds, y down.
     QRectF pathBounds(qint32 id) const { return m_pathBounds.value(id); }
@@ -47,7 +49,7 @@ public:
 private:
     WorldMap m_map;
     QHash<qint32, QPainterPath> m_paths;
-    QHash<qint32, QPainterPath> m_simplified[2];
+    QHash<qint32, QPainterPath> m_simplified[SimplifiedLevels];
     QHash<qint32, QRectF> m_pathBounds;
     QPainterPath m_globe;
 };

@@ -103,11 +103,17 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // Only what the view shows, in as much detail as its scale can show.
     const QRectF visible = toDevice.inverted().mapRect(target);
     const int level = MapGeometry::levelAt(toDevice.m11());
-    for (const MapPlace &place : map.places()) {
-        if (!place.outlined || place.small || !m_geometry.pathBounds(place.id).intersects(visible))
-            continue;
-        const QPainterPath path = m_geometry.path(place.id, level);
-        const QBrush brush = landBrush(place.id, scene);
+    QList<const MapPlace *> shown;
+    for (const MapPlace &place : map.places())
+        if (place.outlined && !place.small && m_geometry.pathBounds(place.id).intersects(visible))
+            shown.append(&place);
+    // The land filled without smoothing, then the borders smoothed over its
+    // edges: the same picture for about half the work.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const MapPlace *place : std::as_const(shown)) {
+        const QPainterPath path = m_geometry.path(place->id, level);
+        const QBrush brush = landBrush(place->id, scene);
         painter.setBrush(brush);
         painter.drawPath(path);
         if (scene.choropleth && brush.color() == m_style.noValue) {
@@ -116,6 +122,11 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
             painter.drawPath(path);
         }
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(hairline(m_style.border));
+    painter.setBrush(Qt::NoBrush);
+    for (const MapPlace *place : std::as_const(shown))
+        painter.drawPath(m_geometry.path(place->id, level));
     painter.setTransform(outer);
 
     // Places too small to see are circles of a fixed size at any zoom.
@@ -145,7 +156,8 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     auto fillPlace = [&](const MapPlace &shown, bool withCapital) {
         if (shown.outlined && !shown.small) {
             painter.setTransform(toDevice * outer);
-            painter.setPen(hairline(m_style.highlightBorder, 1.5));
+            // One pixel: a wider line goes through the general stroker, slow on long coasts.
+            painter.setPen(hairline(m_style.highlightBorder));
             painter.setBrush(scene.choropleth ? QBrush(Qt::NoBrush) : QBrush(m_style.highlight));
             painter.drawPath(m_geometry.path(shown.id, MapGeometry::levelAt(toDevice.m11())));
             painter.setTransform(outer);
