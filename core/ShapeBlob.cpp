@@ -82,9 +82,14 @@ GeoPolygons ShapeBlob::decode(const QByteArray &bytes)
     polygons.reserve(polygonCount);
     for (qint32 i = 0; i < polygonCount; ++i) {
         GeoPolygon polygon;
+        // No polygon without an outline, no ring without an area.
         const qint32 ringCount = in.count(1);
+        if (ringCount < 1)
+            throw Input::damaged();
         for (qint32 r = 0; r < ringCount; ++r) {
             const qint32 pointCount = in.count(2);
+            if (pointCount < 3)
+                throw Input::damaged();
             GeoRing ring;
             ring.reserve(pointCount);
             for (qint32 k = 0; k < pointCount; ++k) {

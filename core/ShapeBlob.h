@@ -7,7 +7,7 @@
 // The stored form of a country's outline: counts and coordinates in
 // hundred-thousandths of a degree, little-endian. Reading checks every count
 // against the bytes that remain, so a damaged value gives an error, never a
-// read past its end.
+// read past its end. Every polygon has a ring, every ring three points.
 class ShapeBlob
 {
 public:

@@ -99,6 +99,8 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
                 }
             }
             for (const GeoRing &ring : polygon.rings) {
+                if (ring.isEmpty())
+                    continue;
                 QList<QPointF> projected;
                 projected.reserve(ring.size());
                 for (const QPointF &p : ring)

@@ -225,6 +225,10 @@ private slots:
         QByteArray far = good;
         far[good.size() - 1] = '\x7f'; // a latitude far beyond the pole
         QTest::newRow("off the globe") << far;
+        // Found by fuzzing: a hole without points.
+        QTest::newRow("empty ring") << QByteArray::fromBase64("S1NIMQEAAAACAAAABAAAAEDLAwHAvQEAAAAAAAAA8P/A6iEBQEIPAEBmAwFAQg8AAAAAAA==");
+        QTest::newRow("ring of two points") << ShapeBlob::encode({GeoPolygon{{points({{1, 1}, {2, 2}})}}});
+        QTest::newRow("polygon without rings") << ShapeBlob::encode({GeoPolygon{}});
     }
     void damagedBlob()
     {
