@@ -21,9 +21,14 @@ struct Transform
     bool quantised = false;
     double scaleX = 1, scaleY = 1, translateX = 0, translateY = 0;
 
+    // A position in degrees; one off the globe (or not a number) makes the
+    // topology unusable.
     QPointF apply(double x, double y) const
     {
-        return quantised ? QPointF(x * scaleX + translateX, y * scaleY + translateY) : QPointF(x, y);
+        const QPointF p = quantised ? QPointF(x * scaleX + translateX, y * scaleY + translateY) : QPointF(x, y);
+        if (!(std::abs(p.x()) <= 360) || !(std::abs(p.y()) <= 90.01))
+            throw invalid(QStringLiteral("a position lies off the globe"));
+        return p;
     }
 };
 
@@ -210,11 +215,9 @@ QList<GeoRing> TopoJson::splitAtAntimeridian(const GeoRing &ring)
     unwrapped.append(ring.first());
     for (qsizetype i = 1; i < ring.size(); ++i) {
         QPointF p = ring[i];
-        const double previous = unwrapped.last().x();
-        while (p.x() - previous > 180)
-            p.rx() -= 360;
-        while (p.x() - previous < -180)
-            p.rx() += 360;
+        const double step = p.x() - unwrapped.last().x();
+        if (std::abs(step) > 180)
+            p.rx() -= 360 * std::round(step / 360);
         unwrapped.append(p);
     }
     // A ring around a pole (Antarctica) comes back 360 degrees away from its

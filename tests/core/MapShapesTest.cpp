@@ -167,6 +167,10 @@ private slots:
                 << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[3]]}},"arcs":[]})");
         QTest::newRow("reversed arc out of range")
                 << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[-2]]}},"arcs":[[[0,0]]]})");
+        QTest::newRow("off the globe")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0,0],[1e300,0],[0,1]]]})");
+        QTest::newRow("point off the globe")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Point","coordinates":[0,91]}},"arcs":[]})");
         QTest::newRow("short position")
                 << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0]]]})");
     }
