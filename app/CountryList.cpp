@@ -1,8 +1,8 @@
 #include "app/CountryList.h"
 
 #include "app/Globals.h"
-#include "app/ShownText.h"
-#include "app/TreeItemBatch.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TreeItemBatch.h"
 #include "core/CountryListReader.h"
 #include "core/ErrorTrap.h"
 
@@ -18,7 +18,7 @@ CountryList::CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon)
 void CountryList::LoadCountries()
 {
     const auto report = [this](const AppError &error) {
-        m_globals.ReportError(error, QStringLiteral("frmMain"), QStringLiteral("LoadCountries"));
+        m_globals.ReportError(error, MainFormName, QStringLiteral("LoadCountries"));
     };
     CountryListRead read = readCountryList(m_globals.DatabasePath());
     // The nodes of the rows read before a failure are in the tree while its

@@ -1,11 +1,11 @@
 #include "app/CountryPage.h"
 
 #include "app/Globals.h"
-#include "app/ImageList.h"
+#include "toolkit/ImageList.h"
 #include "app/PictureLoader.h"
-#include "app/ShownText.h"
-#include "app/TreeItemBatch.h"
-#include "app/WaitCursor.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TreeItemBatch.h"
+#include "toolkit/WaitCursor.h"
 #include "core/AppError.h"
 #include "core/CountryPageBuilder.h"
 
@@ -45,19 +45,6 @@ public:
 private:
     CountryPage &m_page;
 };
-
-QString CountryPage::iconKey(PageRowKind kind)
-{
-    switch (kind) {
-    case PageRowKind::Group:
-        return QStringLiteral("down");
-    case PageRowKind::SubField:
-        return QStringLiteral("info");
-    case PageRowKind::Field:
-        break;
-    }
-    return QStringLiteral("right");
-}
 
 CountryPage::CountryPage(Globals &globals, const ImageList &images, Controls controls)
     : m_globals(globals), m_images(images), m_controls(controls)
@@ -101,7 +88,7 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
 {
     auto row = std::make_unique<QTreeWidgetItem>();
     ShownText::setCellText(*row, 0, text);
-    const QString key = iconKey(kind);
+    const QString key = ImageList::rowKey(kind);
     row->setIcon(0, m_images.icon(key));
     row->setData(0, IconKeyRole, key);
     m_lastRow = row.get();
@@ -109,6 +96,12 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
         m_rows->add(std::move(row));
     else
         m_controls.lvwInfo.addTopLevelItem(row.release());
+}
+
+void CountryPage::setRowType(int daoType)
+{
+    if (m_lastRow)
+        m_lastRow->setData(0, TypeRole, daoType);
 }
 
 void CountryPage::setRowValue(const QString &value)
@@ -139,7 +132,7 @@ void CountryPage::reportError(const AppError &error, const QString &procedure)
     if (m_rows)
         m_rows->flush();
     bar.setUpdatesEnabled(true);
-    m_globals.ReportError(error, QStringLiteral("frmMain"), procedure);
+    m_globals.ReportError(error, MainFormName, procedure);
     if (m_rows) {
         bar.setUpdatesEnabled(false);
         m_paintClock.restart();

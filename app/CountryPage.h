@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TreeItemBatch.h"
+#include "toolkit/TreeItemBatch.h"
 #include "core/PageSink.h"
 
 #include <QElapsedTimer>
@@ -26,6 +26,10 @@ class CountryPage : public PageSink
 public:
     // The role under which a row keeps its icon's key.
     static constexpr int IconKeyRole = Qt::UserRole + 1;
+    // The role under which a row keeps its value's data-type code, as read;
+    // empty for a group and for a row whose value could not be read. (The
+    // roles before it hold the tag, the icon key and a cut cell's whole text.)
+    static constexpr int TypeRole = Qt::UserRole + 3;
     // Pictures that claim more memory than this are refused, not loaded.
     static constexpr int PictureAllocationLimitMB = 256;
 
@@ -36,9 +40,6 @@ public:
         QLabel &imgPicture;
         QProgressBar &progressBar;
     };
-
-    // The key of the image that marks a row of this kind.
-    static QString iconKey(PageRowKind kind);
 
     CountryPage(Globals &globals, const ImageList &images, Controls controls);
     ~CountryPage() override;
@@ -51,6 +52,7 @@ public:
     void showList() override;
     void showPicture(const QString &path) override;
     void addRow(const QString &text, PageRowKind kind) override;
+    void setRowType(int daoType) override;
     void setRowValue(const QString &value) override;
     void setProgress(int value) override;
     void reportError(const AppError &error, const QString &procedure) override;

@@ -1,7 +1,23 @@
 #include "app/CountryTree.h"
 
+#include <QKeyEvent>
+
 CountryTree::CountryTree(QWidget *parent) : HoverTree(parent)
 {
+}
+
+bool CountryTree::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool page = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
+        if (page && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            // The key comes to keyPressEvent instead of a shortcut.
+            event->accept();
+            return true;
+        }
+    }
+    return HoverTree::event(event);
 }
 
 void CountryTree::keyPressEvent(QKeyEvent *event)

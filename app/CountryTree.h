@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/HoverTree.h"
+#include "toolkit/HoverTree.h"
 
 // The tree of countries. Besides a click on a node (itemClicked), the user
 // picks a country with the arrow keys or by typing the start of its name;
 // those report `keyChosen`. Anything else that moves the current node (the
 // tree taking the focus, the program refilling it) is no choice and reports
-// nothing.
+// nothing. Ctrl+PgDn and Ctrl+PgUp move through the countries here, before
+// the window's shortcuts for the next and previous tab can take them.
 class CountryTree : public HoverTree
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ signals:
     void keyChosen(QTreeWidgetItem *node);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

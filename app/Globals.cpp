@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 #include "core/AppError.h"
 #include "core/FileTest.h"
 #include "platform/AppFolderSource.h"

@@ -5,6 +5,10 @@
 class AppError;
 struct Platform;
 
+// The main window's form name: its object name, and the module that its
+// error boxes name.
+inline constexpr QLatin1StringView MainFormName("frmMain");
+
 // The procedures that the windows share: the program's folder, the database
 // path, the file test and the standard error box. They work through the
 // platform's folder and message box.

@@ -1,6 +1,6 @@
 // Writes the program's globe as PNG files for the desktop's menus:
 // kartavia-icon-writer <folder> writes <folder>/<size>/kartavia.png.
-#include "app/IconDrawing.h"
+#include "toolkit/IconDrawing.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,20 +3,18 @@
 #include "app/CountryList.h"
 #include "app/Globals.h"
 #include "app/ToolMenus.h"
-#include "app/frmMain.h"
 #include "core/AppError.h"
 #include "core/CountryId.h"
-#include "core/Database.h"
 #include "core/ErrorTrap.h"
 #include "core/ShapeReader.h"
-#include "dialogs/ChoroplethView.h"
+#include "toolkit/MapGeometry.h"
 #include "dialogs/frmMap.h"
-#include "dialogs/RankModel.h"
 #include "dialogs/frmRank.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -26,8 +24,8 @@ const QString Module = QStringLiteral("frmMain");
 
 } // namespace
 
-MapActions::MapActions(frmMain &window, Globals &globals, ToolMenus &tools)
-    : QObject(&window), m_window(window), m_globals(globals), m_tools(tools)
+MapActions::MapActions(Window window, Globals &globals, ToolMenus &tools)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_tools(tools)
 {
     mnuViewMap = tools.mnuView->addAction(QStringLiteral("&Map"));
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
@@ -36,30 +34,43 @@ MapActions::MapActions(frmMain &window, Globals &globals, ToolMenus &tools)
 
     // Every way of selecting a country passes through the tree's selection,
     // also those that quieten the tree's own signals.
-    connect(m_window.tvwCountry->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MapActions::follow);
     connect(&m_tools, &ToolMenus::rankOpened, this, &MapActions::addChoropleth);
+    // A ranking's map is read in the ranking's own opening of the database.
+    m_tools.rankingAlongside = [this](Database &db) {
+        const QString path = m_globals.DatabasePath();
+        if (!loaded(path))
+            keep(ShapeReader::read(db), path);
+    };
+}
+
+bool MapActions::loaded(const QString &path) const
+{
+    const QFileInfo file(path);
+    return m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp && file.size() == m_loadedSize;
+}
+
+void MapActions::keep(ShapeSet shapes, const QString &path)
+{
+    const QFileInfo file(path);
+    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
+    m_loadedPath = path;
+    m_loadedStamp = file.lastModified();
+    m_loadedSize = file.size();
 }
 
 std::shared_ptr<const MapGeometry> MapActions::geometry()
 {
     const QString path = m_globals.DatabasePath();
-    const QFileInfo file(path);
-    if (m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp && file.size() == m_loadedSize)
-        return m_geometry;
-    Database db = Database::open(path);
-    ShapeSet shapes = ShapeReader::read(db);
-    db.close();
-    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
-    m_loadedPath = path;
-    m_loadedStamp = file.lastModified();
-    m_loadedSize = file.size();
+    if (!loaded(path))
+        keep(ShapeReader::read(path), path);
     return m_geometry;
 }
 
 QTreeWidgetItem *MapActions::nodeOfId(qint32 id) const
 {
-    QTreeWidget *tree = m_window.tvwCountry;
+    QTreeWidget *tree = &m_window.tree;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = tree->topLevelItem(i);
         bool ok = false;
@@ -89,7 +100,7 @@ void MapActions::openMap()
     }
     trapErrors(
             [this] {
-                m_map = new frmMap(geometry(), [this](qint32 id) { return nameOf(id); }, &m_window);
+                m_map = new frmMap(geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
                 connect(m_map, &frmMap::countryChosen, this, &MapActions::choose);
                 follow();
                 m_map->show();
@@ -103,7 +114,7 @@ void MapActions::follow()
 {
     if (!m_map)
         return;
-    const QList<QTreeWidgetItem *> selected = m_window.tvwCountry->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_window.tree.selectedItems();
     // A reloaded list selects nothing: the map keeps the country it shows.
     if (selected.isEmpty())
         return;
@@ -121,24 +132,9 @@ void MapActions::choose(qint32 id)
 
 void MapActions::addChoropleth(frmRank *window)
 {
-    trapErrors(
-            [this, window] {
-                const std::shared_ptr<const MapGeometry> shapes = geometry();
-                // Without shapes the Rank window stays a list.
-                if (!shapes->available())
-                    return;
-                auto *view = new ChoroplethView(shapes, window->model().ranking(), window);
-                connect(view, &ChoroplethView::countryChosen, window, &frmRank::countryChosen);
-                // The list's current country is outlined on the map.
-                const auto outline = [window, view](const QModelIndex &current) {
-                    view->map()->setSelected(
-                            current.isValid() ? qint32(window->model().country(current.row()).id.toLongLong()) : 0);
-                };
-                connect(window->view()->selectionModel(), &QItemSelectionModel::currentChanged, view, outline);
-                outline(window->view()->currentIndex());
-                window->setMapView(view);
-            },
-            [this](const AppError &error) {
-                m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("mnuViewRank_Click"));
-            });
+    trapErrors([this, window] { window->showMap(geometry()); },
+               [this](const AppError &error) {
+                   m_globals.ReportError(error.number(), error.description(), Module,
+                                         QStringLiteral("mnuViewRank_Click"));
+               });
 }

@@ -7,11 +7,13 @@
 #include <memory>
 
 class Globals;
+struct ShapeSet;
 class MapGeometry;
 class QAction;
+class QMainWindow;
+class QTreeWidget;
 class QTreeWidgetItem;
 class ToolMenus;
-class frmMain;
 class frmMap;
 class frmRank;
 
@@ -23,7 +25,14 @@ class MapActions : public QObject
     Q_OBJECT
 
 public:
-    MapActions(frmMain &window, Globals &globals, ToolMenus &tools);
+    // What the map uses of the main window.
+    struct Window
+    {
+        QMainWindow &form; // parent of the map window
+        QTreeWidget &tree; // one node per country, its tag the country's Id
+    };
+
+    MapActions(Window window, Globals &globals, ToolMenus &tools);
 
     QAction *mnuViewMap;
     frmMap *mapWindow() const;
@@ -33,6 +42,8 @@ public:
     std::shared_ptr<const MapGeometry> geometry();
 
 private:
+    bool loaded(const QString &path) const;
+    void keep(ShapeSet shapes, const QString &path);
     void openMap();
     void follow();
     void addChoropleth(frmRank *window);
@@ -40,7 +51,7 @@ private:
     QTreeWidgetItem *nodeOfId(qint32 id) const;
     QString nameOf(qint32 id) const;
 
-    frmMain &m_window;
+    Window m_window;
     Globals &m_globals;
     ToolMenus &m_tools;
     QPointer<frmMap> m_map;

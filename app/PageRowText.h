@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 
 #include <QString>
 #include <QTreeWidgetItem>

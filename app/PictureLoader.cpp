@@ -1,11 +1,15 @@
 #include "app/PictureLoader.h"
 
 #include "core/AppError.h"
+#include "core/JpegStructure.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QSize>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +43,60 @@ bool pngChunksFit(QByteArrayView bytes)
     return false;
 }
 
+// Pictures are decoded on the window's thread, so the work of decoding one
+// is judged from its header before any of it is done. A flag is 1000 pixels
+// wide; these limits keep any picture within about a second.
+constexpr qint64 MaxPixels = qint64(4096) * 4096;
+// Pixels times scans of a progressive JPEG: each scan is a pass over the
+// frame. A progressive picture of the largest size has about ten scans and
+// takes over a second; eight passes over it stay within one.
+constexpr qint64 MaxJpegWork = MaxPixels * 8;
+
+// 16777216 as "16,777,216": figures of that size are read more easily grouped.
+QString grouped(qint64 number)
+{
+    QString digits = QString::number(number);
+    for (qsizetype at = digits.size() - 3; at > (number < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
 [[noreturn]] void invalidPicture(const QString &path, const QString &why)
 {
     throw AppError(ErrorNumber::InvalidPicture, QStringLiteral("Invalid picture: %1 (%2)").arg(path, why));
+}
+
+// Refuses, before decoding, a picture whose decoding would take too long or
+// more memory than allowed, naming its size and the limit.
+void checkBudget(const QString &path, const QByteArray &bytes, const QByteArray &format, QSize size,
+                 int allocationLimitMB)
+{
+    const bool jpeg = format.toLower() == "jpeg" || format.toLower() == "jpg";
+    const JpegStructure structure = jpeg ? JpegStructure::of(bytes) : JpegStructure();
+    if (structure.valid)
+        size = QSize(structure.width, structure.height);
+    if (!size.isValid())
+        return; // the decoder finds nothing to decode and says so
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const QString dimensions = QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+    if (pixels > MaxPixels)
+        invalidPicture(path, QStringLiteral("the picture is %1, %2 pixels in all; the limit is %3 pixels")
+                                     .arg(dimensions, grouped(pixels), grouped(MaxPixels)));
+    // Four bytes a pixel is what the decoded picture takes.
+    const qint64 bytesNeeded = pixels * 4;
+    if (bytesNeeded > qint64(allocationLimitMB) << 20)
+        invalidPicture(path, QStringLiteral("the picture is %1 and needs %2 MB of memory; the limit is %3 MB")
+                                     .arg(dimensions)
+                                     .arg((bytesNeeded + (1 << 20) - 1) >> 20)
+                                     .arg(allocationLimitMB));
+    // Every scan is a pass over the frame (at least a small one: a scan has
+    // a cost of its own, whatever the picture's size).
+    const qint64 work = structure.scans * std::max<qint64>(pixels, 65536);
+    if (structure.valid && work > MaxJpegWork)
+        invalidPicture(path, QStringLiteral("the JPEG picture is %1 in %2 scans, too much work to decode; "
+                                            "the limit is %3 pixels \u00d7 scans, this picture needs %4")
+                                     .arg(dimensions, grouped(structure.scans), grouped(MaxJpegWork),
+                                          grouped(work)));
 }
 
 } // namespace
@@ -77,6 +132,7 @@ QImage loadPicture(const QString &path, int allocationLimitMB)
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(allocationLimitMB);
     reader.setAutoTransform(true);
+    checkBudget(path, bytes, format, reader.size(), allocationLimitMB);
     QImage image = reader.read();
     if (image.isNull())
         invalidPicture(path, reader.errorString());

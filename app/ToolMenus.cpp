@@ -1,14 +1,16 @@
 #include "app/ToolMenus.h"
 
 #include "app/CountryList.h"
+#include "app/CountryPage.h"
 #include "app/Globals.h"
 #include "app/PageRowText.h"
-#include "app/TabStrip.h"
-#include "app/frmMain.h"
+#include "toolkit/ClickableLabel.h"
+#include "toolkit/TabStrip.h"
+#include "app/WindowExports.h"
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
 #include "core/CountryId.h"
-#include "core/Database.h"
+#include "core/DataEdition.h"
 #include "core/FieldRanking.h"
 #include "core/RowField.h"
 #include "core/clsFieldCol.h"
@@ -22,14 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
-
-const QString Module = QStringLiteral("frmMain");
 
 QAction *addAction(QMenu *menu, const char *name, const QString &text, const QKeySequence &shortcut)
 {
@@ -44,34 +46,34 @@ template <typename Work>
 void trapped(const Globals &globals, const QString &procedure, Work &&work)
 {
     trapErrors(std::forward<Work>(work), [&](const AppError &error) {
-        globals.ReportError(error.number(), error.description(), Module, procedure);
+        globals.ReportError(error.number(), error.description(), MainFormName, procedure);
     });
 }
 
 } // namespace
 
-ToolMenus::ToolMenus(frmMain &window, Globals &globals, Platform &platform)
-    : QObject(&window), m_window(window), m_globals(globals), m_platform(platform)
+ToolMenus::ToolMenus(Window window, Globals &globals, Platform &platform)
+    : QObject(&window.form), m_window(std::move(window)), m_globals(globals), m_platform(platform)
 {
     createMenus();
 
     // Any change of the tree makes the prepared names stale.
-    QAbstractItemModel *nodes = m_window.tvwCountry->model();
+    QAbstractItemModel *nodes = m_window.tree.model();
     connect(nodes, &QAbstractItemModel::modelReset, this, [this] { m_finderStale = true; });
     connect(nodes, &QAbstractItemModel::layoutChanged, this, [this] { m_finderStale = true; });
     connect(nodes, &QAbstractItemModel::rowsInserted, this, [this] { m_finderStale = true; });
     connect(nodes, &QAbstractItemModel::rowsRemoved, this, [this] { m_finderStale = true; });
     connect(nodes, &QAbstractItemModel::dataChanged, this, [this] { m_finderStale = true; });
 
-    QTreeWidget *list = m_window.lvwInfo;
+    QTreeWidget *list = &m_window.list;
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, &ToolMenus::showContextMenu);
 }
 
 void ToolMenus::createMenus()
 {
-    QMenuBar *bar = m_window.menuBar();
-    QAction *help = m_window.mnuHelp->menuAction();
+    QMenuBar *bar = m_window.form.menuBar();
+    QAction *help = &m_window.helpMenu;
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), bar);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -88,7 +90,7 @@ void ToolMenus::createMenus()
                                QKeySequence(Qt::CTRL | Qt::Key_M));
     bar->insertMenu(help, mnuView);
 
-    mnuInfoContext = new QMenu(m_window.lvwInfo);
+    mnuInfoContext = new QMenu(&m_window.list);
     mnuInfoContext->setObjectName(QStringLiteral("mnuInfoContext"));
     mnuInfoContext->addAction(mnuViewRank);
     mnuInfoContext->addAction(mnuViewCompare);
@@ -112,14 +114,7 @@ void ToolMenus::updateActions()
 {
     mnuEditCopyPage->setEnabled(canCopyPage());
     mnuViewCompare->setEnabled(canCompare());
-    // A database that cannot be read makes the entry look unusable; its
-    // error is shown when the entry is used.
-    bool rankable = false;
-    try {
-        rankable = rankableField() != nullptr;
-    } catch (const AppError &) {
-    }
-    mnuViewRank->setEnabled(rankable);
+    mnuViewRank->setEnabled(rankableField() != nullptr);
 }
 
 void ToolMenus::enableAll()
@@ -130,7 +125,7 @@ void ToolMenus::enableAll()
 
 void ToolMenus::showContextMenu(const QPoint &pos)
 {
-    QTreeWidget *list = m_window.lvwInfo;
+    QTreeWidget *list = &m_window.list;
     if (QTreeWidgetItem *row = list->itemAt(pos))
         list->setCurrentItem(row);
     updateActions();
@@ -139,14 +134,14 @@ void ToolMenus::showContextMenu(const QPoint &pos)
 
 QTreeWidgetItem *ToolMenus::selectedNode() const
 {
-    const QList<QTreeWidgetItem *> selected = m_window.tvwCountry->selectedItems();
+    const QList<QTreeWidgetItem *> selected = m_window.tree.selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
 QTreeWidgetItem *ToolMenus::nodeOfId(const QVariant &id) const
 {
     const QString wanted = id.toString();
-    QTreeWidget *tree = m_window.tvwCountry;
+    QTreeWidget *tree = &m_window.tree;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = tree->topLevelItem(i);
         if (node->data(0, CountryList::TagRole).toString() == wanted)
@@ -157,31 +152,45 @@ QTreeWidgetItem *ToolMenus::nodeOfId(const QVariant &id) const
 
 bool ToolMenus::canCopyPage() const
 {
-    return m_window.lvwInfo->isVisibleTo(&m_window) && m_window.lvwInfo->topLevelItemCount() > 0;
+    const bool rows = m_window.list.isVisibleTo(&m_window.form) && m_window.list.topLevelItemCount() > 0;
+    const bool picture = m_window.picture.isVisibleTo(&m_window.form) && !m_window.pictureLabel.pixmap().isNull();
+    return rows || picture;
+}
+
+QString ToolMenus::pageHeading() const
+{
+    QTreeWidgetItem *node = selectedNode();
+    if (!node)
+        return DataEdition::sourceLine(QString());
+    qint32 id = 0;
+    QString edition;
+    // A tag that is no Id leaves the edition unnamed; the rows still copy.
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); }, [](const AppError &) {}))
+        edition = DataEdition::read(m_globals.DatabasePath(), id);
+    return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
 }
 
 bool ToolMenus::canCompare() const
 {
     // Only the tabs before the picture tab have rows to set side by side.
-    return selectedNode() && m_window.TabStrip1->count() > 1 && m_window.tabs().Count() > 1;
+    return selectedNode() && m_window.tabStrip.count() > 1 && m_window.tabs.Count() > 1;
 }
 
 std::shared_ptr<clsFieldEl> ToolMenus::rankableField() const
 {
-    const TabStrip &tabs = *m_window.TabStrip1;
+    const TabStrip &tabs = m_window.tabStrip;
     const int tab = tabs.selectedIndex();
-    QTreeWidget *list = m_window.lvwInfo;
-    QTreeWidgetItem *node = selectedNode();
-    const QList<QTreeWidgetItem *> rows = list->selectedItems();
+    const QTreeWidget &list = m_window.list;
+    const QList<QTreeWidgetItem *> rows = list.selectedItems();
     // The picture tab shows no rows.
-    if (!node || rows.isEmpty() || tab < 1 || tab >= tabs.count() || tab > m_window.tabs().Count())
+    if (!selectedNode() || rows.isEmpty() || tab < 1 || tab >= tabs.count() || tab > m_window.tabs.Count())
         return nullptr;
-    const auto field = fieldOfRow(*m_window.tabs().Item(tab)->Fields(), list->indexOfTopLevelItem(rows.first()));
-    if (!field)
+    const auto field = fieldOfRow(*m_window.tabs.Item(tab)->Fields(), list.indexOfTopLevelItem(rows.first()));
+    // The type as the page read it: a row whose value could not be read has none.
+    const QVariant type = rows.first()->data(0, CountryPage::TypeRole);
+    if (!field || !type.isValid())
         return nullptr;
-    Database db = Database::open(m_globals.DatabasePath());
-    const qint32 id = countryIdFromTag(node->data(0, CountryList::TagRole));
-    return FieldRanking::isRankableType(FieldRanking::columnType(db, field->Name, id)) ? field : nullptr;
+    return FieldRanking::isRankableType(type.toInt()) ? field : nullptr;
 }
 
 const CountryFinder &ToolMenus::finder()
@@ -189,7 +198,7 @@ const CountryFinder &ToolMenus::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
-    QTreeWidget *tree = m_window.tvwCountry;
+    QTreeWidget *tree = &m_window.tree;
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -204,14 +213,14 @@ const CountryFinder &ToolMenus::finder()
 
 void ToolMenus::showCountry(QTreeWidgetItem *node)
 {
-    QTreeWidget *tree = m_window.tvwCountry;
+    QTreeWidget *tree = &m_window.tree;
     {
         // The page is built once, below, as for a click.
         const QSignalBlocker quiet(tree);
         tree->setCurrentItem(node);
     }
     tree->scrollToItem(node);
-    m_window.tvwCountry_NodeClick(node);
+    m_window.buildPage(node);
 }
 
 void ToolMenus::find()
@@ -219,9 +228,9 @@ void ToolMenus::find()
     trapped(m_globals, QStringLiteral("mnuEditFind_Click"), [this] {
         const CountryFinder &countries = finder();
         const std::optional<qsizetype> picked =
-                frmFind::pick(&m_window, m_platform.modal, QStringLiteral("Find"), countries, m_names);
+                frmFind::pick(&m_window.form, m_platform.modal, QStringLiteral("Find"), countries, m_names);
         if (picked)
-            showCountry(m_window.tvwCountry->topLevelItem(int(*picked)));
+            showCountry(m_window.tree.topLevelItem(int(*picked)));
     });
 }
 
@@ -229,8 +238,17 @@ void ToolMenus::copyPage()
 {
     if (!canCopyPage())
         return;
-    QTreeWidget *list = m_window.lvwInfo;
-    QStringList lines;
+    // The first line names the country and where the facts come from.
+    QStringList lines{pageHeading()};
+    QTreeWidget *list = &m_window.list;
+    if (!list->isVisibleTo(&m_window.form)) {
+        // The picture tab: the picture, with that line as its text.
+        auto *data = new QMimeData;
+        data->setImageData(m_window.pictureLabel.pixmap().toImage());
+        data->setText(lines.first());
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         lines.append(pageRowText(*list->topLevelItem(i)));
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
@@ -242,15 +260,17 @@ void ToolMenus::rank()
         const auto field = rankableField();
         if (!field)
             return;
-        Database db = Database::open(m_globals.DatabasePath());
-        FieldRanking ranking(db, *field);
-        db.close();
-        auto *window = new frmRank(field->Name, std::move(ranking),
-                                   selectedNode()->data(0, CountryList::TagRole), &m_window);
+        FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field, rankingAlongside);
+        const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
+        const qint32 currentId = countryIdFromTag(currentTag, selectedNode()->text(0));
+        auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window.form);
+        connect(window, &frmRank::exportRequested, this, [this, window, name = field->Name, currentId] {
+            WindowExports::exportRanking(window, m_platform, m_globals, name, window->ranking(), currentId);
+        });
         connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
             if (QTreeWidgetItem *node = nodeOfId(id)) {
                 showCountry(node);
-                m_window.activateWindow();
+                m_window.form.activateWindow();
             }
         });
         emit rankOpened(window);
@@ -264,27 +284,27 @@ void ToolMenus::compare()
         return;
     QTreeWidgetItem *first = selectedNode();
     trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
-        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole));
+        const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole), first->text(0));
         const CountryFinder &countries = finder();
         const std::optional<qsizetype> picked = frmFind::pick(
-                &m_window, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
+                &m_window.form, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
                 m_names);
         if (!picked)
             return;
-        QTreeWidgetItem *second = m_window.tvwCountry->topLevelItem(int(*picked));
-        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole));
+        QTreeWidgetItem *second = m_window.tree.topLevelItem(int(*picked));
+        const qint32 secondId = countryIdFromTag(second->data(0, CountryList::TagRole), second->text(0));
 
         // The picture tab has no rows to set side by side.
-        const int listTabs = std::min<int>(m_window.TabStrip1->count(), m_window.tabs().Count()) - 1;
+        const int listTabs = std::min<int>(m_window.tabStrip.count(), m_window.tabs.Count()) - 1;
         QStringList captions;
         for (int tab = 1; tab <= listTabs; ++tab)
-            captions.append(m_window.TabStrip1->caption(tab));
-        const int shown = m_window.TabStrip1->selectedIndex();
-        auto rowsOfTab = [this, firstId, secondId, tabCount = m_window.TabStrip1->count()](
+            captions.append(m_window.tabStrip.caption(tab));
+        const int shown = m_window.tabStrip.selectedIndex();
+        auto rowsOfTab = [this, firstId, secondId, tabCount = m_window.tabStrip.count()](
                                  int tab) -> std::optional<QList<ComparedRow>> {
             const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
-            const PageContent one = readPageContent(source, firstId, tab, tabCount, m_window.tabs());
-            const PageContent other = readPageContent(source, secondId, tab, tabCount, m_window.tabs());
+            const PageContent one = readPageContent(source, firstId, tab, tabCount, m_window.tabs);
+            const PageContent other = readPageContent(source, secondId, tab, tabCount, m_window.tabs);
             // One box for what went wrong, as the page shows one for a
             // failing read; the rows read before it stay.
             for (const PageContent *page : {&one, &other}) {
@@ -299,7 +319,14 @@ void ToolMenus::compare()
         };
         auto *window = new frmCompare(first->text(0), second->text(0), captions,
                                       shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab,
-                                      *m_window.ImageList1, &m_window);
+                                      m_window.images, &m_window.form);
+        connect(window, &frmCompare::exportRequested, this,
+                [this, window, captions, tabCount = m_window.tabStrip.count(),
+                 one = WindowExports::Country{first->text(0), firstId},
+                 other = WindowExports::Country{second->text(0), secondId}] {
+                    WindowExports::exportComparison(window, m_platform, m_globals, one, other, captions, tabCount,
+                                                    m_window.tabs);
+                });
         window->show();
     });
 }

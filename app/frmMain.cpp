@@ -2,23 +2,24 @@
 
 #include "core/AppError.h"
 #include "core/ErrorTrap.h"
-#include "app/BuildInfo.h"
-#include "app/ClientArea.h"
+#include "toolkit/BuildInfo.h"
+#include "toolkit/ClientArea.h"
 #include "app/CountryTree.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 #include "app/Globals.h"
-#include "app/DrawnIcon.h"
-#include "app/IconDrawing.h"
-#include "app/ImageList.h"
-#include "app/ShownText.h"
+#include "toolkit/DrawnIcon.h"
+#include "toolkit/IconDrawing.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/ShownText.h"
 #include "platform/Platform.h"
-#include "app/TabHeaders.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
+#include "app/FileMenu.h"
 #include "app/MapActions.h"
 #include "app/PageRowText.h"
-#include "app/WaitCursor.h"
-#include "app/Twips.h"
+#include "toolkit/WaitCursor.h"
+#include "toolkit/Twips.h"
 #include "core/CountryId.h"
 #include "app/CountryList.h"
 #include "dialogs/frmAbout.h"
@@ -32,14 +33,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
 
 namespace {
-
-const QString Module = QStringLiteral("frmMain");
 
 // Moves and sizes a control; a negative size cannot be applied, so the
 // statement is skipped and the caller goes on with the next one.
@@ -77,7 +77,7 @@ QList<QKeySequence> reloadKeys()
 frmMain::frmMain(Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_platform(platform), m_globals(platform)
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(MainFormName);
     setWindowTitle(QStringLiteral("Kartavia"));
     setWindowIcon(globeIcon());
     createControls();
@@ -87,8 +87,12 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-    m_tools = new ToolMenus(*this, m_globals, m_platform);
-    new MapActions(*this, m_globals, *m_tools);
+    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture, *TabStrip1,
+                             m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
+                            m_globals, m_platform);
+    m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
+    new MapActions({*this, *tvwCountry}, m_globals, *m_tools);
+    createKeys();
 }
 
 frmMain::~frmMain() = default;
@@ -107,6 +111,8 @@ void frmMain::createControls()
     tvwCountry->setAccessibleName(QStringLiteral("Countries"));
     tvwCountry->setColumnCount(1);
     tvwCountry->setHeaderHidden(true);
+    // A screen reader reads the hidden header too.
+    tvwCountry->setHeaderLabels({QStringLiteral("Countries")});
     tvwCountry->setRootIsDecorated(false);
     tvwCountry->setUniformRowHeights(true);
     tvwCountry->setIconSize(iconSize);
@@ -146,6 +152,8 @@ void frmMain::createControls()
     imgPicture = new ClickableLabel(picPicture);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
     imgPicture->setAccessibleName(QStringLiteral("Country picture"));
+    // Tab reaches the picture, and Enter shows it at full size.
+    imgPicture->setFocusPolicy(Qt::StrongFocus);
     imgPicture->setFrameShape(QFrame::Box);
     imgPicture->setScaledContents(true);
     imgPicture->setGeometry(twipsToPixelsX(120, this), twipsToPixelsY(120, this), twipsToPixelsX(1215, this),
@@ -166,6 +174,7 @@ void frmMain::createControls()
     setTabOrder(TabStrip1->tabBar(), lvwInfo);
     setTabOrder(lvwInfo, ProgressBar1);
     setTabOrder(ProgressBar1, picPicture);
+    setTabOrder(picPicture, imgPicture);
 
     // Only the user picks a country: a click on a node, the arrow keys or
     // typing a name. The tree making a node current when it takes the focus
@@ -205,6 +214,75 @@ void frmMain::copySelectedRow()
     QGuiApplication::clipboard()->setText(pageRowText(*selected.first()));
 }
 
+void frmMain::createKeys()
+{
+    // Enter opens what a double-click opens: on a row its whole value, on
+    // the picture its full size. Each key works only where its control has
+    // the focus; the menu entries act on the selected row or the picture.
+    const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    mnuViewValue = new QAction(QStringLiteral("Whole &Value"), this);
+    mnuViewValue->setObjectName(QStringLiteral("mnuViewValue"));
+    mnuViewValue->setShortcuts(enter);
+    mnuViewValue->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    lvwInfo->addAction(mnuViewValue);
+    connect(mnuViewValue, &QAction::triggered, this, &frmMain::showValueOfCurrentRow);
+
+    mnuViewPicture = new QAction(QStringLiteral("Full-Size &Picture"), this);
+    mnuViewPicture->setObjectName(QStringLiteral("mnuViewPicture"));
+    mnuViewPicture->setShortcuts(enter);
+    mnuViewPicture->setShortcutContext(Qt::WidgetShortcut);
+    imgPicture->addAction(mnuViewPicture);
+    connect(mnuViewPicture, &QAction::triggered, this, &frmMain::imgPicture_DblClick);
+
+    // The next and previous tab, wrapping round, from anywhere in the window;
+    // in the tree, Ctrl+PgDn and Ctrl+PgUp stay the tree's own keys.
+    mnuViewNextTab = new QAction(QStringLiteral("&Next Tab"), this);
+    mnuViewNextTab->setObjectName(QStringLiteral("mnuViewNextTab"));
+    mnuViewNextTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(mnuViewNextTab, &QAction::triggered, this, [this] { stepTab(1); });
+
+    mnuViewPreviousTab = new QAction(QStringLiteral("P&revious Tab"), this);
+    mnuViewPreviousTab->setObjectName(QStringLiteral("mnuViewPreviousTab"));
+    // Shift+Tab arrives as Backtab.
+    mnuViewPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(mnuViewPreviousTab, &QAction::triggered, this, [this] { stepTab(-1); });
+
+    QMenu *view = m_tools->mnuView;
+    view->addSeparator();
+    view->addAction(mnuViewValue);
+    view->addAction(mnuViewPicture);
+    view->addSeparator();
+    view->addAction(mnuViewNextTab);
+    view->addAction(mnuViewPreviousTab);
+    // The window itself carries these keys, as it carries F5.
+    addAction(mnuViewNextTab);
+    addAction(mnuViewPreviousTab);
+}
+
+void frmMain::showValueOfCurrentRow()
+{
+    // On the picture tab the hidden list may hold rows; none is on show.
+    if (lvwInfo->isHidden())
+        return;
+    // The row the keys have reached is the one meant, whether or not it is
+    // selected yet (the list makes a row current on taking the focus).
+    if (QTreeWidgetItem *row = lvwInfo->currentItem())
+        lvwInfo->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lvwInfo_DblClick();
+}
+
+void frmMain::stepTab(int step)
+{
+    const int count = TabStrip1->count();
+    if (count == 0)
+        return;
+    const int current = TabStrip1->selectedIndex() - 1;
+    // Selecting the tab builds its page as a click on it does.
+    TabStrip1->setSelectedIndex((current + step + count) % count + 1);
+}
+
 void frmMain::createMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
@@ -241,7 +319,7 @@ void frmMain::Form_Load()
                 for (qint32 i = 1; i <= count; ++i)
                     TabStrip1->addTab(m_tabs.Item(i)->FieldName);
             },
-            [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("Form_Load")); });
+            [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load")); });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
@@ -282,7 +360,7 @@ void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
     trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
-               [&](const AppError &error) { m_globals.ReportError(error, Module, QStringLiteral("LoadTemplate")); });
+               [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate")); });
 }
 
 void frmMain::LoadCountries()
@@ -294,15 +372,36 @@ void frmMain::LoadCountries()
 
 void frmMain::LoadCountry(qint32 countryId)
 {
+    // The keys stay on the page when it turns from list to picture or back.
+    const bool pageHadFocus = lvwInfo->hasFocus() || imgPicture->hasFocus();
     m_page->LoadCountry(countryId, TabStrip1->selectedIndex(), TabStrip1->count(), m_tabs);
     UpdateCaption();
+    namePicture();
+    if (pageHadFocus && !lvwInfo->hasFocus() && !imgPicture->hasFocus()) {
+        QWidget *shown = picPicture->isVisible() ? static_cast<QWidget *>(imgPicture) : lvwInfo;
+        if (shown->isVisible())
+            shown->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmMain::namePicture()
+{
+    // A screen reader says whose flag it is, as the caption says whose page.
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString country = selected.first()->text(0);
+    // Only the picture tab loads the picture; elsewhere the area is hidden.
+    const bool missing = picPicture->isVisibleTo(this) && imgPicture->pixmap().isNull();
+    imgPicture->setAccessibleName((missing ? QStringLiteral("No flag for ") : QStringLiteral("Flag of ")) + country);
+    imgPicture->setAccessibleDescription(missing ? QString() : QStringLiteral("Enter shows it at full size"));
 }
 
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole)); },
-                   [&](const AppError &error) { m_globals.ReportError(error, Module, handler); }))
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
+                   [&](const AppError &error) { m_globals.ReportError(error, MainFormName, handler); }))
         LoadCountry(id);
 }
 

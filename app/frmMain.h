@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ClientArea.h"
+#include "toolkit/ClientArea.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/OuterPlacement.h"
 #include "core/clsItemCol.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 
 #include <QMainWindow>
 
@@ -13,6 +13,7 @@
 
 class CountryList;
 class CountryPage;
+class FileMenu;
 class ImageList;
 class QAction;
 class QMenu;
@@ -61,6 +62,11 @@ public:
     QAction *mnuHelpAbout;
     // F5, with any modifier: reloads the country list.
     QAction *actReload;
+    // Enter on a row or on the picture; the next and previous tab.
+    QAction *mnuViewValue;
+    QAction *mnuViewPicture;
+    QAction *mnuViewNextTab;
+    QAction *mnuViewPreviousTab;
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -69,6 +75,10 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createKeys();
+    void stepTab(int step);
+    void showValueOfCurrentRow();
+    void namePicture();
     void Form_Resize();
     void picPicture_Resize();
     void tvwCountry_MouseMove(const QPoint &pos);
@@ -85,4 +95,5 @@ private:
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
     ToolMenus *m_tools;
+    FileMenu *m_fileMenu;
 };

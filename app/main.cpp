@@ -1,6 +1,7 @@
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/Platform.h"
 #include "platform/QtAppFolderSource.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxPresenter.h"
 #include "platform/QtModalPresenter.h"
 #include "app/frmMain.h"
@@ -25,7 +26,8 @@ int main(int argc, char *argv[])
     QtModalPresenter modal;
     ProcessLauncher launcher;
     LocalRegistry registry;
-    Platform platform{folder, messages, modal, launcher, registry};
+    QtFileChooser files;
+    Platform platform{folder, messages, modal, launcher, registry, files};
 
     frmMain window(platform);
     window.Form_Load();

@@ -1,9 +1,21 @@
 #include "FirstPaint.h"
-#include "app/TabHeaders.h"
-#include "app/TabStrip.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
 
+#include "app/CountryPage.h"
+#include "app/PictureLoader.h"
+#include "core/Database.h"
+#include "core/TemplateReader.h"
+#include "core/clsItemCol.h"
+#include "toolkit/WholeTextEdit.h"
+
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QFile>
 #include <QTest>
 #include <QTreeWidget>
@@ -252,6 +264,168 @@ void manyTabs()
                 "goal < 2000 ms");
 }
 
+QByteArray encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A PNG whose header claims width x height, with one pixel's data.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height)
+{
+    QByteArray bytes = encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
+    qToBigEndian<quint32>(width, bytes.data() + 16);
+    qToBigEndian<quint32>(height, bytes.data() + 20);
+    quint32 crc = 0xffffffffu;
+    for (const char byte : QByteArrayView(bytes).sliced(12, 17)) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    qToBigEndian<quint32>(~crc, bytes.data() + 29);
+    return bytes;
+}
+
+// A noisy picture: what compresses worst and decodes slowest.
+QImage noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (state >> 8);
+        }
+    }
+    return image;
+}
+
+// The progressive JPEG that repeats one scan, as a hostile file would.
+QByteArray jpegScanBomb(int width, int height, int scans)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    bytes += QByteArray("\xff\xdb\x00\x43\x00", 5) + QByteArray(64, '\x01');
+    bytes += QByteArray("\xff\xc2\x00\x0b\x08", 5);
+    for (const int value : {height, width}) {
+        bytes += char(value >> 8);
+        bytes += char(value & 0xff);
+    }
+    bytes += QByteArray("\x01\x01\x11\x00", 4);
+    bytes += QByteArray("\xff\xc4\x00\x14\x00\x01", 6) + QByteArray(16, '\0');
+    bytes += (QByteArray("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00", 10) + QByteArray(4, '\0')).repeated(scans);
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+// The time to show or refuse the worst picture of each kind, against
+// showing a flag of the real data's size (1000 x 600).
+void hostilePictures(int runs)
+{
+    QTemporaryDir dir;
+    const auto timeOf = [&](const QByteArray &bytes) {
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        QString outcome = QStringLiteral("shown");
+        const double ms = medianMs(runs, [&] {
+            try {
+                QPixmap::fromImage(loadPicture(path, CountryPage::PictureAllocationLimitMB));
+            } catch (const AppError &) {
+                outcome = QStringLiteral("refused");
+            }
+        });
+        return std::pair{ms, outcome};
+    };
+    const double baseline = timeOf(encoded(noise(1000, 600), "PNG")).first;
+    // The largest of each kind that is shown: noise does not compress, so a
+    // PNG or BMP of it reaches the file size limit at about 3000 x 3000.
+    const QImage largest = noise(4096, 4096);
+    const QImage largestFile = noise(3000, 3000);
+    const QList<std::pair<QString, QByteArray>> kinds{
+            {"JPEG 4000x4000, 20,000 scans (2.8 MB)", jpegScanBomb(4000, 4000, 20000)},
+            {"JPEG 4096x4096 progressive", encoded(largest, "JPEG", true)},
+            {"JPEG 3600x3600 progressive", encoded(noise(3600, 3600), "JPEG", true)},
+            {"JPEG 4096x4096", encoded(largest, "JPEG")},
+            {"PNG 3000x3000", encoded(largestFile, "PNG")},
+            {"PNG header of 100000x100000", pngHeaderClaiming(100000, 100000)},
+            {"BMP 3000x3000", encoded(largestFile, "BMP")},
+    };
+    for (const auto &[name, bytes] : kinds) {
+        const auto [ms, outcome] = timeOf(bytes);
+        printFigure(QStringLiteral("picture: %1, %2").arg(name, outcome), ms, baseline, "goal < 1000 ms");
+    }
+}
+
+// Opening the field detail text with very many lines, against a text box
+// given 10,000 lines.
+void manyLines(int runs)
+{
+    const QString many = QStringLiteral("x\n").repeated(5'000'000);
+    const QString few = QStringLiteral("x\n").repeated(10'000);
+    const double value = medianMs(runs, [&] {
+        WholeTextEdit box;
+        box.setWholeText(many);
+    });
+    const double baseline = medianMs(runs, [&] {
+        QPlainTextEdit box;
+        box.setPlainText(few);
+    });
+    printFigure("detail text of 5,000,000 lines", value, baseline, "goal < 1000 ms");
+}
+
+// Refusing a template of 2.2 GB and a view that builds a value of 500 MB,
+// against reading a real template and list.
+void hostileData(int runs)
+{
+    MainWindowFixture f;
+    QFile file(f.path(QStringLiteral("template.txt")));
+    file.open(QIODevice::WriteOnly);
+    file.resize(2'200'000'000);
+    file.close();
+    const double refused = medianMs(runs, [&] {
+        clsItemCol tabs;
+        try {
+            TemplateReader::read(f.path(QStringLiteral("template.txt")), tabs);
+        } catch (const AppError &) {
+        }
+    });
+    f.writeTemplate({"!Overview", "", "Capital|0||", "!Flag"});
+    const double real = medianMs(runs, [&] {
+        clsItemCol tabs;
+        TemplateReader::read(f.path(QStringLiteral("template.txt")), tabs);
+    });
+    printFigure("template of 2.2 GB, refused", refused, real, "goal < 1000 ms");
+
+    f.execSql(QStringLiteral("create table base (Id LONG, CountryNameLong TEXT); insert into base values (1, 'A');"
+                             "create view tbl_Country as select Id, zeroblob(500000000) as CountryNameShort, "
+                             "CountryNameLong from base"));
+    const double view = medianMs(runs, [&] {
+        try {
+            Database db = Database::open(f.path(QStringLiteral("kartavia.mdb")));
+            Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameShort, CountryNameLong from "
+                                                           "tbl_Country order by CountryNameShort"));
+            rs.fieldValue(QStringLiteral("CountryNameShort"));
+        } catch (const AppError &) {
+        }
+    });
+    f.execSql(QStringLiteral("drop view tbl_Country; create table tbl_Country (Id LONG, CountryNameShort TEXT, "
+                             "CountryNameLong TEXT); insert into tbl_Country values (1, 'A', 'A')"));
+    const double plain = medianMs(runs, [&] {
+        Database db = Database::open(f.path(QStringLiteral("kartavia.mdb")));
+        Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameShort, CountryNameLong from "
+                                                       "tbl_Country order by CountryNameShort"));
+        rs.fieldValue(QStringLiteral("CountryNameShort"));
+    });
+    printFigure("view of a 500 MB value, refused", view, plain, "goal < 1000 ms");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -267,5 +441,8 @@ int main(int argc, char *argv[])
     loadCountry(600, 7);
     readTemplate(7);
     manyTabs();
+    hostilePictures(3);
+    manyLines(3);
+    hostileData(3);
     return 0;
 }

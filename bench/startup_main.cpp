@@ -1,5 +1,5 @@
 #include "FirstPaint.h"
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "app/frmMain.h"
 #include "support/FakePlatform.h"
 
@@ -23,6 +23,9 @@ int main(int argc, char *argv[])
     window.Form_Load();
     if (!showAndPaint(window))
         return 1;
+    // What the boxes said, for a look at a failed start-up.
+    for (const auto &box : platform.messages.shown)
+        std::fprintf(stderr, "box: %s\n", qPrintable(QString(box.text).replace(QStringLiteral("\r\n"), " | ")));
     std::printf("boxes %lld\nrows %d\n", static_cast<long long>(platform.messages.shown.size()),
                 window.lvwInfo->topLevelItemCount());
     printPeakMemory();

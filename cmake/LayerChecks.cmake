@@ -1,16 +1,22 @@
-# The layers of the code: core <- platform <- app, dialogs; tools use core.
+# The layers of the code: core <- platform <- toolkit <- dialogs <- app; tools use core.
 #
 # The core needs no display: it links Qt Core (and SQLite) only, so that a
-# widget or GUI class used in core/ fails the build. Checked here, once every
-# folder has added its links.
-function(kartavia_check_core_links)
-    get_target_property(links kartavia_core LINK_LIBRARIES)
-    get_target_property(interface_links kartavia_core INTERFACE_LINK_LIBRARIES)
+# widget or GUI class used in core/ fails the build. The toolkit links
+# nothing of the windows above it. Checked here, once every folder has added
+# its links.
+function(kartavia_check_links target forbidden)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links interface_links)
-        if(link MATCHES "Gui|Widgets|OpenGL|Quick|kartavia_platform|kartavia_gui")
-            message(FATAL_ERROR "kartavia_core must link Qt Core only, but links ${link}")
+        if(link MATCHES "${forbidden}")
+            message(FATAL_ERROR "${target} must not link ${link}")
         endif()
     endforeach()
+endfunction()
+function(kartavia_check_core_links)
+    kartavia_check_links(kartavia_core "Gui|Widgets|OpenGL|Quick|kartavia_platform|kartavia_toolkit|kartavia_gui")
+    kartavia_check_links(kartavia_platform "kartavia_toolkit|kartavia_gui")
+    kartavia_check_links(kartavia_toolkit "kartavia_gui")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kartavia_check_core_links)
 

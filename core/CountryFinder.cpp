@@ -1,5 +1,6 @@
 #include "core/CountryFinder.h"
 
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/PlainText.h"
 #include "core/Recordset.h"
@@ -32,11 +33,11 @@ QList<qsizetype> CountryFinder::find(const QString &typed) const
 QHash<QString, QString> readLongNames(const QString &databasePath)
 {
     Database db = Database::open(databasePath);
-    Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameLong from tbl_Country"));
+    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2 from %3")
+                                            .arg(CountrySchema::Id, CountrySchema::LongName, CountrySchema::Table));
     QHash<QString, QString> names;
     while (!rs.eof()) {
-        names.insert(rs.fieldValue(QStringLiteral("Id")).toString(),
-                     columnText(rs, QStringLiteral("CountryNameLong")));
+        names.insert(rs.fieldValue(CountrySchema::Id).toString(), columnText(rs, CountrySchema::LongName));
         rs.moveNext();
     }
     return names;

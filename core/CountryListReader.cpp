@@ -1,6 +1,7 @@
 #include "core/CountryListReader.h"
 
 #include "core/CountryName.h"
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/ErrorTrap.h"
 #include "core/PlainText.h"
@@ -8,8 +9,9 @@
 
 namespace {
 
-const QString ListQuery =
-        QStringLiteral("select Id, CountryNameShort, CountryNameLong from tbl_Country order by CountryNameShort");
+const QString ListQuery = QStringLiteral("select %1, %2, %3 from %4 order by %2")
+                                  .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
+                                       CountrySchema::Table);
 
 } // namespace
 
@@ -22,9 +24,9 @@ CountryListRead readCountryList(const QString &databasePath)
                 Recordset rs = db.openRecordset(ListQuery);
                 result.opened = true;
                 // The columns are looked up by name once, not on every row.
-                const int idColumn = rs.fieldIndex(QStringLiteral("Id"));
-                const int shortColumn = rs.fieldIndex(QStringLiteral("CountryNameShort"));
-                const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
+                const int idColumn = rs.fieldIndex(CountrySchema::Id);
+                const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
+                const int longColumn = rs.fieldIndex(CountrySchema::LongName);
                 while (!rs.eof()) {
                     const QString name =
                             countryDisplayName(columnText(rs, shortColumn), columnText(rs, longColumn));

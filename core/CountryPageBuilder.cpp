@@ -1,6 +1,7 @@
 #include "core/CountryPageBuilder.h"
 
 #include "core/ClassicError.h"
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/ErrorTrap.h"
 #include "core/FileTest.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString PageQuery = QStringLiteral("select * from tbl_Country where Id = ");
+const QString PageQuery = QStringLiteral("select * from %1 where %2 = ").arg(CountrySchema::Table, CountrySchema::Id);
 const QString SubFieldIndent = QStringLiteral("      ");
 
 } // namespace
@@ -71,7 +72,7 @@ void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, 
 
 void CountryPageBuilder::showPicture(const Recordset &rs)
 {
-    const QString path = m_source.folder + columnText(rs, QStringLiteral("picname"));
+    const QString path = m_source.folder + columnText(rs, CountrySchema::PictureName);
     // The folder test comes first: a path outside is never opened.
     const bool usable = insideFolder(path, m_source.folder) && fileExists(path);
     m_sink.showPicture(usable ? path : QString());
@@ -81,11 +82,13 @@ void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
+    m_sink.setRowType(type);
     SetItemValue(type, text, field);
 }
 
 void CountryPageBuilder::SetItemValue(qint32 type, const QString &text, const clsFieldEl &field)
 {
+    m_sink.setRowSource(type, text, field.Trailer);
     trapErrors([&] { m_sink.setRowValue(ValueFormatter::format(type, text, field.Precision, field.Trailer)); },
                [&](const AppError &error) { m_sink.reportError(error, QStringLiteral("SetItemValue")); });
 }

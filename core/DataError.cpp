@@ -1,5 +1,7 @@
 #include "core/DataError.h"
 
+#include "core/CountrySchema.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -73,9 +75,38 @@ AppError DataError::unusableLeftover(const QString &path, const QString &leftove
 AppError DataError::queryStopped(const QString &path, qint64 limitMs)
 {
     return {DataErrorNumber::QueryTimeout,
-            QStringLiteral("The query on %1 was stopped after %2 seconds. The table tbl_Country may be a view "
+            QStringLiteral("The query on %1 was stopped after %2 seconds. The table %3 may be a view "
                            "over an endless or very large query; replace it with a table.")
-                    .arg(quoted(path), QString::number(double(limitMs) / 1000.0))};
+                    .arg(quoted(path), QString::number(double(limitMs) / 1000.0), CountrySchema::Table)};
+}
+
+AppError DataError::specialFile(const QString &path, const QString &why)
+{
+    return {DataErrorNumber::CannotOpenFile,
+            QStringLiteral("The database engine cannot open the file %1: it %2.").arg(quoted(path), why)};
+}
+
+AppError DataError::valueTooLarge(const QString &path, qint64 limitMB)
+{
+    return {DataErrorNumber::RecordTooLarge,
+            QStringLiteral("Record is too large. A value in %1 would be longer than the limit of %2 MB; the "
+                           "table tbl_Country may be a view that builds such a value.")
+                    .arg(quoted(path), QString::number(limitMB))};
+}
+
+AppError DataError::queryTooLarge(const QString &path, qint64 limitMB)
+{
+    return {ErrorNumber::OutOfMemory,
+            QStringLiteral("Out of memory. The query on %1 needs more than the database engine's limit of "
+                           "%2 MB.")
+                    .arg(quoted(path), QString::number(limitMB))};
+}
+
+AppError DataError::resultTooLarge(const QString &path, qint64 limitMB)
+{
+    return {ErrorNumber::OutOfMemory,
+            QStringLiteral("Out of memory. The values read from %1 are larger than the limit of %2 MB.")
+                    .arg(quoted(path), QString::number(limitMB))};
 }
 
 AppError DataError::cannotOpenFile(const QString &path)

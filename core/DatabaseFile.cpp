@@ -2,6 +2,7 @@
 
 #include "core/DataError.h"
 #include "core/DatabaseFormat.h"
+#include "core/FileTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,12 @@ bool entryExists(const QString &path)
 {
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+bool isLink(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // What a name that is not a regular file belongs to, for the message.
@@ -147,6 +154,8 @@ DatabaseFile DatabaseFile::prepare(const QString &path)
     if (path.isEmpty() || path.contains(QChar(0)))
         throw DataError::fileNotFound(path);
     requireRegularFile(path);
+    if (const QString why = specialFileReason(path); !why.isEmpty())
+        throw DataError::specialFile(path, why);
     // An absolute path also keeps a name such as "file:x" from being read as a URI.
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
 
@@ -186,7 +195,10 @@ DatabaseFile DatabaseFile::prepare(const QString &path)
     if (const QString problem = copyFile(absolutePath, copy); !problem.isEmpty())
         throw DataError::noPrivateCopy(path, problem);
     for (const QString &leftover : {log, journal}) {
-        if (!entryExists(leftover))
+        // A log or journal belongs to the file beside it only when it is a
+        // file of its own there: a link may lead to another database's log,
+        // whose changes would show here. Such a link is left unread.
+        if (!entryExists(leftover) || isLink(leftover))
             continue;
         QString problem = leftoverProblem(leftover);
         if (problem.isEmpty() && leftover == journal && namesSuperJournal(leftover))

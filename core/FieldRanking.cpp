@@ -1,6 +1,7 @@
 #include "core/FieldRanking.h"
 
 #include "core/CountryName.h"
+#include "core/CountrySchema.h"
 #include "core/DaoType.h"
 #include "core/Database.h"
 #include "core/LeadingNumber.h"
@@ -71,8 +72,9 @@ QString FieldRanking::quotedColumn(const QString &column)
 
 int FieldRanking::columnType(Database &db, const QString &column, qint32 countryId)
 {
-    Recordset rs = db.openRecordset(QStringLiteral("select %1 as %2 from tbl_Country where Id = %3")
-                                            .arg(quotedColumn(column), ValueColumn, QString::number(countryId)));
+    Recordset rs = db.openRecordset(QStringLiteral("select %1 as %2 from %3 where %4 = %5")
+                                            .arg(quotedColumn(column), ValueColumn, CountrySchema::Table,
+                                                 CountrySchema::Id, QString::number(countryId)));
     return rs.fieldType(ValueColumn);
 }
 
@@ -85,12 +87,12 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
 
     // Unordered: the engine would sort every row with all its columns, while
     // only equal values and the countries without one need an order here.
-    Recordset rs = db.openRecordset(QStringLiteral("select Id, CountryNameShort, CountryNameLong, %1 as %2 "
-                                                   "from tbl_Country")
-                                            .arg(quotedColumn(field.Name), ValueColumn));
-    const int idColumn = rs.fieldIndex(QStringLiteral("Id"));
-    const int shortColumn = rs.fieldIndex(QStringLiteral("CountryNameShort"));
-    const int longColumn = rs.fieldIndex(QStringLiteral("CountryNameLong"));
+    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2, %3, %4 as %5 from %6")
+                                            .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
+                                                 quotedColumn(field.Name), ValueColumn, CountrySchema::Table));
+    const int idColumn = rs.fieldIndex(CountrySchema::Id);
+    const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
+    const int longColumn = rs.fieldIndex(CountrySchema::LongName);
     const int valueColumn = rs.fieldIndex(ValueColumn);
 
     // Countries as read; the order is made on positions, which move faster
@@ -141,6 +143,17 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
     }
     for (qsizetype position : unranked)
         m_countries.append(std::move(read[position]));
+}
+
+FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field,
+                                const std::function<void(Database &)> &alongside)
+{
+    Database db = Database::open(databasePath);
+    FieldRanking ranking(db, field);
+    if (alongside)
+        alongside(db);
+    db.close();
+    return ranking;
 }
 
 QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const

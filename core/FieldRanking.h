@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class clsFieldEl;
 class Database;
 
@@ -29,11 +31,17 @@ public:
     // One query over the whole table. Errors of the database, and a negative
     // precision (5), are thrown as AppError.
     FieldRanking(Database &db, const clsFieldEl &field);
+    // The same over the database at `databasePath`, opened for the query;
+    // `alongside`, when given, reads what else it needs in the same opening.
+    static FieldRanking read(const QString &databasePath, const clsFieldEl &field,
+                             const std::function<void(Database &)> &alongside = {});
 
     const QList<RankedCountry> &countries() const { return m_countries; }
     QList<RankedCountry> &countries() { return m_countries; }
     // The value as the page shows it, unit included.
     QString text(const RankedCountry &country, const QLocale &locale = QLocale()) const;
+    // The field's unit text.
+    const QString &trailer() const { return m_trailer; }
 
     // Numbers of every kind rank; text, dates, yes/no and binary data do not.
     static bool isRankableType(int daoType);

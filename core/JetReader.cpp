@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 
 namespace {
@@ -201,6 +202,8 @@ std::optional<JetTable> JetReader::readTable(const QString &path, const QString 
         const rlimit cpu{seconds, seconds};
         setrlimit(RLIMIT_CPU, &cpu);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A group of its own, so that whatever the helper starts ends with it.
+        setpgid(0, 0);
     });
 
     const QDeadlineTimer deadline(m_limits.timeMs);
@@ -215,8 +218,16 @@ std::optional<JetTable> JetReader::readTable(const QString &path, const QString 
                                .arg(quoted(path), quoted(m_program), reason));
     }
 
+    // Ends the helper's whole group: processes the helper started would
+    // otherwise live on, reading or looping, after the helper has gone.
+    const qint64 group = process.processId();
+    const auto endGroup = [group] {
+        if (group > 0)
+            ::kill(-pid_t(group), SIGKILL);
+    };
     QByteArray output;
-    const auto stop = [&process](const AppError &error) -> AppError {
+    const auto stop = [&process, &endGroup](const AppError &error) -> AppError {
+        endGroup();
         process.kill();
         process.waitForFinished();
         return error;
@@ -232,6 +243,7 @@ std::optional<JetTable> JetReader::readTable(const QString &path, const QString 
                                              .arg(m_limits.streamBytes >> 20)));
     }
     output += process.readAllStandardOutput();
+    endGroup();
 
     if (process.exitStatus() != QProcess::NormalExit)
         throw damaged(path, QStringLiteral("the Jet reader stopped on it"));

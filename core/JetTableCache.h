@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppError.h"
 #include "core/JetTable.h"
 
 #include <QByteArray>
@@ -26,7 +27,10 @@ public:
 
     // The table named table of the Jet file at path, loaded when no entry
     // holds it. The image's table carries the name as the caller spelled it.
-    // Errors of the loader pass through and are not kept.
+    // A file that the reader found damaged is remembered as such until it
+    // changes: its error comes back at once instead of a reader run each
+    // time (a file that makes the reader loop would cost seconds at every
+    // list load and page). Other errors pass through and are not kept.
     Image image(const QString &path, const QString &table);
 
 private:
@@ -34,6 +38,7 @@ private:
     {
         QString key;
         Image image;
+        std::optional<AppError> failure;
     };
 
     Loader m_loader;

@@ -21,11 +21,23 @@ public:
         m_content.pictureShown = true;
         m_content.picturePath = path;
     }
-    void addRow(const QString &text, PageRowKind kind) override { m_content.rows.append({kind, text, QString()}); }
+    void addRow(const QString &text, PageRowKind kind) override
+    {
+        m_content.rows.append({kind, text, QString(), 0, QString(), QString()});
+    }
     void setRowValue(const QString &value) override
     {
         if (!m_content.rows.isEmpty())
             m_content.rows.last().value = value;
+    }
+    void setRowSource(int type, const QString &text, const QString &unit) override
+    {
+        if (m_content.rows.isEmpty())
+            return;
+        PageRow &row = m_content.rows.last();
+        row.type = type;
+        row.stored = text;
+        row.unit = unit;
     }
     void setProgress(int) override {}
     void reportError(const AppError &error, const QString &procedure) override

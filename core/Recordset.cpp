@@ -130,11 +130,15 @@ QVariant Recordset::columnValue(int index) const
         return QVariant(sqlite3_column_double(statement, index));
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, index)));
+        const int size = sqlite3_column_bytes(statement, index);
+        m_connection->countRead(size);
+        return QVariant(QString::fromUtf8(text, size));
     }
     case SQLITE_BLOB: {
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, index));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, index)));
+        const int size = sqlite3_column_bytes(statement, index);
+        m_connection->countRead(size);
+        return QVariant(QByteArray(bytes, size));
     }
     default:
         return QVariant();

@@ -1,16 +1,12 @@
 #include "core/ShapeReader.h"
 
 #include "core/DataError.h"
+#include "core/CountrySchema.h"
 #include "core/Database.h"
 #include "core/ShapeBlob.h"
 
 #include <cmath>
 
-const char *const ShapeReader::TableName = "tbl_Shape";
-const char *const ShapeReader::CreateStatement =
-        "CREATE TABLE tbl_Shape (Id INTEGER PRIMARY KEY, Kind TEXT NOT NULL, "
-        "Latitude DOUBLE, Longitude DOUBLE, CapitalLatitude DOUBLE, CapitalLongitude DOUBLE, "
-        "Extent DOUBLE, Members TEXT, Outline BLOB, Region TEXT)";
 
 namespace {
 
@@ -47,28 +43,46 @@ std::optional<CountryShape::Kind> ShapeReader::kindOfName(const QString &name)
     return std::nullopt;
 }
 
+QString ShapeReader::createStatement()
+{
+    using namespace ShapeSchema;
+    return QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3 TEXT NOT NULL, %4 DOUBLE, %5 DOUBLE, "
+                          "%6 DOUBLE, %7 DOUBLE, %8 DOUBLE, %9 TEXT, %10 BLOB, %11 TEXT)")
+            .arg(Table, Id, Kind, Latitude, Longitude, CapitalLatitude, CapitalLongitude, Extent, Members)
+            .arg(Outline, Region);
+}
+
+ShapeSet ShapeReader::read(const QString &databasePath)
+{
+    Database db = Database::open(databasePath);
+    ShapeSet shapes = read(db);
+    db.close();
+    return shapes;
+}
+
 ShapeSet ShapeReader::read(Database &db)
 {
+    using namespace ShapeSchema;
     ShapeSet set;
     std::optional<Recordset> rows;
     try {
-        rows.emplace(db.openRecordset(QStringLiteral("select * from ") + QLatin1String(TableName)));
+        rows.emplace(db.openRecordset(QStringLiteral("select * from ") + Table));
     } catch (const AppError &error) {
         if (error.number() == DataErrorNumber::TableNotFound)
             return set;
         throw;
     }
     set.available = true;
-    const int id = rows->fieldIndex(QStringLiteral("Id"));
-    const int kind = rows->fieldIndex(QStringLiteral("Kind"));
-    const int latitude = rows->fieldIndex(QStringLiteral("Latitude"));
-    const int longitude = rows->fieldIndex(QStringLiteral("Longitude"));
-    const int capitalLatitude = rows->fieldIndex(QStringLiteral("CapitalLatitude"));
-    const int capitalLongitude = rows->fieldIndex(QStringLiteral("CapitalLongitude"));
-    const int extent = rows->fieldIndex(QStringLiteral("Extent"));
-    const int members = rows->fieldIndex(QStringLiteral("Members"));
-    const int outline = rows->fieldIndex(QStringLiteral("Outline"));
-    const int region = rows->fieldIndex(QStringLiteral("Region"));
+    const int id = rows->fieldIndex(Id);
+    const int kind = rows->fieldIndex(Kind);
+    const int latitude = rows->fieldIndex(Latitude);
+    const int longitude = rows->fieldIndex(Longitude);
+    const int capitalLatitude = rows->fieldIndex(CapitalLatitude);
+    const int capitalLongitude = rows->fieldIndex(CapitalLongitude);
+    const int extent = rows->fieldIndex(Extent);
+    const int members = rows->fieldIndex(Members);
+    const int outline = rows->fieldIndex(Outline);
+    const int region = rows->fieldIndex(Region);
     for (; !rows->eof(); rows->moveNext()) {
         const std::optional<CountryShape::Kind> shapeKind = kindOfName(rows->fieldValue(kind).toString());
         if (!shapeKind)

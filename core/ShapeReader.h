@@ -10,11 +10,13 @@ class Database;
 class ShapeReader
 {
 public:
-    static const char *const TableName; // "tbl_Shape"
-    static const char *const CreateStatement;
+    // The statement that makes the table (ShapeSchema's names).
+    static QString createStatement();
 
     // Throws AppError for a table that cannot be read or a damaged outline.
     static ShapeSet read(Database &db);
+    // The same over the database at `databasePath`, opened for the reading.
+    static ShapeSet read(const QString &databasePath);
     static QString kindName(CountryShape::Kind kind);
     static std::optional<CountryShape::Kind> kindOfName(const QString &name);
 };

@@ -12,14 +12,28 @@ namespace {
 // within a few milliseconds of the limit, rare enough to cost nothing.
 constexpr int ProgressInterval = 1000;
 
+// The ceiling is the engine's, for the whole program: set once, before the
+// first connection does any work.
+void limitEngineMemory()
+{
+    static const bool once = [] {
+        sqlite3_hard_heap_limit64(SqliteConnection::MaxEngineBytes);
+        return true;
+    }();
+    (void)once;
+}
+
 } // namespace
 
 SqliteConnection::SqliteConnection(sqlite3 *handle, QString path, std::chrono::milliseconds timeLimit,
                                    std::unique_ptr<QTemporaryDir> privateFolder)
     : m_handle(handle), m_path(std::move(path)), m_timeLimit(timeLimit), m_privateFolder(std::move(privateFolder))
 {
-    if (m_handle)
+    limitEngineMemory();
+    if (m_handle) {
         sqlite3_progress_handler(m_handle, ProgressInterval, &SqliteConnection::progress, this);
+        sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    }
 }
 
 SqliteConnection::~SqliteConnection()
@@ -41,8 +55,19 @@ AppError SqliteConnection::error(int resultCode) const
 {
     if ((resultCode & 0xff) == SQLITE_INTERRUPT)
         return DataError::queryStopped(m_path, m_timeLimit.count());
+    if ((resultCode & 0xff) == SQLITE_TOOBIG)
+        return DataError::valueTooLarge(m_path, MaxValueBytes >> 20);
+    if ((resultCode & 0xff) == SQLITE_NOMEM)
+        return DataError::queryTooLarge(m_path, MaxEngineBytes >> 20);
     const QString message = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle)) : QString();
     return DataError::fromEngine(resultCode, message, m_path);
+}
+
+void SqliteConnection::countRead(qint64 bytes)
+{
+    m_readBytes += bytes;
+    if (m_readBytes > MaxReadBytes)
+        throw DataError::resultTooLarge(m_path, MaxReadBytes >> 20);
 }
 
 int SqliteConnection::progress(void *connection)

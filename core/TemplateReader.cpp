@@ -1,6 +1,7 @@
 #include "core/TemplateReader.h"
 
 #include "core/ClassicError.h"
+#include "core/FileTest.h"
 #include "core/LeadingNumber.h"
 #include "core/clsItemCol.h"
 
@@ -96,6 +97,12 @@ private:
     std::shared_ptr<clsFieldCol> m_target;
 };
 
+// A real template is a few kilobytes; anything far larger is no template,
+// and reading it would take the window's time and memory.
+constexpr qint64 MaxTemplateBytes = 16 * 1024 * 1024;
+// The most of a faulty line that an error box shows.
+constexpr qsizetype MaxShownLine = 80;
+
 [[noreturn]] void throwOpenError(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -116,17 +123,45 @@ void TemplateReader::read(const QString &path, clsItemCol &tabs)
     // Only a regular file is a template: a folder may open on some systems,
     // and opening a pipe would wait for a writer.
     const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile()) || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || (info.exists() && !info.isFile()))
         throwOpenError(path);
-    const QByteArray bytes = file.readAll();
+    // A link may lead to a file that only looks regular (/proc, /sys).
+    if (const QString why = specialFileReason(path); !why.isEmpty())
+        throw AppError(ErrorNumber::PathFileAccess, classicErrorDescription(ErrorNumber::PathFileAccess)
+                                                            + QStringLiteral(": ") + QDir::toNativeSeparators(path)
+                                                            + QStringLiteral(" ") + why);
+    if (!file.open(QIODevice::ReadOnly))
+        throwOpenError(path);
+    const auto tooLarge = [&path](qint64 size) {
+        return AppError(ErrorNumber::OutOfMemory,
+                        classicErrorDescription(ErrorNumber::OutOfMemory) + QStringLiteral(": ")
+                                + QDir::toNativeSeparators(path)
+                                + QStringLiteral(" is %1 bytes; a template may be at most %2 MB")
+                                          .arg(size)
+                                          .arg(MaxTemplateBytes >> 20));
+    };
+    if (file.size() > MaxTemplateBytes)
+        throw tooLarge(file.size());
+    // One byte more than the limit tells a file that grew meanwhile.
+    const QByteArray bytes = file.read(MaxTemplateBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw AppError(ErrorNumber::DeviceIO, classicErrorDescription(ErrorNumber::DeviceIO) + QStringLiteral(": ")
                                               + QDir::toNativeSeparators(path));
+    if (bytes.size() > MaxTemplateBytes)
+        throw tooLarge(bytes.size());
     file.close();
-    readText(bytes, tabs);
+    readText(bytes, tabs, info.fileName());
 }
 
-void TemplateReader::readText(const QByteArray &bytes, clsItemCol &tabs)
+QString TemplateReader::whereText(const QString &fileName, qint32 lineNumber, QStringView line)
+{
+    QString shown = line.left(MaxShownLine).toString();
+    if (line.size() > MaxShownLine)
+        shown += QChar(0x2026);
+    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(lineNumber).arg(shown);
+}
+
+void TemplateReader::readText(const QByteArray &bytes, clsItemCol &tabs, const QString &fileName)
 {
     const QString text = decode(bytes);
     const QStringView all(text);
@@ -141,7 +176,14 @@ void TemplateReader::readText(const QByteArray &bytes, clsItemCol &tabs)
         if (number == std::numeric_limits<qint32>::max())
             throw classicError(ErrorNumber::Overflow);
         ++number;
-        reader.read(all.mid(start, end - start), number);
+        const QStringView line = all.mid(start, end - start);
+        try {
+            reader.read(line, number);
+        } catch (const AppError &error) {
+            // The number stays; the description says where.
+            throw AppError(error.number(), error.description() + QStringLiteral(" (")
+                                                   + whereText(fileName, number, line) + QLatin1Char(')'));
+        }
         start = end + 1;
         if (end + 1 < size && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n'))
             ++start;

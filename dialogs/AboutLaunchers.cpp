@@ -1,7 +1,7 @@
 #include "dialogs/AboutLaunchers.h"
 
 #include "core/AppError.h"
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/MessageBoxPresenter.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/RegistryApi.h"

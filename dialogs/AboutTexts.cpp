@@ -1,6 +1,6 @@
 #include "dialogs/AboutTexts.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "dialogs/RankModel.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 
 #include <algorithm>
 #include <numeric>
@@ -52,16 +52,18 @@ QVariant RankModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole && index.column() == RankColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
+    // A screen reader reads the whole texts.
+    const bool whole = role == Qt::AccessibleTextRole;
+    if (role != Qt::DisplayRole && !whole)
         return {};
     switch (index.column()) {
     case RankColumn:
         return rankText(index.row());
     // Copying takes the whole texts (line()); the cells show what fits.
     case CountryColumn:
-        return ShownText::bounded(country(index.row()).name);
+        return whole ? country(index.row()).name : ShownText::bounded(country(index.row()).name);
     case ValueColumn:
-        return ShownText::bounded(valueText(index.row()));
+        return whole ? valueText(index.row()) : ShownText::bounded(valueText(index.row()));
     default:
         return {};
     }

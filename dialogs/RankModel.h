@@ -13,8 +13,9 @@ public:
 
     RankModel(FieldRanking ranking, QObject *parent = nullptr);
 
-    const FieldRanking &ranking() const { return m_ranking; }
     const RankedCountry &country(int row) const { return m_ranking.countries().at(row); }
+    // The ranking in the order shown.
+    const FieldRanking &ranking() const { return m_ranking; }
     // The value as the page shows it.
     QString valueText(int row) const;
     // The row of the country with this Id, or -1.

@@ -1,14 +1,13 @@
 #include "dialogs/frmAbout.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
-#include "dialogs/ClickableLabel.h"
+#include "toolkit/ClickableLabel.h"
 #include "dialogs/BlankIcon.h"
-#include "dialogs/ScreenCentre.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -200,8 +199,5 @@ void frmAbout::showAbout(QWidget *mainWindow, Platform &platform, int countryCou
 void frmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/AboutLaunchers.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -47,5 +48,5 @@ private:
     QLabel *lblDisclaimer;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

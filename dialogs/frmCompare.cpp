@@ -1,30 +1,16 @@
 #include "dialogs/frmCompare.h"
 
-#include "app/ImageList.h"
-#include "app/ShownText.h"
-#include "app/TabHeaders.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/EscapeCloses.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TabHeaders.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString iconKey(PageRowKind kind)
-{
-    switch (kind) {
-    case PageRowKind::Group:
-        return QStringLiteral("down");
-    case PageRowKind::SubField:
-        return QStringLiteral("info");
-    default:
-        return QStringLiteral("right");
-    }
-}
-
-} // namespace
 
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
@@ -59,21 +45,33 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     layout->addWidget(tabCompare);
     layout->addWidget(lvwCompare);
 
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmCompare::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmCompare::exportRequested);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
+
     lvwCompare->copy = [this] { copySelection(); };
 
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
     connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    closeOnEscape(*this);
     resize(760, 520);
 }
 
 void frmCompare::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }
 
 void frmCompare::showTab(int tab)
@@ -87,7 +85,7 @@ void frmCompare::showTab(int tab)
         ShownText::setCellText(*item, 0, row.text);
         ShownText::setCellText(*item, 1, row.first);
         ShownText::setCellText(*item, 2, row.second);
-        item->setIcon(0, m_images.icon(iconKey(row.kind)));
+        item->setIcon(0, m_images.icon(ImageList::rowKey(row.kind)));
     }
 }
 

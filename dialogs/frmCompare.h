@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/PageComparison.h"
+#include "toolkit/ScreenCentre.h"
 
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
@@ -29,6 +31,11 @@ public:
 
     TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
+    // Saves every tab of the comparison as a file (also Ctrl+E).
+    QPushButton *cmdExport;
+
+signals:
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,5 +46,5 @@ private:
 
     RowsOfTab m_rowsOfTab;
     const ImageList &m_images;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

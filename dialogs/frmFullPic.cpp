@@ -1,18 +1,15 @@
 #include "dialogs/frmFullPic.h"
 
-#include "app/BuildInfo.h"
+#include "toolkit/BuildInfo.h"
 #include "platform/ModalPresenter.h"
-#include "app/Twips.h"
+#include "toolkit/Twips.h"
 #include "dialogs/BlankIcon.h"
-#include "dialogs/ScreenCentre.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShowEvent>
-#include <QStyle>
 
 namespace {
 
@@ -60,34 +57,27 @@ QSize frmFullPic::largestInnerSize() const
 
 void frmFullPic::setPicture(const QPixmap &picture)
 {
-    Image1->setPixmap(picture);
     const QSize natural = picture.deviceIndependentSize().toSize();
-    Image1->setGeometry(0, 0, natural.width(), natural.height());
-
     const QSize limit = largestInnerSize();
-    if (natural.width() <= limit.width() && natural.height() <= limit.height()) {
-        setFixedSize(natural);
-        return;
+    QSize shown = natural;
+    m_percent = 100;
+    if (natural.width() > limit.width() || natural.height() > limit.height()) {
+        shown = natural.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        m_percent = int(100.0 * qMin(double(shown.width()) / natural.width(),
+                                     double(shown.height()) / natural.height()));
+        const QString note = QStringLiteral("Shown at %1 % of its size (%2 \u00d7 %3 pixels) to fit the screen")
+                                     .arg(m_percent)
+                                     .arg(natural.width())
+                                     .arg(natural.height());
+        Image1->setToolTip(note);
+        Image1->setAccessibleDescription(note);
     }
-
-    // Too large for the screen: scroll over the picture at its natural size.
-    if (!m_scroller) {
-        m_scroller = new QScrollArea(this);
-        m_scroller->setObjectName(QStringLiteral("scrFullPic"));
-        m_scroller->setFrameShape(QFrame::NoFrame);
-        m_scroller->setWidgetResizable(false);
-        m_scroller->setWidget(Image1);
-    }
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    bool wide = natural.width() > limit.width();
-    bool tall = natural.height() > limit.height();
-    // A scroll bar for one direction can make the other one needed too.
-    tall = tall || (wide && natural.height() + bar > limit.height());
-    wide = wide || (tall && natural.width() + bar > limit.width());
-    const QSize inner(qMin(natural.width() + (tall ? bar : 0), limit.width()),
-                      qMin(natural.height() + (wide ? bar : 0), limit.height()));
-    setFixedSize(inner);
-    m_scroller->setGeometry(0, 0, inner.width(), inner.height());
+    // The label scales the shared picture as it paints it; the picture
+    // itself is neither copied nor changed.
+    Image1->setScaledContents(shown != natural);
+    Image1->setPixmap(picture);
+    Image1->setGeometry(0, 0, shown.width(), shown.height());
+    setFixedSize(shown);
 }
 
 void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixmap &picture,
@@ -98,7 +88,12 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
     // Owned by the parent while open; released as soon as it has closed.
     QPointer<frmFullPic> window = new frmFullPic(parent);
     window->setPicture(picture);
-    window->setWindowTitle(captionFor(nodeText));
+    const QString caption = captionFor(nodeText);
+    const int percent = window->shownPercent();
+    // A picture scaled down to fit the screen says so.
+    window->setWindowTitle(percent == 100 ? caption
+                                          : QStringLiteral("%1 (shown at %2 %)")
+                                                    .arg(caption, QString::number(percent)));
     modal.showModal(*window);
     delete window.data();
 }
@@ -106,8 +101,5 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
 void frmFullPic::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event);
 }

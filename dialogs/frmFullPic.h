@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ScreenCentre.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -7,12 +9,12 @@
 
 class ModalPresenter;
 class QLabel;
-class QScrollArea;
 
 // The full-size picture window: the country's picture at its natural size,
 // the window's inner area exactly as large as the picture. A picture larger
-// than the screen's free area is shown in a scrolling view instead, so that
-// the window and its close box stay on the screen.
+// than the screen's free area is scaled down to fit it, keeping its shape,
+// so that the whole picture, the window and its close box stay on the
+// screen; the caption and the picture's tooltip say so.
 class frmFullPic : public QDialog
 {
     Q_OBJECT
@@ -32,12 +34,15 @@ public:
     void setPicture(const QPixmap &picture);
     // The largest inner area that keeps the window on the screen.
     QSize largestInnerSize() const;
+    // The size the picture is shown at, in percent of its natural size
+    // (rounded down): 100 unless it had to be scaled down.
+    int shownPercent() const { return m_percent; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *Image1;
-    QScrollArea *m_scroller = nullptr;
-    bool m_placed = false;
+    int m_percent = 100;
+    FirstShowCentring m_centring;
 };

@@ -1,7 +1,8 @@
 #include "dialogs/frmMap.h"
 
-#include "app/ShownText.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/EscapeCloses.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QShowEvent>
 
@@ -14,6 +15,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     setObjectName(QStringLiteral("frmMap"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Map"));
+    closeOnEscape(*this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -91,11 +93,9 @@ void frmMap::showCountry(qint32 id)
 void frmMap::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
-    centreOnScreen(*this);
-    placeInset();
+    // Made smaller where the screen is, and centred on it.
+    if (m_centring.centre(*this, *event))
+        placeInset();
 }
 
 void frmMap::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs/MapCanvas.h"
+#include "toolkit/MapCanvas.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -44,5 +45,5 @@ private:
     MapCanvas *picWorld = nullptr;
     QLabel *lblNoShapes = nullptr;
     qint32 m_shown = 0;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

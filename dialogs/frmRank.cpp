@@ -1,9 +1,12 @@
 #include "dialogs/frmRank.h"
 
-#include "app/ShownText.h"
+#include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
-#include "dialogs/ScreenCentre.h"
+#include "toolkit/ChoroplethView.h"
+#include "toolkit/EscapeCloses.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSplitter>
@@ -37,9 +40,24 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
     lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
 
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmRank::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmRank::exportRequested);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(lvwRank);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->addLayout(buttons);
 
     lvwRank->copy = [this] { copySelection(); };
     connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -50,17 +68,30 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
+    closeOnEscape(*this);
     resize(560, 520);
 }
 
-void frmRank::setMapView(QWidget *view)
+void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
 {
+    // Without shapes the window stays a list.
+    if (m_mapView || !shapes || !shapes->available())
+        return;
+    m_mapView = new ChoroplethView(std::move(shapes), m_model->ranking(), this);
+    connect(m_mapView, &ChoroplethView::countryChosen, this, &frmRank::countryChosen);
+    // The list's current country is outlined on the map.
+    const auto outline = [this](const QModelIndex &current) {
+        m_mapView->map()->setSelected(current.isValid() ? qint32(m_model->country(current.row()).id.toLongLong()) : 0);
+    };
+    connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
+    outline(lvwRank->currentIndex());
+
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splRank"));
     // The layout hands back the list's old item, which is ours to free.
     const std::unique_ptr<QLayoutItem> old(layout()->replaceWidget(lvwRank, splitter));
     splitter->addWidget(lvwRank);
-    splitter->addWidget(view);
+    splitter->addWidget(m_mapView);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({460, 640});
     resize(std::max(width(), 1120), std::max(height(), 560));
@@ -69,15 +100,17 @@ void frmRank::setMapView(QWidget *view)
 void frmRank::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_placed || event->spontaneous())
-        return;
-    m_placed = true;
-    centreOnScreen(*this);
-    // Only now does the view know how many rows it can show.
-    lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
+    // Only once shown does the view know how many rows it can show.
+    if (m_centring.centre(*this, *event))
+        lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void frmRank::copySelection() const
 {
     copyLines(*lvwRank, [this](int row) { return m_model->line(row); });
+}
+
+const FieldRanking &frmRank::ranking() const
+{
+    return m_model->ranking();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "core/FieldRanking.h"
+#include "toolkit/ScreenCentre.h"
 
-#include "dialogs/SelectionCopy.h"
+#include "toolkit/SelectionCopy.h"
 
+#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 
+#include <memory>
+
+class ChoroplethView;
+class MapGeometry;
 class RankModel;
 
 // Every country ranked by one field: rank, country and the value as the page
@@ -23,11 +29,20 @@ public:
 
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }
-    // Shows `view` (the ranking as a map) beside the list.
-    void setMapView(QWidget *view);
+    // The ranking shown, in its order.
+    const FieldRanking &ranking() const;
+
+    // Saves the ranking as a file (also Ctrl+E).
+    QPushButton *cmdExport;
+
+    // Shows the ranking as a map of `shapes` beside the list.
+    void showMap(std::shared_ptr<const MapGeometry> shapes);
+    // The map beside the list, when there is one.
+    ChoroplethView *mapView() const { return m_mapView; }
 
 signals:
     void countryChosen(const QVariant &id);
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +51,7 @@ private:
     void copySelection() const;
 
     RankModel *m_model;
+    ChoroplethView *m_mapView = nullptr;
     CopyingView<QTreeView> *lvwRank;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

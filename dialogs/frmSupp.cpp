@@ -1,11 +1,10 @@
 #include "dialogs/frmSupp.h"
 
 #include "platform/ModalPresenter.h"
-#include "app/Twips.h"
-#include "app/ShownText.h"
+#include "toolkit/Twips.h"
+#include "toolkit/ShownText.h"
 #include "dialogs/MemoIcon.h"
-#include "dialogs/ScreenCentre.h"
-#include "dialogs/WholeTextEdit.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -71,9 +70,5 @@ void frmSupp::resizeEvent(QResizeEvent *event)
 void frmSupp::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed && !event->spontaneous()) {
-        m_placed = true;
-        fillWithText();
-        centreOnScreen(*this);
-    }
+    m_centring.centre(*this, *event, [this] { fillWithText(); });
 }

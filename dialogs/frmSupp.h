@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ScreenCentre.h"
+
 #include <QDialog>
 
 class ModalPresenter;
@@ -30,5 +32,5 @@ private:
     void fillWithText();
 
     WholeTextEdit *Text1;
-    bool m_placed = false;
+    FirstShowCentring m_centring;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class AppFolderSource;
+class FileChooser;
 class MessageBoxPresenter;
 class ModalPresenter;
 class ProgramLauncher;
@@ -16,4 +17,5 @@ struct Platform
     ModalPresenter &modal;
     ProgramLauncher &launcher;
     RegistryApi &registry;
+    FileChooser &files;
 };

@@ -55,6 +55,7 @@ if [[ -n "$folder" ]]; then
 fi
 
 "$bin/bench_figures" $folder 2> /dev/null | tail -n +2
+"$bin/bench_export" $folder 2> /dev/null
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
 fi

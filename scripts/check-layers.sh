@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks that no source file includes from a folder above its own:
-#   core/  <- platform/  <- app/, dialogs/
-# and that tools/ use core/ only. core/ also includes no Qt Gui or Widgets
-# header. Prints each offending line; exits 1 when there is one.
+#   core/  <- platform/  <- toolkit/  <- dialogs/  <- app/
+# and that tools/ use core/ only. app/ includes from dialogs/ only the
+# windows it opens (dialogs/frm*.h), and no window folder includes the
+# database's headers. core/ also includes no Qt Gui or
+# Widgets header. Prints each offending line; exits 1 when there is one.
 # Usage: check-layers.sh [source folder] [Qt Core's header folder]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -23,11 +25,33 @@ check() {
     fi
 }
 
-check core 'platform|app|dialogs|tools|QtGui|QtWidgets'
-check platform 'app|dialogs|tools'
+check core 'platform|toolkit|app|dialogs|tools|QtGui|QtWidgets'
+check platform 'toolkit|app|dialogs|tools'
+check toolkit 'app|dialogs|tools'
+check dialogs 'app|tools'
 check app 'tools'
-check dialogs 'tools'
-check tools 'platform|app|dialogs'
+check tools 'platform|toolkit|app|dialogs'
+
+# The windows read the database through the core's readers only.
+database='core/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|Jet[A-Za-z]*)\.h'
+for folder in toolkit dialogs app; do
+    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$database[\">]" "$folder" \
+               --include='*.h' --include='*.cpp' || true)
+    if [[ -n "$hits" ]]; then
+        echo "$folder/ includes a database header; it reads through the core's readers:"
+        echo "$hits"
+        status=1
+    fi
+done
+
+# app/ opens the windows of dialogs/ and uses nothing else of theirs.
+hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]dialogs/' app \
+           --include='*.h' --include='*.cpp' --include='*.in' | grep -vE '["<]dialogs/frm[A-Za-z]*\.h[">]' || true)
+if [[ -n "$hits" ]]; then
+    echo "app/ includes from dialogs/ more than the windows it opens:"
+    echo "$hits"
+    status=1
+fi
 
 # Widget and GUI classes by their short header names, which the core's
 # include path does not reach anyway; caught here with a readable message.

@@ -21,6 +21,7 @@ cleanup() {
         kill "$pid" 2> /dev/null || true
     done
     rm -rf "$folder"
+    [[ -z "${out:-}" ]] || rm -rf "$out"
 }
 trap cleanup EXIT
 
@@ -65,17 +66,12 @@ has_icon() { xprop -id "$1" _NET_WM_ICON | grep -v 'Icon (' | tail -n +2 | grep 
 shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1"; }
 
 # The program folder: the viewer, a template with a list tab and the
-# picture tab, three countries, one of them with a flag.
-cp "$program" "$folder/kartavia"
-printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!Flag\r\n' > "$folder/template.txt"
+# picture tab, three countries, two of them with a flag, one of those (of
+# Nepal's size) taller than the screen.
+bash "$here/sample-folder.sh" "$program" "$folder"
+# The World, and where each country lies on the map: boxes of about their size.
 sqlite3 "$folder/kartavia.mdb" <<'SQL'
-create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
-                          Capital TEXT, Land DOUBLE);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', 'at.png', 'Vienna', 82445);
-insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200);
-insert into tbl_Country values (3, 'Cote d''Ivoire', 'Republic of Côte d''Ivoire', '', 'Yamoussoukro', 318003);
 insert into tbl_Country values (4, 'World', 'World', '', '', null);
--- Where each lies on the map: boxes of about their size.
 CREATE TABLE tbl_Shape (Id INTEGER PRIMARY KEY, Kind TEXT NOT NULL, Latitude DOUBLE, Longitude DOUBLE,
     CapitalLatitude DOUBLE, CapitalLongitude DOUBLE, Extent DOUBLE, Members TEXT, Outline BLOB, Region TEXT);
 insert into tbl_Shape values (1, 'outline', 47.3, 13.3, 48.2, 16.4, null, null,
@@ -86,7 +82,6 @@ insert into tbl_Shape values (3, 'outline', 8, -5, 6.8, -5.3, null, null,
     x'4b534831010000000100000004000000a0e0f2ffc0b60600702ffcffc0b60600702ffcffb0531000a0e0f2ffb0531000', 'Africa');
 insert into tbl_Shape values (4, 'world', null, null, null, null, null, null, null, null);
 SQL
-convert -size 90x60 xc:red "$folder/at.png"
 
 openbox > /dev/null 2>&1 &
 pids+=($!)
@@ -175,6 +170,42 @@ shows_no_icon "$(windows_named 'Austria')" || fail "the picture window shows an 
 close_once 'Austria' 'Pellwick Kartavia - [Austria]'
 ok "one double-click on the flag opens one window, without icon"
 
+# A flag taller than the screen, opened with the keys (from the tree Tab
+# reaches the tab row, then the picture; Enter opens it): scaled down, and
+# its window, frame and title bar included, lies within the screen.
+click_at 60 "$chad_y"
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "no Chad after a click: $(caption)"
+xdotool key Tab Tab Return
+scaled='Chad \(shown at [0-9]+ %\)'
+wait_for one_named "$scaled" || fail "Tab, Tab and Enter opened no scaled picture window"
+picture=$(windows_named "$scaled")
+wait_for bash -c "xprop -id $picture _NET_FRAME_EXTENTS | grep -q '= '" || fail "the picture window has no frame"
+sleep 0.5
+read -r pl pr pt pb < <(xprop -id "$picture" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+pinfo=$(xwininfo -id "$picture")
+px=$(awk '/Absolute upper-left X/ {print $NF}' <<< "$pinfo")
+py=$(awk '/Absolute upper-left Y/ {print $NF}' <<< "$pinfo")
+pw=$(awk '/Width:/ {print $NF}' <<< "$pinfo")
+ph=$(awk '/Height:/ {print $NF}' <<< "$pinfo")
+frame="$((pw + pl + pr))x$((ph + pt + pb))+$((px - pl))+$((py - pt))"
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+(( px - pl >= 0 && py - pt >= 0 && px + pw + pr <= screen_w && py + ph + pb <= screen_h )) \
+    || fail "the picture window's frame $frame leaves the ${screen_w}x${screen_h} screen"
+# The shape kept: 1000 by 1218, give or take a pixel.
+(( (pw * 1218 - ph * 1000) ** 2 <= 1218 ** 2 )) || fail "the picture is shown ${pw}x${ph}, not of its shape"
+close_once "$scaled" 'Pellwick Kartavia - [Chad]'
+ok "a picture taller than the screen opens scaled, its window within the screen ($frame)"
+
+# Ctrl+Tab on the last tab wraps round to the first and builds its page,
+# which Ctrl+Shift+C then copies (after its line naming the country).
+xdotool key ctrl+Tab
+echo before | xclip -selection clipboard
+xdotool key ctrl+shift+c
+page_rows_start() { [[ "$(xclip -o -selection clipboard)" == "Chad"$'\t'*$'\n'"$1"* ]]; }
+wait_for page_rows_start $'Capital\tN\'Djamena' \
+    || fail "Ctrl+Tab did not build the first tab's page: $(xclip -o -selection clipboard 2> /dev/null)"
+ok "Ctrl+Tab selects the next tab and builds its page"
+
 # F5 with the tree focused, then the window deactivated and activated again
 # (About opens and closes, Tab moves the focus): the caption stays.
 click_at 60 "$chad_y"
@@ -241,6 +272,35 @@ xdotool type --delay 60 "austria"
 xdotool key Return
 wait_for one_named 'Compare Chad with Austria' || fail "no comparison after picking Austria"
 ok "Ctrl+M, typing and Enter open the comparison"
+
+# File > Export...: Ctrl+E opens the export dialog, Enter takes its choices
+# (the tab shown, CSV), and the file dialog takes a typed path.
+out=$(mktemp -d)
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+e
+wait_for one_named 'Export Chad' || fail "Ctrl+E opened no export dialog"
+xdotool key Return
+sleep 1
+wait_for one_named 'Export Chad' || fail "Export... in the export dialog opened no file dialog"
+xdotool key ctrl+a
+xdotool type --delay 20 "$out/chad.csv"
+xdotool key Return
+wait_for test -s "$out/chad.csv" || fail "the file dialog's path was not written"
+grep -q '^.*Chad,"\?Source: The World Factbook' "$out/chad.csv" \
+    || fail "the export names no country and source: $(head -c 200 "$out/chad.csv")"
+grep -q "^Overview,,Capital,N'Djamena,,"$'\r'"\$" "$out/chad.csv" \
+    || fail "the export lacks the Capital row: $(head -c 300 "$out/chad.csv")"
+wait_for none_named 'Export Chad' || fail "the file dialog stayed open"
+ok "Ctrl+E, Enter and a typed path export the page"
+
+# File > Print...: Ctrl+P opens the print dialog; Escape closes it.
+xdotool windowactivate --sync "$main"
+xdotool key ctrl+p
+wait_for one_named 'Print Chad' || fail "Ctrl+P opened no print dialog"
+xdotool key Escape
+wait_for none_named 'Print Chad' || fail "Escape did not close the print dialog"
+ok "Ctrl+P opens the print dialog"
 
 # The ranking shows its field as a map beside the list.
 mkdir -p "$shots"

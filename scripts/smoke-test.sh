@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
-# Opens the viewer in a real window on a virtual X display, with a small
-# program folder of its own, and checks that a picture of a painted main
-# window can be taken.
+# Opens the viewer in a real window on a virtual X display, with the small
+# program folder that the real-window test uses too, and checks that a
+# picture of a painted main window can be taken.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-cp "$program" "$folder/kartavia"
-printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!Flag\r\n' > "$folder/template.txt"
-sqlite3 "$folder/kartavia.mdb" <<'SQL'
-create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
-                          Capital TEXT, Land DOUBLE);
-insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna', 82445);
-insert into tbl_Country values (2, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200);
-SQL
+bash "$here/sample-folder.sh" "$program" "$folder"
 
 shot="$folder/shot.png"
 bash "$here/with-display.sh" bash "$here/screenshot.sh" "$folder/kartavia" "$shot"

@@ -1,5 +1,7 @@
 #include "tools/ColumnCatalog.h"
 
+#include "core/CountrySchema.h"
+
 #include "tools/ImportError.h"
 
 #include <QSet>
@@ -73,7 +75,9 @@ private:
 ColumnCatalog::ColumnCatalog(QList<ColumnSpec> columns, QStringList tabs, QString pictureTab)
     : m_columns(std::move(columns)), m_tabs(std::move(tabs)), m_pictureTab(std::move(pictureTab))
 {
-    static const QSet<QString> reserved{"id", "countrynameshort", "countrynamelong", "picname"};
+    static const QSet<QString> reserved{
+            QString(CountrySchema::Id).toLower(), QString(CountrySchema::ShortName).toLower(),
+            QString(CountrySchema::LongName).toLower(), QString(CountrySchema::PictureName).toLower()};
     QSet<QString> seen;
     for (const ColumnSpec &column : m_columns) {
         const QString key = column.name.toLower();

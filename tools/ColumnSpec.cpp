@@ -1,25 +1,27 @@
 #include "tools/ColumnSpec.h"
 
+#include "core/CountrySchema.h"
+
 const char *declaredTypeName(ValueKind kind)
 {
     switch (kind) {
     case ValueKind::Text:
-        return "TEXT";
+        return DeclaredType::Text.data();
     case ValueKind::Memo:
         // LONGTEXT rather than MEMO: both mean a memo to the data layer, but
         // SQLite gives MEMO numeric affinity and would turn a memo such as
         // "1.50" into the number 1.5.
-        return "LONGTEXT";
+        return DeclaredType::LongText.data();
     case ValueKind::Double:
-        return "DOUBLE";
+        return DeclaredType::Double.data();
     case ValueKind::Currency:
-        return "CURRENCY";
+        return DeclaredType::Currency.data();
     case ValueKind::Short:
-        return "SHORT";
+        return DeclaredType::Short.data();
     case ValueKind::Long:
-        return "LONG";
+        return DeclaredType::Long.data();
     }
-    return "TEXT";
+    return DeclaredType::Text.data();
 }
 
 bool isNumeric(ValueKind kind)

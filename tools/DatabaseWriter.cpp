@@ -1,5 +1,8 @@
 #include "tools/DatabaseWriter.h"
 
+#include "core/CountrySchema.h"
+#include "core/SqliteStatement.h"
+
 #include "tools/ImportError.h"
 #include "tools/RegularFile.h"
 
@@ -19,12 +22,7 @@ struct DatabaseCloser
 {
     void operator()(sqlite3 *db) const { sqlite3_close(db); }
 };
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 [[noreturn]] void fail(const QString &path, sqlite3 *db, const char *what)
 {
@@ -46,32 +44,24 @@ void execute(sqlite3 *db, const QString &path, const QString &sql)
         fail(path, db, "cannot write the database");
 }
 
+// An empty text is stored as Null: the viewer shows both alike, and Null is
+// what the Factbook's missing values are.
 void bindText(sqlite3_stmt *statement, int index, const QString &text)
 {
-    if (text.isEmpty()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    Sqlite::bind(statement, index, text.isEmpty() ? QVariant() : QVariant(text));
 }
 
+// Numbers as numbers; every other value as its text.
 void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
-    if (!value.isValid() || value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
     case QMetaType::Double:
-        sqlite3_bind_double(statement, index, value.toDouble());
+        Sqlite::bind(statement, index, value);
         break;
     default:
-        bindText(statement, index, value.toString());
+        bindText(statement, index, value.isNull() ? QString() : value.toString());
         break;
     }
 }
@@ -99,19 +89,21 @@ DatabaseWriter::DatabaseWriter(QString targetPath) : m_target(std::move(targetPa
 
 QString DatabaseWriter::quoteIdentifier(const QString &name)
 {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return Sqlite::quotedIdentifier(name);
 }
 
 QString DatabaseWriter::createTableStatement(const QList<ColumnSpec> &columns)
 {
-    QStringList parts{QStringLiteral("\"Id\" LONG NOT NULL PRIMARY KEY"),
-                      QStringLiteral("\"CountryNameShort\" TEXT COLLATE NOCASE"),
-                      QStringLiteral("\"CountryNameLong\" TEXT"), QStringLiteral("\"picname\" TEXT")};
+    const auto column = [](QLatin1StringView name, QLatin1StringView type, const char *rest = "") {
+        return quoteIdentifier(name) + u' ' + type + QLatin1StringView(rest);
+    };
+    QStringList parts{column(CountrySchema::Id, DeclaredType::Long, " NOT NULL PRIMARY KEY"),
+                      column(CountrySchema::ShortName, DeclaredType::Text, " COLLATE NOCASE"),
+                      column(CountrySchema::LongName, DeclaredType::Text),
+                      column(CountrySchema::PictureName, DeclaredType::Text)};
     for (const ColumnSpec &column : columns)
         parts << quoteIdentifier(column.name) + u' ' + QString::fromLatin1(declaredTypeName(column.kind));
-    return QStringLiteral("CREATE TABLE tbl_Country (") + parts.join(QStringLiteral(", ")) + u')';
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(CountrySchema::Table, parts.join(QStringLiteral(", ")));
 }
 
 void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<CountryRow> &rows) const
@@ -134,11 +126,11 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         for (qsizetype i = 0; i < columns.size() + 4; ++i)
             placeholders << QStringLiteral("?");
         const QByteArray insert =
-            (QStringLiteral("INSERT INTO tbl_Country VALUES (") + placeholders.join(u',') + u')').toUtf8();
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(CountrySchema::Table, placeholders.join(u',')).toUtf8();
         sqlite3_stmt *rawStatement = nullptr;
         if (sqlite3_prepare_v2(db.get(), insert.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
             fail(temporary, db.get(), "cannot prepare the insert");
-        Statement statement(rawStatement);
+        Sqlite::Statement statement(rawStatement);
 
         for (const CountryRow &row : rows) {
             if (row.values.size() != columns.size())

@@ -47,6 +47,21 @@ QStringList EntityReader::entityFiles() const
     return files;
 }
 
+QStringList EntityReader::unreadableEntries() const
+{
+    QStringList entries;
+    const QDir root(m_root);
+    for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(root.filePath(region));
+        for (const QString &name : folder.entryList({QStringLiteral("*.json")},
+                                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (entityFileName().match(name).hasMatch())
+                entries << region + u'/' + name;
+        }
+    }
+    return entries;
+}
+
 Entity EntityReader::read(const QString &relativePath) const
 {
     const QString path = QDir(m_root).filePath(relativePath);

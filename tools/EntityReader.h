@@ -23,6 +23,10 @@ public:
     const QString &rootFolder() const { return m_root; }
     // "<region>/<code>.json" files, sorted; throws ImportError when there are none.
     QStringList entityFiles() const;
+    // Entries named like entity files that are not files (a folder called
+    // "au.json"), "<region>/<name>", sorted: they cannot be read and are
+    // listed in the summary rather than passed over in silence.
+    QStringList unreadableEntries() const;
     // Throws ImportError naming the file when it cannot be read (also when it
     // is not a regular file or too large) or is not a JSON object.
     Entity read(const QString &relativePath) const;

@@ -59,13 +59,6 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
         ++summary.valuesEmpty;
 }
 
-// Twelve significant digits are more than any Factbook figure has: 68.02
-// billion in millions is 68020, not 68019.99999999999.
-double tidy(double value)
-{
-    return QString::number(value, 'g', 12).toDouble();
-}
-
 // Picks the unit and decimals of each numeric column from the values read,
 // and brings those values into the chosen unit.
 void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
@@ -92,7 +85,7 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
                 continue;
             QVariant &value = rows[r].values[c];
             if (choice.unit.factor != 1.0)
-                value = tidy(value.toDouble() / choice.unit.factor);
+                value = ValueConverter::tidy(value.toDouble() / choice.unit.factor);
             const double magnitude = std::fabs(value.toDouble());
             if (magnitude > 0.0 && (columnStatistics.smallest == 0.0 || magnitude < columnStatistics.smallest))
                 columnStatistics.smallest = magnitude;
@@ -162,6 +155,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     QList<ColumnSpec> columns = m_catalog.columns();
 
     ImportSummary summary;
+    for (const QString &entry : reader.unreadableEntries())
+        summary.entriesNotRead << QStringLiteral("%1: a folder, not a file").arg(entry);
     summary.columns = static_cast<int>(columns.size());
     for (const ColumnSpec &column : columns) {
         ColumnStatistics statistics;
@@ -199,7 +194,13 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
 
         const QString iso = FlagMatcher::isoCode(
             entity.code, EntityReader::textAt(entity.data, {"Communications", "Internet country code"}));
-        const QString flagFile = flags.flagFile(iso);
+        QString flagFile = flags.flagFile(iso);
+        if (!flagFile.isEmpty()) {
+            if (const QString problem = FlagMatcher::problemWith(flagFile, FlagLimit); !problem.isEmpty()) {
+                summary.flagsSkipped << QStringLiteral("%1: %2").arg(flagFile, problem);
+                flagFile.clear();
+            }
+        }
         if (!flagFile.isEmpty()) {
             row.picname = QStringLiteral("%1/%2.png").arg(QLatin1String(FlagsSubfolder), iso);
             flagSources.insert(row.picname, flagFile);

@@ -1,6 +1,7 @@
 #include "tools/FlagMatcher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -56,4 +57,23 @@ QString FlagMatcher::flagFile(const QString &isoCode) const
     // Anything of that name counts: the copy refuses what is not a regular file.
     const QFileInfo info(path);
     return info.exists() || info.isSymLink() ? path : QString();
+}
+
+QString FlagMatcher::problemWith(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    // Through links: a link to a PNG file is a flag, a link to /etc/hostname is not.
+    if (!info.exists())
+        return info.isSymLink() ? QStringLiteral("a link that leads nowhere") : QStringLiteral("not found");
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    if (info.size() > limit)
+        return QStringLiteral("larger than %1 MB").arg(limit >> 20);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.read(signature.size()) != signature)
+        return QStringLiteral("not a PNG picture");
+    return {};
 }

@@ -15,6 +15,9 @@ public:
     static QString isoCode(const QString &factbookCode, const QString &internetCountryCode);
     // Full path of the flag file for an ISO code, or empty when nothing has its name.
     QString flagFile(const QString &isoCode) const;
+    // Why the file at path cannot be a flag (not a regular file, larger than
+    // limit, not a PNG picture), or the empty text when it can.
+    static QString problemWith(const QString &path, qint64 limit);
 
 private:
     QString m_folder;

@@ -32,6 +32,10 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
         minusOne += column.minusOne;
     if (minusOne > 0)
         text += QStringLiteral("Real values of -1:   %1 (the viewer shows them as NA)\n").arg(minusOne);
+    for (const QString &skipped : summary.flagsSkipped)
+        text += QStringLiteral("Flag skipped:        %1\n").arg(skipped);
+    for (const QString &entry : summary.entriesNotRead)
+        text += QStringLiteral("Entity not read:     %1\n").arg(entry);
     text += QStringLiteral("Time:                %1 s\n").arg(milliseconds / 1000.0, 0, 'f', 2);
     return text;
 }

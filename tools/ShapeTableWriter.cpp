@@ -1,7 +1,9 @@
 #include "tools/ShapeTableWriter.h"
 
+#include "core/CountrySchema.h"
 #include "core/ShapeBlob.h"
 #include "core/ShapeReader.h"
+#include "core/SqliteStatement.h"
 #include "tools/ImportError.h"
 
 #include <QFile>
@@ -16,10 +18,6 @@ struct Closer
 {
     void operator()(sqlite3 *db) const { sqlite3_close(db); }
 };
-struct Finalizer
-{
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
 
 ImportError failure(const QString &path, sqlite3 *db)
 {
@@ -27,15 +25,11 @@ ImportError failure(const QString &path, sqlite3 *db)
                                .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")));
 }
 
+// A point as two columns, latitude first; none as two Nulls.
 void bindPoint(sqlite3_stmt *statement, int latitude, const std::optional<QPointF> &point)
 {
-    if (point) {
-        sqlite3_bind_double(statement, latitude, point->y());
-        sqlite3_bind_double(statement, latitude + 1, point->x());
-    } else {
-        sqlite3_bind_null(statement, latitude);
-        sqlite3_bind_null(statement, latitude + 1);
-    }
+    Sqlite::bind(statement, latitude, point ? QVariant(point->y()) : QVariant());
+    Sqlite::bind(statement, latitude + 1, point ? QVariant(point->x()) : QVariant());
 }
 
 } // namespace
@@ -52,43 +46,29 @@ void ShapeTableWriter::write(const QString &databasePath, const QList<ShapeMatch
             throw failure(databasePath, db.get());
     };
     exec("BEGIN");
-    exec(ShapeReader::CreateStatement);
+    exec(ShapeReader::createStatement().toUtf8().constData());
+    const QByteArray insertSql = QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                         .arg(Sqlite::quotedIdentifier(ShapeSchema::Table))
+                                         .toUtf8();
     sqlite3_stmt *rawStatement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "INSERT INTO tbl_Shape VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &rawStatement,
-                           nullptr)
-        != SQLITE_OK)
+    if (sqlite3_prepare_v2(db.get(), insertSql.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
         throw failure(databasePath, db.get());
-    const std::unique_ptr<sqlite3_stmt, Finalizer> insert(rawStatement);
+    const Sqlite::Statement insert(rawStatement);
     for (const ShapeMatch &match : matches) {
         const CountryShape &shape = match.shape;
         sqlite3_stmt *s = insert.get();
-        sqlite3_bind_int64(s, 1, shape.id);
-        const QByteArray kind = ShapeReader::kindName(shape.kind).toUtf8();
-        sqlite3_bind_text(s, 2, kind.constData(), int(kind.size()), SQLITE_TRANSIENT);
+        Sqlite::bind(s, 1, qint64(shape.id));
+        Sqlite::bind(s, 2, ShapeReader::kindName(shape.kind));
         bindPoint(s, 3, shape.place);
         bindPoint(s, 5, shape.capital);
-        if (shape.extent > 0)
-            sqlite3_bind_double(s, 7, shape.extent);
-        else
-            sqlite3_bind_null(s, 7);
+        Sqlite::bind(s, 7, shape.extent > 0 ? QVariant(shape.extent) : QVariant());
         QStringList members;
         for (qint32 member : shape.members)
             members.append(QString::number(member));
-        const QByteArray memberText = members.join(QLatin1Char(',')).toUtf8();
-        if (shape.kind == CountryShape::Kind::Members)
-            sqlite3_bind_text(s, 8, memberText.constData(), int(memberText.size()), SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_null(s, 8);
-        const QByteArray outline = shape.outline.isEmpty() ? QByteArray() : ShapeBlob::encode(shape.outline);
-        if (outline.isEmpty())
-            sqlite3_bind_null(s, 9);
-        else
-            sqlite3_bind_blob(s, 9, outline.constData(), int(outline.size()), SQLITE_TRANSIENT);
-        const QByteArray region = shape.region.toUtf8();
-        if (region.isEmpty())
-            sqlite3_bind_null(s, 10);
-        else
-            sqlite3_bind_text(s, 10, region.constData(), int(region.size()), SQLITE_TRANSIENT);
+        Sqlite::bind(s, 8, shape.kind == CountryShape::Kind::Members ? QVariant(members.join(QLatin1Char(',')))
+                                                                      : QVariant());
+        Sqlite::bind(s, 9, shape.outline.isEmpty() ? QVariant() : QVariant(ShapeBlob::encode(shape.outline)));
+        Sqlite::bind(s, 10, shape.region.isEmpty() ? QVariant() : QVariant(shape.region));
         if (sqlite3_step(s) != SQLITE_DONE)
             throw failure(databasePath, db.get());
         sqlite3_reset(s);

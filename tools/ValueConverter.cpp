@@ -45,6 +45,11 @@ QVariant ValueConverter::notAvailable(const ColumnSpec &column)
     return column.kind == ValueKind::Short || column.kind == ValueKind::Long ? QVariant(-1) : QVariant(-1.0);
 }
 
+double ValueConverter::tidy(double value)
+{
+    return QString::number(value, 'g', 12).toDouble();
+}
+
 ConvertedValue ValueConverter::convert(const ColumnSpec &column, const QString &text, bool present)
 {
     ConvertedValue result = read(column, text, present);
@@ -80,9 +85,7 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
         break;
     }
 
-    // 68.02 billion in millions is 68020, not 68019.99999999999: twelve
-    // significant digits are more than any Factbook figure has.
-    const double value = QString::number(parsed.value / column.scale, 'g', 12).toDouble();
+    const double value = tidy(parsed.value / column.scale);
     if (!std::isfinite(value) || (value < 0.0 && !column.canBeNegative)) {
         result.outcome = ValueOutcome::Rejected;
         return result;

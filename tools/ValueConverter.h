@@ -30,6 +30,9 @@ class ValueConverter
 public:
     // present: whether the entity has the entry at all.
     static ConvertedValue convert(const ColumnSpec &column, const QString &text, bool present);
+    // `value` rounded to twelve significant digits, more than any Factbook
+    // figure has: 68.02 billion in millions is 68020, not 68019.99999999999.
+    static double tidy(double value);
     // A one-line text as the viewer shows it: blanks collapsed, "++" separators made readable.
     static QString cleanText(const QString &text);
     // A long text: its paragraphs ("++" or line breaks apart) on lines of their own, CR LF between them.

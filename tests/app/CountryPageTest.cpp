@@ -1,4 +1,4 @@
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "app/CountryList.h"
 #include "app/CountryPage.h"
 #include "support/MainWindowFixture.h"

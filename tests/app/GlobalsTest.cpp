@@ -83,7 +83,7 @@ private slots:
             void show(const QString &, const QString &, MessageIcon) override { throw std::runtime_error("no box"); }
         } presenter;
         FakePlatform fakes("/tmp");
-        Platform platform{fakes.folder, presenter, fakes.modal, fakes.launcher, fakes.registry};
+        Platform platform{fakes.folder, presenter, fakes.modal, fakes.launcher, fakes.registry, fakes.files};
         Globals globals(platform);
         QVERIFY_THROWS_NO_EXCEPTION(globals.ReportError(1, "x", "frmMain", "Form_Load"));
     }

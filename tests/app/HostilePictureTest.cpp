@@ -1,4 +1,4 @@
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
 
 #include <QBuffer>
@@ -40,15 +40,51 @@ quint32 crc32(QByteArrayView bytes)
     return ~crc;
 }
 
-// A PNG whose header claims a size far beyond any memory, with no pixels.
-QByteArray hugePngHeader()
+// A PNG whose header claims a size of width x height, with one pixel's data.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height)
 {
     QByteArray bytes = pngBytes(1, 1);
     // Width and height follow the signature (8), chunk length (4) and "IHDR"
     // (4); the chunk's checksum follows its 13 bytes.
-    qToBigEndian<quint32>(100000, bytes.data() + 16);
-    qToBigEndian<quint32>(100000, bytes.data() + 20);
+    qToBigEndian<quint32>(width, bytes.data() + 16);
+    qToBigEndian<quint32>(height, bytes.data() + 20);
     qToBigEndian<quint32>(crc32(QByteArrayView(bytes).sliced(12, 17)), bytes.data() + 29);
+    return bytes;
+}
+
+// A PNG whose header claims a size far beyond any memory, with no pixels.
+QByteArray hugePngHeader()
+{
+    return pngHeaderClaiming(100000, 100000);
+}
+
+// A progressive grey JPEG of width x height that repeats one DC scan: each
+// scan is a pass over the whole frame, though it takes four bytes.
+QByteArray jpegScanBomb(int width, int height, int scans)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    bytes += QByteArray("\xff\xdb\x00\x43\x00", 5) + QByteArray(64, '\x01');
+    bytes += QByteArray("\xff\xc2\x00\x0b\x08", 5);
+    bytes += char(height >> 8);
+    bytes += char(height & 0xff);
+    bytes += char(width >> 8);
+    bytes += char(width & 0xff);
+    bytes += QByteArray("\x01\x01\x11\x00", 4);
+    // One DC table: a single one-bit code for category 0.
+    bytes += QByteArray("\xff\xc4\x00\x14\x00\x01", 6) + QByteArray(15, '\0') + QByteArray(1, '\0');
+    const QByteArray scan = QByteArray("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00", 10) + QByteArray(4, '\0');
+    bytes += scan.repeated(scans);
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+QByteArray jpegBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
     return bytes;
 }
 
@@ -158,6 +194,51 @@ private slots:
         QCOMPARE(f.reportedProcedures(), reported ? QStringList{"LoadCountry"} : QStringList());
         if (reported)
             QCOMPARE(f.messages.lastLines().first(), QStringLiteral("Error: 481"));
+    }
+
+    // A picture whose decoding would take too long or too much memory is
+    // refused before decoding, and the box names its size and the limit;
+    // how long refusing takes is measured by the benchmark.
+    void costlyPictureIsRefusedNamingSizeAndLimit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("named"); // in the box; none when the picture is shown
+        QTest::newRow("JPEG repeating one scan") << jpegScanBomb(2000, 2000, 3000)
+                                                 << QStringList{"2000 \u00d7 2000 pixels", "3,000 scans", "limit"};
+        QTest::newRow("PNG of 5000 x 5000") << pngHeaderClaiming(5000, 5000)
+                                            << QStringList{"5000 \u00d7 5000 pixels", "25,000,000", "limit"};
+        QTest::newRow("PNG of 1000 x 600") << pngBytes(1000, 600) << QStringList();
+        QTest::newRow("JPEG of 1000 x 600") << jpegBytes(1000, 600) << QStringList();
+    }
+
+    void costlyPictureIsRefusedNamingSizeAndLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, named);
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0||", "!Flag"}));
+        QVERIFY(f.execSql(QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, "
+                                         "CountryNameLong TEXT, picname TEXT, Capital TEXT); "
+                                         "insert into tbl_Country values (1, 'Austria', 'Austria', 'flag.pic', "
+                                         "'Vienna')")));
+        QVERIFY(f.writeFile(QStringLiteral("flag.pic"), bytes));
+        frmMain &w = f.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TabHeaders *bar = w.TabStrip1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+
+        if (named.isEmpty()) {
+            QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+            QVERIFY(!w.imgPicture->pixmap().isNull());
+            return;
+        }
+        QCOMPARE(f.reportedProcedures(), QStringList{"LoadCountry"});
+        QCOMPARE(f.messages.lastLines().first(), QStringLiteral("Error: 481"));
+        const QString text = f.messages.shown.last().text;
+        for (const QString &part : named)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QVERIFY(w.imgPicture->pixmap().isNull());
     }
 };
 

@@ -1,8 +1,8 @@
-#include "app/ShownText.h"
-#include "app/ImageList.h"
-#include "app/TabStrip.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/TabStrip.h"
 #include "dialogs/frmCompare.h"
-#include "dialogs/WholeTextEdit.h"
+#include "toolkit/WholeTextEdit.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>

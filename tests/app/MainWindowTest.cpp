@@ -1,5 +1,5 @@
-#include "app/TabStrip.h"
-#include "app/Twips.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/Twips.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>

@@ -1,13 +1,15 @@
 #include "app/CountryList.h"
 #include "core/ShapeBlob.h"
 #include "core/ShapeReader.h"
-#include "dialogs/ChoroplethView.h"
+#include "toolkit/ChoroplethView.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTest>
 #include <QTreeView>
@@ -37,7 +39,7 @@ QByteArray box(double west, double south, double east, double north)
 
 QString shapesSql()
 {
-    return QString::fromLatin1(ShapeReader::CreateStatement) + QStringLiteral(";")
+    return ShapeReader::createStatement() + QStringLiteral(";")
          + QStringLiteral(
                    "insert into tbl_Shape values (1, 'outline', 46, 2, 48.87, 2.33, null, null, x'%1', 'Europe');"
                    "insert into tbl_Shape values (2, 'outline', 36, 138, 35.68, 139.75, null, null, x'%2', 'Asia');"
@@ -214,6 +216,27 @@ private slots:
         QCOMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
         // Opening it again brings the same window forward.
         QCOMPARE(openMap(w), map);
+    }
+
+    // The map opens within the screen's free area, and Esc closes it as it
+    // closes the other tool windows, whichever part has the focus.
+    void fitsTheScreenAndEscCloses()
+    {
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        QPointer<frmMap> map = openMap(w);
+        QVERIFY(map);
+        const QRect area = map->screen()->availableGeometry();
+        QVERIFY2(area.contains(map->frameGeometry()), "the map window reaches off the screen");
+        map->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(map));
+        map->map()->setFocus();
+        QTest::keyClick(map->map(), Qt::Key_Escape);
+        QTRY_VERIFY(!map);
+        // View > Map opens it again.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(openMap(w));
     }
 
     void choroplethPutsCountriesInTheirClasses()

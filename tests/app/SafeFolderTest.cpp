@@ -1,4 +1,4 @@
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"

@@ -50,6 +50,13 @@ struct Folder
     QString error;
 };
 
+// Also writes down the type of each row as it is read, as "type <code>".
+class TypeRecordingSink : public RecordingPageSink
+{
+public:
+    void setRowType(int daoType) override { steps << QStringLiteral("type %1").arg(daoType); }
+};
+
 QStringList withTabs(const QStringList &fields)
 {
     return QStringList{"!Overview", ""} + fields + QStringList{"", "!Flag"};
@@ -99,6 +106,22 @@ private slots:
                            "~Lonely", "", "Income|2||", "Population|2|people|"}));
         QCOMPARE(f.error, QString());
         QCOMPARE(f.build(id, 1, 2), steps);
+    }
+
+    // Each value's row learns the type its column was read with, before the
+    // value is formatted (a Null included); a group's row learns none.
+    void rowTypesAsRead()
+    {
+        Folder f(withTabs({"Capital|0||", "~Area", "Land|0||", "Lonely|0||", "", "Income|2||", "Population|0||"}));
+        TypeRecordingSink sink;
+        CountryPageBuilder(sink, f.source()).LoadCountry(2, 1, 2, f.tabs);
+        QCOMPARE(sink.steps.filter(QRegularExpression("^(row|type)")),
+                 QStringList({"row field Capital", "type 10", "row group Area", "row sub       Land", "type 7",
+                              "row sub       Lonely", "type 10", "row field Income", "type 5",
+                              "row field Population", "type 4"}));
+        const qsizetype land = sink.steps.indexOf("row sub       Land");
+        QCOMPARE(sink.steps.mid(land, 3), QStringList({"row sub       Land", "type 7", "value 30,278 "}));
+        QCOMPARE(sink.only("error"), QStringList());
     }
 
     void progressSteps_data()

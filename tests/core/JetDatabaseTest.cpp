@@ -366,8 +366,12 @@ void JetDatabaseTest::cacheKeepsTablesUntilTheFileChanges()
     fail = true;
     QCOMPARE(errorOf([&] { cache.image(path, QStringLiteral("tbl_Country")); }).number(),
              DataErrorNumber::CorruptDatabase);
-    // A failed load is not kept: the next request tries again.
+    // A damaged file is remembered until it changes: no second run of the reader.
     fail = false;
+    QCOMPARE(errorOf([&] { cache.image(path, QStringLiteral("tbl_Country")); }).number(),
+             DataErrorNumber::CorruptDatabase);
+    QCOMPARE(loads.size(), 4);
+    QVERIFY(writeBytes(path, "third, longer still"));
     QVERIFY(cache.image(path, QStringLiteral("tbl_Country")));
     QCOMPARE(loads.size(), 5);
 }

@@ -297,7 +297,7 @@ private slots:
                 {GeoPolygon{{points({{-5, 43}, {8, 43}, {8, 51}, {-5, 51}})}},
                  GeoPolygon{{points({{-54, 2}, {-51, 2}, {-51, 6}, {-54, 6}})}}});
         const QByteArray islet = ShapeBlob::encode({GeoPolygon{{points({{10, 10}, {10.2, 10}, {10.2, 10.3}})}}});
-        QCOMPARE(TestDatabase::create(path, QString::fromLatin1(ShapeReader::CreateStatement),
+        QCOMPARE(TestDatabase::create(path, ShapeReader::createStatement(),
                                       {{1, "outline", 46, 2, 48.9, 2.3, QVariant(), QVariant(), france, "Europe"},
                                        {2, "marker", 0, -160, QVariant(), QVariant(), 112.0, QVariant(), QVariant(), QVariant()},
                                        {3, "world", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},

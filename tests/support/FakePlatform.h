@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "support/FakeAppFolder.h"
+#include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxPresenter.h"
 #include "support/FakeModalPresenter.h"
 #include "support/FakeProgramLauncher.h"
@@ -17,5 +18,6 @@ struct FakePlatform
     FakeModalPresenter modal;
     FakeProgramLauncher launcher;
     FakeRegistry registry;
-    Platform platform{folder, messages, modal, launcher, registry};
+    FakeFileChooser files;
+    Platform platform{folder, messages, modal, launcher, registry, files};
 };

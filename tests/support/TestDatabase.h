@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SqliteStatement.h"
+
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
@@ -53,35 +55,6 @@ private:
     QString m_error;
 };
 
-inline int bind(sqlite3_stmt *statement, int position, const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return sqlite3_bind_null(statement, position);
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return sqlite3_bind_int64(statement, position, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(statement, position, value.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob64(statement, position, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                   SQLITE_TRANSIENT);
-    }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text64(statement, position, text.constData(), sqlite3_uint64(text.size()),
-                                   SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-    }
-}
-
 inline QString insert(const Connection &db, const QString &table, const QList<QVariantList> &rows)
 {
     for (const QVariantList &row : rows) {
@@ -90,18 +63,17 @@ inline QString insert(const Connection &db, const QString &table, const QList<QV
             marks.append(QStringLiteral("?"));
         const QByteArray sql =
                 QStringLiteral("insert into %1 values (%2)").arg(table, marks.join(QLatin1Char(','))).toUtf8();
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        sqlite3_stmt *raw = nullptr;
+        if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &raw, nullptr) != SQLITE_OK)
             return db.lastError();
+        Sqlite::Statement statement(raw);
         int rc = SQLITE_OK;
         for (int i = 0; i < row.size() && rc == SQLITE_OK; ++i)
-            rc = bind(statement, i + 1, row.at(i));
+            rc = Sqlite::bind(statement.get(), i + 1, row.at(i));
         if (rc == SQLITE_OK)
-            rc = sqlite3_step(statement);
-        const QString error = rc == SQLITE_DONE ? QString() : db.lastError();
-        sqlite3_finalize(statement);
-        if (!error.isEmpty())
-            return error;
+            rc = sqlite3_step(statement.get());
+        if (rc != SQLITE_DONE)
+            return db.lastError();
     }
     return {};
 }

@@ -9,11 +9,15 @@
 #include "tools/ValueConverter.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +49,12 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(content);
+}
+
+// What a flag file begins with: the importer copies only PNG pictures.
+QByteArray pngFile(const QByteArray &rest)
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + rest;
 }
 
 QByteArray readFile(const QString &path)
@@ -94,6 +104,39 @@ QStringList entries(const QDir &folder)
     return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The entries of a set written by the importer, with the name of its one
+// generation folder made constant.
+QStringList setEntries(const QDir &folder)
+{
+    QStringList names = entries(folder);
+    for (QString &name : names) {
+        if (name.startsWith(QLatin1String(".kartavia-generation-")))
+            name = QStringLiteral(".kartavia-generation-*");
+    }
+    return names;
+}
+
+// What a reader of the output folder sees through its entries: the
+// database's rows (its bytes when it is no database), the template and each
+// flag with its bytes.
+QString shownSet(const QDir &output)
+{
+    QStringList parts;
+    const QString database = output.filePath(QStringLiteral("kartavia.mdb"));
+    const QByteArray bytes = readFile(database);
+    if (bytes.startsWith("SQLite format 3")) {
+        for (const QStringList &row : query(database, QStringLiteral("select * from tbl_Country order by Id")))
+            parts << row.join(u'|');
+    } else {
+        parts << QStringLiteral("database: ") + QString::fromLatin1(bytes.toHex());
+    }
+    parts << QStringLiteral("template: ") + QString::fromLatin1(readFile(output.filePath("template.txt")).toHex());
+    const QDir flags(output.filePath(QStringLiteral("flags")));
+    for (const QString &name : flags.exists() ? entries(flags) : QStringList())
+        parts << QStringLiteral("flag %1: %2").arg(name, QString::fromLatin1(readFile(flags.filePath(name)).toHex()));
+    return parts.join(u'\n');
+}
+
 QString declaredType(const QString &database, const QString &column)
 {
     for (const QStringList &row : query(database, QStringLiteral("PRAGMA table_info(tbl_Country)"))) {
@@ -138,8 +181,13 @@ private slots:
     void failedWriteKeepsTheOldSet();
     void newSetReplacesTheOldOne();
     void failedMovePutsTheOldSetBack();
+    void killedImportLeavesAWholeSet_data();
+    void killedImportLeavesAWholeSet();
+    void whatCannotBeReadIsListed_data();
+    void whatCannotBeReadIsListed();
 
 private:
+    QProcess::ExitStatus runImporter(const QStringList &straceArguments, QString *errors = nullptr) const;
     QString entityPath(const QString &relative) const { return m_factbook.filePath(relative); }
     void writeEntity(const QString &relative, const QList<QPair<QString, QString>> &facts);
     ImportSummary import();
@@ -220,8 +268,8 @@ void FactbookImporterTest::init()
     // Not an entity: only <region>/<two letters>.json files are.
     writeFile(m_factbook.filePath(QStringLiteral("meta/categories.json")), "not json at all");
 
-    writeFile(m_flags.filePath(QStringLiteral("at.png")), "austria-flag");
-    writeFile(m_flags.filePath(QStringLiteral("cf.png")), "car-flag");
+    writeFile(m_flags.filePath(QStringLiteral("at.png")), pngFile("austria-flag"));
+    writeFile(m_flags.filePath(QStringLiteral("cf.png")), pngFile("car-flag"));
 }
 
 void FactbookImporterTest::importWritesTypedValues()
@@ -329,7 +377,7 @@ void FactbookImporterTest::flagsAreCopiedAndNamed()
     const ImportSummary summary = import();
     QCOMPARE(summary.flagsFound, 2);
     QCOMPARE(value("au", "picname"), "flags/at.png");
-    QCOMPARE(readFile(m_output.filePath("flags/at.png")), QByteArray("austria-flag"));
+    QCOMPARE(readFile(m_output.filePath("flags/at.png")), pngFile("austria-flag"));
     QCOMPARE(value("ct", "picname"), "flags/cf.png");
     QCOMPARE(value("cc", "picname"), "NULL"); // .cw has no picture in the folder
     QCOMPARE(value("xx", "picname"), "NULL");
@@ -631,7 +679,6 @@ void FactbookImporterTest::specialFilesAreRefused_data()
     QTest::newRow("SUMMARY.md, /dev/zero") << "factbook/SUMMARY.md" << false << "device";
     QTest::newRow("entity, FIFO") << "factbook/europe/zz.json" << true << "named pipe";
     QTest::newRow("entity, /dev/zero") << "factbook/europe/zz.json" << false << "device";
-    QTest::newRow("flag, FIFO") << "png/at.png" << true << "named pipe";
     QTest::newRow("package.json, /dev/zero") << "factbook/package.json" << false << "device";
 }
 
@@ -668,7 +715,7 @@ void FactbookImporterTest::failedWriteKeepsTheOldSet()
 {
     QFETCH(int, limitKiB);
     QFETCH(int, flagKiB);
-    writeFile(m_flags.filePath("at.png"), QByteArray(flagKiB * 1024, 'x'));
+    writeFile(m_flags.filePath("at.png"), pngFile(QByteArray(flagKiB * 1024, 'x')));
     QDir().mkpath(m_output.filePath("flags"));
     writeFile(database(), "the previous database");
     writeFile(m_output.filePath("template.txt"), "the previous template");
@@ -698,7 +745,8 @@ void FactbookImporterTest::newSetReplacesTheOldOne()
     writeFile(m_output.filePath("flags/zz.png"), "a flag of the previous set");
     writeFile(m_output.filePath("viewer.txt"), "not ours");
     import();
-    QCOMPARE(entries(m_output), QStringList({"flags", "kartavia.mdb", "template.txt", "viewer.txt"}));
+    QCOMPARE(setEntries(m_output), QStringList({".kartavia-data", ".kartavia-generation-*", "flags", "kartavia.mdb",
+                                                "template.txt", "viewer.txt"}));
     QCOMPARE(entries(QDir(m_output.filePath("flags"))), QStringList({"at.png", "cf.png"}));
     QVERIFY(readFile(database()).startsWith("SQLite format 3"));
 
@@ -708,7 +756,8 @@ void FactbookImporterTest::newSetReplacesTheOldOne()
     options.factbookFolder = m_factbook.path();
     options.outputFolder = m_output.path();
     FactbookImporter(ColumnCatalog::factbook()).run(options);
-    QCOMPARE(entries(m_output), QStringList({"kartavia.mdb", "template.txt", "viewer.txt"}));
+    QCOMPARE(setEntries(m_output), QStringList({".kartavia-data", ".kartavia-generation-*", "kartavia.mdb",
+                                                "template.txt", "viewer.txt"}));
 }
 
 void FactbookImporterTest::failedMovePutsTheOldSetBack()
@@ -717,27 +766,163 @@ void FactbookImporterTest::failedMovePutsTheOldSetBack()
     writeFile(database(), "the previous database");
     writeFile(m_output.filePath("template.txt"), "the previous template");
     writeFile(m_output.filePath("flags/at.png"), "the previous flag");
-    const QStringList before = entries(m_output);
+    const QString before = shownSet(m_output);
     {
         StagedOutput staged(m_output.path());
         writeFile(staged.stagedPath("kartavia.mdb"), "new database");
         writeFile(staged.stagedPath("template.txt"), "new template");
         writeFile(staged.stagedPath("flags/be.png"), "new flag");
-        // The old flags cannot be moved aside: a folder of that name is already there and not empty.
-        writeFile(staged.stagedPath(".previous/flags/blocker"), "");
+        // No link can be made: a folder stands where the importer makes them.
+        writeFile(m_output.filePath(".kartavia-link.new/blocker"), "");
         try {
             staged.commit(FactbookImporter::outputNames());
             QFAIL("the commit must fail");
         } catch (const ImportError &error) {
-            QVERIFY2(error.message().contains("flags: cannot be replaced: ")
-                         && error.message().contains(QString::fromLocal8Bit(std::strerror(ENOTEMPTY))),
+            QVERIFY2(error.message().contains(".kartavia-link.new: cannot be created: ")
+                         && error.message().contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
                      qPrintable(error.message()));
         }
     }
     QCOMPARE(readFile(database()), QByteArray("the previous database"));
     QCOMPARE(readFile(m_output.filePath("template.txt")), QByteArray("the previous template"));
     QCOMPARE(entries(QDir(m_output.filePath("flags"))), QStringList{"at.png"});
-    QCOMPARE(entries(m_output), before);
+    QCOMPARE(shownSet(m_output), before);
+    // The next import clears the way and takes the set over whole.
+    import();
+    QCOMPARE(setEntries(m_output),
+             QStringList({".kartavia-data", ".kartavia-generation-*", "flags", "kartavia.mdb", "template.txt"}));
+    QCOMPARE(entries(QDir(m_output.filePath("flags"))), QStringList({"at.png", "cf.png"}));
+}
+
+QProcess::ExitStatus FactbookImporterTest::runImporter(const QStringList &straceArguments, QString *errors) const
+{
+    QProcess importer;
+    // LeakSanitizer cannot work under a tracer: a sanitized importer would
+    // fail at its end for that alone.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    importer.setProcessEnvironment(environment);
+    importer.start(QStringLiteral("strace"),
+                   QStringList{"-f", "-o", "/dev/null"} + straceArguments
+                           + QStringList{KARTAVIA_IMPORTER, "--flags", m_flags.path(), m_factbook.path(),
+                                         m_output.path()});
+    importer.waitForFinished(120000);
+    if (errors)
+        *errors = QString::fromLocal8Bit(importer.readAllStandardError());
+    // strace passes the importer's end on: killed shows as a status of 137.
+    return importer.exitCode() == 0 ? QProcess::NormalExit : QProcess::CrashExit;
+}
+
+void FactbookImporterTest::killedImportLeavesAWholeSet_data()
+{
+    QTest::addColumn<bool>("olderImporter"); // the old set is plain files, else a set of this importer
+    QTest::newRow("old set of plain files") << true;
+    QTest::newRow("old set of this importer") << false;
+}
+
+void FactbookImporterTest::killedImportLeavesAWholeSet()
+{
+    QFETCH(bool, olderImporter);
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("strace is missing: scripts/install-deps.sh installs it");
+        QSKIP("strace is not installed (scripts/install-deps.sh installs it)");
+    }
+    m_output = QDir(QDir(m_temp->path()).filePath(QStringLiteral("out")));
+    const auto makeOldSet = [&] {
+        QDir(m_output.path()).removeRecursively();
+        if (olderImporter) {
+            writeFile(database(), "the previous database");
+            writeFile(m_output.filePath("template.txt"), "the previous template");
+            writeFile(m_output.filePath("flags/at.png"), "the previous flag");
+        } else {
+            writeFile(m_flags.filePath(QStringLiteral("at.png")), pngFile("the previous flag"));
+            runImporter({});
+            writeFile(m_flags.filePath(QStringLiteral("at.png")), pngFile("austria-flag"));
+        }
+    };
+    makeOldSet();
+    const QString oldSet = shownSet(m_output);
+
+    // The renames of a whole import over the old set, by system call.
+    const QString trace = QDir(m_temp->path()).filePath(QStringLiteral("renames.txt"));
+    QCOMPARE(runImporter({"-o", trace, "-e", "trace=rename,renameat,renameat2"}), QProcess::NormalExit);
+    const QString newSet = shownSet(m_output);
+    QVERIFY(oldSet != newSet);
+    QHash<QString, int> renames;
+    static const QRegularExpression call(QStringLiteral("\\b(rename|renameat|renameat2)\\("));
+    for (const QString &line : QString::fromLocal8Bit(readFile(trace)).split(u'\n')) {
+        if (const QRegularExpressionMatch match = call.match(line); match.hasMatch())
+            ++renames[match.captured(1)];
+    }
+    QVERIFY(!renames.isEmpty());
+
+    int kills = 0;
+    for (auto it = renames.cbegin(); it != renames.cend(); ++it) {
+        for (int n = 1; n <= it.value(); ++n) {
+            makeOldSet();
+            const QString point = QStringLiteral("%1 number %2").arg(it.key()).arg(n);
+            const QProcess::ExitStatus status = runImporter(
+                    {"-e", QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(it.key()).arg(n)});
+            kills += status == QProcess::CrashExit;
+            if (qEnvironmentVariableIsSet("KARTAVIA_SHOW_KILLS"))
+                qInfo("killed at %s: %s", qPrintable(point), status == QProcess::CrashExit ? "yes" : "no");
+            const QString shown = shownSet(m_output);
+            QVERIFY2(shown == oldSet || shown == newSet, qPrintable("killed at " + point + ": a mixed set"));
+
+            // The next import takes over whatever the killed one left.
+            QString errors;
+            QVERIFY2(runImporter({}, &errors) == QProcess::NormalExit, qPrintable(point + ": " + errors));
+            QCOMPARE(shownSet(m_output), newSet);
+            QCOMPARE(setEntries(m_output), QStringList({".kartavia-data", ".kartavia-generation-*", "flags",
+                                                        "kartavia.mdb", "template.txt"}));
+        }
+    }
+    QVERIFY(kills > 0);
+}
+
+void FactbookImporterTest::whatCannotBeReadIsListed_data()
+{
+    QTest::addColumn<QString>("entry"); // below the temporary folder
+    QTest::addColumn<QString>("kind");  // link to /etc/hostname, fifo, text, folder
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("flag, link to /etc/hostname") << "png/at.png" << "hostname" << "Flag skipped:        %1: not a PNG picture";
+    QTest::newRow("flag, FIFO") << "png/at.png" << "fifo" << "Flag skipped:        %1: not a regular file";
+    QTest::newRow("flag, text file") << "png/at.png" << "text" << "Flag skipped:        %1: not a PNG picture";
+    QTest::newRow("flag, folder") << "png/at.png" << "folder" << "Flag skipped:        %1: not a regular file";
+    QTest::newRow("entity, folder") << "factbook/europe/zz.json" << "folder" << "Entity not read:     europe/zz.json: a folder, not a file";
+}
+
+void FactbookImporterTest::whatCannotBeReadIsListed()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(QString, listed);
+    const QString path = QDir(m_temp->path()).filePath(entry);
+    QFile::remove(path);
+    if (kind == u"hostname")
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), path));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"text")
+        writeFile(path, "not a picture");
+    else
+        QVERIFY(QDir().mkpath(path));
+
+    QProcess importer;
+    importer.start(KARTAVIA_IMPORTER, {"--flags", m_flags.path(), m_factbook.path(), m_output.path()});
+    QVERIFY(importer.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(importer.readAllStandardOutput());
+    QVERIFY2(importer.exitCode() == 0, qPrintable(importer.readAllStandardError()));
+    if (listed.contains(u"%1"))
+        listed = listed.arg(path);
+    QVERIFY2(out.contains(listed), qPrintable(out));
+    if (entry.startsWith(u"png/")) {
+        QVERIFY(!QFileInfo::exists(m_output.filePath("flags/at.png")));
+        QVERIFY(value("au", "picname") != u"flags/at.png");
+        QCOMPARE(readFile(m_output.filePath("flags/cf.png")), pngFile("car-flag"));
+    }
 }
 
 QTEST_GUILESS_MAIN(FactbookImporterTest)

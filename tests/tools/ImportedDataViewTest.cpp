@@ -1,4 +1,4 @@
-#include "app/TabStrip.h"
+#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"

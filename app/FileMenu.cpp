@@ -1,0 +1,170 @@
+#include "app/FileMenu.h"
+
+#include "app/CountryList.h"
+#include "app/CountryPage.h"
+#include "app/Globals.h"
+#include "app/PictureLoader.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/WaitCursor.h"
+#include "core/AppError.h"
+#include "core/CountryId.h"
+#include "core/ErrorTrap.h"
+#include "core/clsItemCol.h"
+#include "toolkit/FileExport.h"
+#include "toolkit/PagePrint.h"
+#include "dialogs/frmExport.h"
+#include "platform/ModalPresenter.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTreeWidget>
+
+FileMenu::FileMenu(Window window, Globals &globals, Platform &platform)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform)
+{
+    QMenu *menu = &m_window.fileMenu;
+    QAction *exit = &m_window.exit;
+
+    mnuFileExport = new QAction(QStringLiteral("&Export..."), menu);
+    mnuFileExport->setObjectName(QStringLiteral("mnuFileExport"));
+    mnuFileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuFilePrint = new QAction(QStringLiteral("&Print..."), menu);
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFilePrintPreview = new QAction(QStringLiteral("Print Pre&view..."), menu);
+    mnuFilePrintPreview->setObjectName(QStringLiteral("mnuFilePrintPreview"));
+
+    menu->insertAction(exit, mnuFileExport);
+    menu->insertSeparator(exit);
+    menu->insertAction(exit, mnuFilePrint);
+    menu->insertAction(exit, mnuFilePrintPreview);
+    menu->insertSeparator(exit);
+
+    connect(mnuFileExport, &QAction::triggered, this, &FileMenu::exportPage);
+    connect(mnuFilePrint, &QAction::triggered, this, &FileMenu::print);
+    connect(mnuFilePrintPreview, &QAction::triggered, this, &FileMenu::printPreview);
+    // The entries show whether there is a page while the menu is open; the
+    // keys always reach the handlers, which look again.
+    connect(menu, &QMenu::aboutToShow, this, &FileMenu::updateActions);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        for (QAction *action : {mnuFileExport, mnuFilePrint, mnuFilePrintPreview})
+            action->setEnabled(true);
+    });
+}
+
+void FileMenu::updateActions()
+{
+    const bool page = selectedNode() != nullptr && m_window.tabStrip.count() > 0;
+    for (QAction *action : {mnuFileExport, mnuFilePrint, mnuFilePrintPreview})
+        action->setEnabled(page);
+}
+
+QTreeWidgetItem *FileMenu::selectedNode() const
+{
+    const QList<QTreeWidgetItem *> selected = m_window.tree.selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+std::optional<ExportedPage> FileMenu::readPage(const QList<int> &tabIndexes)
+{
+    QTreeWidgetItem *node = selectedNode();
+    const TabStrip &strip = m_window.tabStrip;
+    if (!node || strip.count() == 0)
+        return std::nullopt;
+    qint32 id = 0;
+    if (!trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
+                    [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("ReadPage")); }))
+        return std::nullopt;
+    QStringList captions;
+    for (int tab = 1; tab <= strip.count(); ++tab)
+        captions.append(strip.caption(tab));
+    QList<int> tabs = tabIndexes;
+    if (tabs.isEmpty()) {
+        // Tabs the template does not describe have nothing to read.
+        const int described = std::min<int>(strip.count(), m_window.tabs.Count());
+        for (int tab = 1; tab <= described; ++tab)
+            tabs.append(tab);
+    }
+    WaitCursor hourglass;
+    ExportedPage page = PageExport::read({m_globals.AppFolder(), m_globals.DatabasePath()}, id, node->text(0), tabs,
+                                         captions, m_window.tabs);
+    // One box for what went wrong, as the page shows one for a failing read;
+    // what was read before it is still given.
+    if (const PageError *error = PageExport::firstError(page))
+        m_globals.ReportError(error->number, error->description, MainFormName, error->procedure);
+    return page;
+}
+
+QImage FileMenu::flagOf(const ExportedPage &page)
+{
+    if (page.picturePath.isEmpty())
+        return {};
+    try {
+        return loadPicture(page.picturePath, CountryPage::PictureAllocationLimitMB);
+    } catch (const AppError &) {
+        // The page's own build reports a picture it cannot show.
+        return {};
+    }
+}
+
+void FileMenu::exportPage()
+{
+    QTreeWidgetItem *node = selectedNode();
+    const TabStrip &strip = m_window.tabStrip;
+    if (!node || strip.count() == 0)
+        return;
+    const int shown = strip.selectedIndex();
+    const bool shownHasRows = shown >= 1 && shown <= m_window.tabs.Count()
+            && m_window.tabs.Item(shown)->Fields()->Count() > 0;
+    frmExport dialog(node->text(0), strip.caption(shown), shownHasRows, &m_window.form);
+    m_platform.modal.showModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+
+    const bool everyTab = dialog.everyTab() || !shownHasRows;
+    const bool html = dialog.format() == frmExport::Html;
+    const std::optional<ExportedPage> page = readPage(everyTab ? QList<int>() : QList<int>{shown});
+    if (!page)
+        return;
+    const QString name = everyTab ? page->country : page->country + QStringLiteral(" - ") + strip.caption(shown);
+    FileExport(&m_window.form, m_platform)
+            .save(QStringLiteral("Export ") + page->country, name, {html ? FileExport::Html : FileExport::Csv},
+                  [&](int) { return html ? PageExport::html(*page) : PageExport::csv(*page); });
+}
+
+void FileMenu::print()
+{
+    const std::optional<ExportedPage> page = readPage();
+    if (!page)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(page->country);
+    QPrintDialog dialog(&printer, &m_window.form);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setWindowTitle(QStringLiteral("Print ") + page->country);
+    m_platform.modal.showModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    WaitCursor hourglass;
+    PagePrint::print(printer, *page, flagOf(*page));
+}
+
+void FileMenu::printPreview()
+{
+    const std::optional<ExportedPage> page = readPage();
+    if (!page)
+        return;
+    const QImage flag = flagOf(*page);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(page->country);
+    QPrintPreviewDialog dialog(&printer, &m_window.form);
+    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
+    dialog.setWindowTitle(QStringLiteral("Print Preview - ") + page->country);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter *target) { PagePrint::print(*target, *page, flag); });
+    m_platform.modal.showModal(dialog);
+}

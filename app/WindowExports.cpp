@@ -1,0 +1,39 @@
+#include "app/WindowExports.h"
+
+#include "app/Globals.h"
+#include "toolkit/WaitCursor.h"
+#include "core/DataEdition.h"
+#include "core/FieldRanking.h"
+#include "core/TableExport.h"
+#include "toolkit/FileExport.h"
+
+namespace WindowExports {
+
+void exportRanking(QWidget *parent, Platform &platform, const Globals &globals, const QString &fieldName,
+                   const FieldRanking &ranking, qint32 countryId)
+{
+    const QString edition = DataEdition::read(globals.DatabasePath(), countryId);
+    FileExport(parent, platform)
+            .save(QStringLiteral("Export Ranking"), QStringLiteral("Rank by ") + fieldName.trimmed(),
+                  {FileExport::Csv}, [&](int) { return TableExport::rankingCsv(fieldName, edition, ranking); });
+}
+
+void exportComparison(QWidget *parent, Platform &platform, const Globals &globals, const Country &first,
+                      const Country &second, const QStringList &captions, int tabCount, const clsItemCol &tabs)
+{
+    FileExport(parent, platform)
+            .save(QStringLiteral("Export Comparison"), first.name + QStringLiteral(" and ") + second.name,
+                  {FileExport::Csv}, [&](int) {
+                      WaitCursor hourglass;
+                      const PageSource source{globals.AppFolder(), globals.DatabasePath()};
+                      QList<ComparedTab> compared;
+                      for (int tab = 1; tab <= captions.size(); ++tab)
+                          compared.append({captions.at(tab - 1),
+                                           readPageContent(source, first.id, tab, tabCount, tabs),
+                                           readPageContent(source, second.id, tab, tabCount, tabs)});
+                      return TableExport::comparisonCsv(first.name, second.name,
+                                                        DataEdition::read(source.databasePath, first.id), compared);
+                  });
+}
+
+} // namespace WindowExports

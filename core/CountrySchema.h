@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The names the viewer and the importer share: the table of countries, its
+// fixed columns, the table of map shapes, and the declared column types whose names the data layer
+// reads back as DAO type codes (DaoType::fromDeclaredType).
+namespace CountrySchema {
+inline constexpr QLatin1StringView Table("tbl_Country");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView ShortName("CountryNameShort");
+inline constexpr QLatin1StringView LongName("CountryNameLong");
+inline constexpr QLatin1StringView PictureName("picname");
+}
+
+// The importer's table of map shapes, one row per country by its Id.
+namespace ShapeSchema {
+inline constexpr QLatin1StringView Table("tbl_Shape");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Kind("Kind");
+inline constexpr QLatin1StringView Latitude("Latitude");
+inline constexpr QLatin1StringView Longitude("Longitude");
+inline constexpr QLatin1StringView CapitalLatitude("CapitalLatitude");
+inline constexpr QLatin1StringView CapitalLongitude("CapitalLongitude");
+inline constexpr QLatin1StringView Extent("Extent");
+inline constexpr QLatin1StringView Members("Members");
+inline constexpr QLatin1StringView Outline("Outline");
+inline constexpr QLatin1StringView Region("Region");
+}
+
+namespace DeclaredType {
+inline constexpr QLatin1StringView Boolean("BOOLEAN");
+inline constexpr QLatin1StringView Byte("BYTE");
+inline constexpr QLatin1StringView SmallInt("SMALLINT");
+inline constexpr QLatin1StringView Short("SHORT");
+inline constexpr QLatin1StringView Long("LONG");
+inline constexpr QLatin1StringView Currency("CURRENCY");
+inline constexpr QLatin1StringView Single("SINGLE");
+inline constexpr QLatin1StringView Double("DOUBLE");
+inline constexpr QLatin1StringView DateTime("DATETIME");
+inline constexpr QLatin1StringView Binary("BINARY");
+inline constexpr QLatin1StringView Text("TEXT");
+inline constexpr QLatin1StringView LongBinary("LONGBINARY");
+inline constexpr QLatin1StringView Memo("MEMO");
+// A memo to the data layer that SQLite, unlike MEMO, stores with text
+// affinity.
+inline constexpr QLatin1StringView LongText("LONGTEXT");
+inline constexpr QLatin1StringView Guid("GUID");
+inline constexpr QLatin1StringView Numeric("NUMERIC");
+}

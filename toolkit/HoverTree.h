@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTreeWidget>
+
+// A tree widget that reports every mouse move over its rows (with or without
+// a row under the mouse) and every left double-click anywhere on them, each
+// once, from its own event handlers. With the focus, its rows wear a frame.
+class HoverTree : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit HoverTree(QWidget *parent = nullptr);
+
+signals:
+    // `pos` is in the coordinates of the viewport, as itemAt() takes them.
+    void mouseMoved(const QPoint &pos);
+    // Also on the empty part below the last row.
+    void doubleClicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+};

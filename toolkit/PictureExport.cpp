@@ -1,0 +1,100 @@
+#include "toolkit/PictureExport.h"
+
+#include "toolkit/FileExport.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace PictureExport {
+
+namespace {
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+int captionHeight()
+{
+    return QFontMetrics(captionFont()).height() + 8;
+}
+
+// The painting, then the caption line on white below it.
+void paintWhole(QPainter &painter, const QSize &size, const Painting &paint, const Caption &caption)
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    paint(painter, size);
+    painter.restore();
+
+    const QRect line(0, size.height(), size.width(), captionHeight());
+    painter.fillRect(line, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setFont(captionFont());
+    const QString text = caption.title.isEmpty() ? caption.source
+                                                 : caption.title + QStringLiteral(" \u2014 ") + caption.source;
+    painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(captionFont()).elidedText(text, Qt::ElideRight, line.width() - 8));
+}
+
+} // namespace
+
+QSize fileSize(const QSize &size)
+{
+    return {size.width(), size.height() + captionHeight()};
+}
+
+QByteArray png(const QSize &size, const Painting &paint, const Caption &caption)
+{
+    QImage image(fileSize(size), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    image.setText(QStringLiteral("Title"), caption.title);
+    image.setText(QStringLiteral("Source"), caption.source);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintWhole(painter, size, paint, caption);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // One unit a CSS pixel, as browsers and drawing programs take it.
+    generator.setResolution(96);
+    generator.setSize(fileSize(size));
+    generator.setViewBox(QRect(QPoint(0, 0), fileSize(size)));
+    generator.setTitle(caption.title);
+    generator.setDescription(caption.source);
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintWhole(painter, size, paint, caption);
+    }
+    return bytes;
+}
+
+QString save(QWidget *parent, Platform &platform, const QString &suggestedName, const QSize &size,
+             const Painting &paint, const Caption &caption)
+{
+    return FileExport(parent, platform)
+            .save(QStringLiteral("Export Picture"), suggestedName, {FileExport::Png, FileExport::Svg},
+                  [&](int format) { return format == 1 ? svg(size, paint, caption) : png(size, paint, caption); });
+}
+
+} // namespace PictureExport
