@@ -5,9 +5,13 @@
 #include "app/ToolMenus.h"
 #include "core/AppError.h"
 #include "core/CountryId.h"
+#include "core/DataEdition.h"
+#include "core/FieldRanking.h"
 #include "core/ErrorTrap.h"
 #include "core/ShapeReader.h"
+#include "toolkit/ChoroplethView.h"
 #include "toolkit/MapGeometry.h"
+#include "toolkit/PictureExport.h"
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
 
@@ -24,8 +28,8 @@ const QString Module = QStringLiteral("frmMain");
 
 } // namespace
 
-MapActions::MapActions(Window window, Globals &globals, ToolMenus &tools)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_tools(tools)
+MapActions::MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools)
 {
     mnuViewMap = tools.mnuView->addAction(QStringLiteral("&Map"));
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
@@ -102,6 +106,7 @@ void MapActions::openMap()
             [this] {
                 m_map = new frmMap(geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
                 connect(m_map, &frmMap::countryChosen, this, &MapActions::choose);
+                connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
                 follow();
                 m_map->show();
             },
@@ -132,9 +137,42 @@ void MapActions::choose(qint32 id)
 
 void MapActions::addChoropleth(frmRank *window)
 {
-    trapErrors([this, window] { window->showMap(geometry()); },
+    trapErrors(
+            [this, window] {
+                window->showMap(geometry());
+                connect(window, &frmRank::mapExportRequested, this, [this, window] { exportChoropleth(window); });
+            },
                [this](const AppError &error) {
                    m_globals.ReportError(error.number(), error.description(), Module,
                                          QStringLiteral("mnuViewRank_Click"));
                });
+}
+
+void MapActions::exportMap()
+{
+    if (!m_map || !m_map->map())
+        return;
+    const qint32 id = m_map->shownCountry();
+    const QString name = nameOf(id);
+    const QString title = name.isEmpty() ? QStringLiteral("Map") : QStringLiteral("Map of ") + name;
+    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), id));
+    frmMap *map = m_map;
+    PictureExport::save(
+            map, m_platform, title, map->pictureSize(),
+            [map](QPainter &painter, const QSize &size) { map->paintPicture(painter, size); }, {title, source});
+}
+
+void MapActions::exportChoropleth(frmRank *window)
+{
+    const ChoroplethView *view = window->mapView();
+    if (!view)
+        return;
+    const QList<RankedCountry> &countries = window->ranking().countries();
+    // Any listed country's row names the data's edition.
+    const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
+    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
+    const QString title = window->windowTitle();
+    PictureExport::save(
+            window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
+            [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); }, {title, source});
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Globals;
+struct Platform;
 struct ShapeSet;
 class MapGeometry;
 class QAction;
@@ -32,7 +33,7 @@ public:
         QTreeWidget &tree; // one node per country, its tag the country's Id
     };
 
-    MapActions(Window window, Globals &globals, ToolMenus &tools);
+    MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools);
 
     QAction *mnuViewMap;
     frmMap *mapWindow() const;
@@ -48,11 +49,14 @@ private:
     void follow();
     void addChoropleth(frmRank *window);
     void choose(qint32 id);
+    void exportMap();
+    void exportChoropleth(frmRank *window);
     QTreeWidgetItem *nodeOfId(qint32 id) const;
     QString nameOf(qint32 id) const;
 
     Window m_window;
     Globals &m_globals;
+    Platform &m_platform;
     ToolMenus &m_tools;
     QPointer<frmMap> m_map;
     std::shared_ptr<const MapGeometry> m_geometry;

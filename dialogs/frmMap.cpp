@@ -4,6 +4,9 @@
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ScreenCentre.h"
 
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -45,6 +48,21 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     picWorld->setAccessibleName(QStringLiteral("World"));
     picWorld->setBordered(true);
     picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
+
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmMap::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmMap::exportRequested);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->setSpacing(4);
+    layout->addLayout(buttons);
 
     for (MapCanvas *canvas : {picMap, picWorld})
         connect(canvas, &MapCanvas::placeClicked, this, [this](qint32 id) {
@@ -104,11 +122,43 @@ void frmMap::resizeEvent(QResizeEvent *event)
     placeInset();
 }
 
+// The inset's place in a view of `size`: the lower left corner.
+static QRect insetRect(const QSize &size)
+{
+    const int width = std::clamp(size.width() / 4, 120, 260);
+    const int height = width / 2;
+    return {8, size.height() - height - 8, width, height};
+}
+
 void frmMap::placeInset()
 {
     if (!picWorld)
         return;
-    const int width = std::clamp(picMap->width() / 4, 120, 260);
-    const int height = width / 2;
-    picWorld->setGeometry(8, picMap->height() - height - 8, width, height);
+    picWorld->setGeometry(insetRect(picMap->size()));
+}
+
+QSize frmMap::pictureSize() const
+{
+    // As wide as a page's picture, in the proportions shown.
+    const int width = 1200;
+    const QSize shown = picMap ? picMap->size().expandedTo(QSize(1, 1)) : QSize(2, 1);
+    return {width, width * shown.height() / shown.width()};
+}
+
+void frmMap::paintPicture(QPainter &painter, const QSize &size) const
+{
+    if (!picMap)
+        return;
+    picMap->paintMap(painter, QRectF(QPointF(0, 0), size));
+    if (!picWorld->isVisible())
+        return;
+    // The inset as on screen: its own size, in its corner, with its line.
+    const QRect inset = insetRect(size);
+    painter.save();
+    painter.setClipRect(inset);
+    picWorld->paintMap(painter, inset);
+    painter.restore();
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(inset).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -4,6 +4,7 @@
 #include "toolkit/ScreenCentre.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -28,8 +29,17 @@ public:
     MapCanvas *inset() const { return picWorld; }
     QLabel *notice() const { return lblNoShapes; }
 
+    // The view with its inset, for a picture file: its size, and the
+    // painting at any size.
+    QSize pictureSize() const;
+    void paintPicture(QPainter &painter, const QSize &size) const;
+
+    // Saves the view as a picture (also Ctrl+E); none without shapes.
+    QPushButton *cmdExport = nullptr;
+
 signals:
     void countryChosen(qint32 id);
+    void exportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -54,6 +54,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     layout->setSpacing(4);
     layout->addWidget(lvwRank);
     auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("layButtons"));
     buttons->setContentsMargins(4, 0, 4, 4);
     buttons->addStretch();
     buttons->addWidget(cmdExport);
@@ -85,6 +86,12 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     };
     connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
     outline(lvwRank->currentIndex());
+
+    cmdExportMap = new QPushButton(QStringLiteral("Export &Map..."), this);
+    cmdExportMap->setObjectName(QStringLiteral("cmdExportMap"));
+    connect(cmdExportMap, &QPushButton::clicked, this, &frmRank::mapExportRequested);
+    if (auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("layButtons")))
+        buttons->insertWidget(buttons->indexOf(cmdExport), cmdExportMap);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splRank"));

@@ -34,6 +34,8 @@ public:
 
     // Saves the ranking as a file (also Ctrl+E).
     QPushButton *cmdExport;
+    // Saves the map with its legend as a picture; shown with the map.
+    QPushButton *cmdExportMap = nullptr;
 
     // Shows the ranking as a map of `shapes` beside the list.
     void showMap(std::shared_ptr<const MapGeometry> shapes);
@@ -43,6 +45,7 @@ public:
 signals:
     void countryChosen(const QVariant &id);
     void exportRequested();
+    void mapExportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

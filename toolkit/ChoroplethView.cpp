@@ -1,11 +1,47 @@
 #include "toolkit/ChoroplethView.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The legend: a swatch and a range per class, then the hatched swatch.
+// One line of the legend per text.
+int legendLine(const QFontMetrics &metrics)
+{
+    return metrics.height() + 4;
+}
+
+int legendHeight(const QFontMetrics &metrics, qsizetype lines)
+{
+    return legendLine(metrics) * int(lines) + 8;
+}
+
+// A swatch and a range per class, then the hatched swatch of no value; on
+// screen and in a picture file alike.
+void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts, const MapStyle &style,
+                 const QColor &text, const QFontMetrics &metrics)
+{
+    const int line = legendLine(metrics);
+    const int swatch = metrics.height() - 2;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRect box(area.left() + 8, area.top() + 4 + i * line + 2, swatch * 2, swatch);
+        const bool none = i == texts.size() - 1;
+        painter.setPen(QPen(none ? style.noValueHatch : style.border, 1));
+        painter.setBrush(none ? style.noValue : style.classes.value(i));
+        painter.drawRect(box);
+        if (none) {
+            painter.setBrush(QBrush(style.noValueHatch, Qt::BDiagPattern));
+            painter.drawRect(box);
+        }
+        painter.setPen(text);
+        painter.drawText(QRect(box.right() + 8, area.top() + 4 + i * line, area.right() - box.right() - 12, line),
+                         Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+    }
+}
+
 class ChoroplethLegend : public QWidget
 {
 public:
@@ -17,34 +53,15 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override
-    {
-        const int line = fontMetrics().height() + 4;
-        return QSize(240, line * int(m_texts.size()) + 8);
-    }
+    QSize sizeHint() const override { return QSize(240, legendHeight(fontMetrics(), m_texts.size())); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const MapStyle style = MapStyle::of(palette(), int(m_texts.size()) - 1);
-        const int line = fontMetrics().height() + 4;
-        const int swatch = fontMetrics().height() - 2;
-        for (int i = 0; i < m_texts.size(); ++i) {
-            const QRect box(8, 4 + i * line + 2, swatch * 2, swatch);
-            const bool none = i == m_texts.size() - 1;
-            painter.setPen(QPen(none ? style.noValueHatch : style.border, 1));
-            painter.setBrush(none ? style.noValue : style.classes.value(i));
-            painter.drawRect(box);
-            if (none) {
-                painter.setBrush(QBrush(style.noValueHatch, Qt::BDiagPattern));
-                painter.drawRect(box);
-            }
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(QRect(box.right() + 8, 4 + i * line, width() - box.right() - 12, line),
-                             Qt::AlignVCenter | Qt::AlignLeft, m_texts[i]);
-        }
+        paintLegend(painter, rect(), m_texts, MapStyle::of(palette(), int(m_texts.size()) - 1),
+                    palette().color(QPalette::WindowText), fontMetrics());
     }
 
 private:
@@ -101,4 +118,24 @@ QString ChoroplethView::describe(qint32 id) const
     if (country.rank <= 0)
         return QStringLiteral("%1: no value").arg(country.name);
     return QStringLiteral("%1: %2 (rank %3)").arg(country.name, m_ranking.text(country).trimmed()).arg(country.rank);
+}
+
+QSize ChoroplethView::pictureSize() const
+{
+    // The whole world as wide as a page's picture, whatever the shape of
+    // the window's pane.
+    const int width = 1200;
+    const QRectF world = WorldMap::world();
+    return {width, int(width * world.height() / world.width()) + legendHeight(fontMetrics(), m_legend.size())};
+}
+
+void ChoroplethView::paintPicture(QPainter &painter, const QSize &size) const
+{
+    const int legend = legendHeight(fontMetrics(), m_legend.size());
+    const QRect map(0, 0, size.width(), std::max(1, size.height() - legend));
+    const MapStyle &style = picChoropleth->style();
+    painter.fillRect(QRect(QPoint(0, 0), size), style.background);
+    picChoropleth->paintMap(painter, map);
+    paintLegend(painter, QRect(0, map.bottom() + 1, size.width(), legend), m_legend, style,
+                palette().color(QPalette::WindowText), fontMetrics());
 }

@@ -28,6 +28,11 @@ public:
     // One text per class, then the text of countries without a value.
     const QStringList &legendTexts() const { return m_legend; }
 
+    // The map with its legend below, for a picture file: its size, and the
+    // painting at any size.
+    QSize pictureSize() const;
+    void paintPicture(QPainter &painter, const QSize &size) const;
+
 signals:
     void countryChosen(const QVariant &id);
 

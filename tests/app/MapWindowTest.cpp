@@ -2,12 +2,17 @@
 #include "core/ShapeBlob.h"
 #include "core/ShapeReader.h"
 #include "toolkit/ChoroplethView.h"
+#include "toolkit/PictureExport.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
@@ -237,6 +242,110 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(openMap(w));
+    }
+
+    // Export in the map window and Export Map in the Rank window save the
+    // view (the choropleth with its legend) as the picture chosen, named by
+    // the country or field, with the data's edition as its source.
+    void exportSavesTheMapAsAPicture_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("map, PNG") << "map" << "PNG pictures (*.png)";
+        QTest::newRow("map, SVG") << "map" << "SVG pictures (*.svg)";
+        QTest::newRow("rank, PNG") << "rank" << "PNG pictures (*.png)";
+        QTest::newRow("rank, SVG") << "rank" << "SVG pictures (*.svg)";
+    }
+    void exportSavesTheMapAsAPicture()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, filter);
+        const bool png = filter.startsWith("PNG");
+        MainWindowFixture f;
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        f.execSql(shapesSql());
+        f.execSql("alter table tbl_Country add column \"Data edition\" TEXT;"
+                  "update tbl_Country set \"Data edition\" = 'The World Factbook, 2015 edition';");
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, "Japan");
+
+        QWidget *shown = nullptr;
+        QPushButton *button = nullptr;
+        QSize pictureSize;
+        std::function<QPoint()> japan;
+        QColor japanColour;
+        QString title;
+        if (window == "map") {
+            frmMap *map = openMap(w);
+            QVERIFY(map);
+            shown = map;
+            button = map->cmdExport;
+            pictureSize = map->pictureSize();
+            japan = [map] { return map->map()->pointOf(2); };
+            japanColour = map->map()->style().highlight;
+            title = "Map of Japan";
+        } else {
+            const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+            QVERIFY(land);
+            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+            auto *rank = w.findChild<frmRank *>("frmRank");
+            QVERIFY(rank && rank->mapView());
+            QVERIFY(QTest::qWaitForWindowExposed(rank));
+            shown = rank;
+            button = rank->cmdExportMap;
+            pictureSize = rank->mapView()->pictureSize();
+            MapCanvas *canvas = rank->mapView()->map();
+            japan = [canvas] { return canvas->pointOf(2); };
+            japanColour = canvas->style().classes.value(rank->mapView()->classOfId(2));
+            title = "Rank by Land";
+        }
+        QVERIFY(button && button->isVisible());
+        const QString path = f.dir.filePath("japan");
+        f.files.answers = {{path, filter}};
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(f.files.asked.size(), 1);
+        QCOMPARE(f.files.asked.first().filters, QStringList({"PNG pictures (*.png)", "SVG pictures (*.svg)"}));
+        QVERIFY(f.files.asked.first().suggestedPath.contains(window == "map" ? "Map of Japan" : "Rank by Land map"));
+        QVERIFY(f.messages.shown.isEmpty());
+
+        QFile file(path + (png ? ".png" : ".svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QImage image;
+        if (png) {
+            image = QImage::fromData(bytes, "PNG");
+            QCOMPARE(image.size(), PictureExport::fileSize(pictureSize));
+            QCOMPARE(image.text("Title"), title);
+            QCOMPARE(image.text("Source"), QStringLiteral("Source: The World Factbook, 2015 edition"));
+        } else {
+            QSvgRenderer renderer(bytes);
+            QVERIFY(renderer.isValid());
+            QCOMPARE(renderer.viewBox().size(), PictureExport::fileSize(pictureSize));
+            QVERIFY(bytes.contains("<title>" + title.toUtf8() + "</title>"));
+            QVERIFY(bytes.contains("Source: The World Factbook, 2015 edition"));
+            image = QImage(PictureExport::fileSize(pictureSize), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        // Japan in the picture has its colour on screen: in the map window's
+        // view scaled to the picture's width; in the ranking's whole world,
+        // towards the east.
+        const QPoint onScreen = japan();
+        QVERIFY(!onScreen.isNull());
+        if (window == "map") {
+            const double scale = double(pictureSize.width()) / shown->findChild<MapCanvas *>("picMap")->width();
+            QCOMPARE(image.pixelColor((QPointF(onScreen) * scale).toPoint()), japanColour);
+        } else {
+            bool found = false;
+            for (int x = image.width() / 2; x < image.width() && !found; x += 2)
+                for (int y = 0; y < image.height() / 2 && !found; y += 2)
+                    found = image.pixelColor(x, y) == japanColour;
+            QVERIFY2(found, "Japan's class colour is not in the picture's north-east");
+        }
     }
 
     void choroplethPutsCountriesInTheirClasses()
