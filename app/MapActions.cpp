@@ -1,6 +1,7 @@
 #include "app/MapActions.h"
 
 #include "app/CountryList.h"
+#include "app/FileMenu.h"
 #include "app/Globals.h"
 #include "app/ToolMenus.h"
 #include "core/AppError.h"
@@ -28,7 +29,7 @@ const QString Module = QStringLiteral("frmMain");
 
 } // namespace
 
-MapActions::MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools)
+MapActions::MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools, FileMenu &files)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools)
 {
     mnuViewMap = tools.mnuView->addAction(QStringLiteral("&Map"));
@@ -41,6 +42,16 @@ MapActions::MapActions(Window window, Globals &globals, Platform &platform, Tool
     connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MapActions::follow);
     connect(&m_tools, &ToolMenus::rankOpened, this, &MapActions::addChoropleth);
+    // The printed page shows where the country lies, when the data have shapes.
+    files.locatorMap = [this](qint32 id) {
+        QImage picture;
+        trapErrors([&] { picture = MapPainter::locator(*geometry(), id, QSize(1200, 600)); },
+                   [this](const AppError &error) {
+                       m_globals.ReportError(error.number(), error.description(), Module,
+                                             QStringLiteral("mnuFilePrint_Click"));
+                   });
+        return picture;
+    };
     // A ranking's map is read in the ranking's own opening of the database.
     m_tools.rankingAlongside = [this](Database &db) {
         const QString path = m_globals.DatabasePath();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class FileMenu;
 class Globals;
 struct Platform;
 struct ShapeSet;
@@ -33,7 +34,7 @@ public:
         QTreeWidget &tree; // one node per country, its tag the country's Id
     };
 
-    MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools);
+    MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools, FileMenu &files);
 
     QAction *mnuViewMap;
     frmMap *mapWindow() const;

@@ -216,3 +216,22 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     }
     painter.restore();
 }
+
+QImage MapPainter::locator(const MapGeometry &geometry, qint32 id, const QSize &size)
+{
+    if (!geometry.available() || !geometry.map().place(id) || size.isEmpty())
+        return {};
+    MapScene scene;
+    scene.region = geometry.map().regionOf(id);
+    scene.selected = id;
+    // Paper is white whatever the screen's palette.
+    const MapStyle style = MapStyle::of(QPalette(QColor(Qt::white)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(style.background);
+    QPainter painter(&image);
+    MapPainter(geometry, style).paint(painter, QRectF(QPointF(0, 0), size), scene);
+    painter.setPen(QPen(style.border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    return image;
+}

@@ -3,6 +3,7 @@
 #include "toolkit/MapGeometry.h"
 
 #include <QColor>
+#include <QImage>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -52,6 +53,10 @@ public:
         paintBase(painter, target, scene);
         paintSelection(painter, target, scene);
     }
+
+    // Where the country lies, for paper: its region with it filled and its
+    // capital marked, in the light colours; empty when it is not on the map.
+    static QImage locator(const MapGeometry &geometry, qint32 id, const QSize &size);
 
     // True for a place that is drawn as a circle.
     static bool drawnAsCircle(const MapPlace &place);

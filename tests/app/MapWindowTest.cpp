@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QFile>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QPointer>
@@ -19,6 +22,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -346,6 +351,61 @@ private slots:
                     found = image.pixelColor(x, y) == japanColour;
             QVERIFY2(found, "Japan's class colour is not in the picture's north-east");
         }
+    }
+
+    // The printed page shows where the country lies, beside the flag, when
+    // the data have shapes; without them it prints as before. pdftotext
+    // cannot see pictures: the first sheet, rendered by pdftoppm, has the
+    // map's highlight in it.
+    void printedPageCarriesTheLocatorMap_data()
+    {
+        QTest::addColumn<bool>("withShapes");
+        QTest::newRow("shapes") << true;
+        QTest::newRow("no shapes") << false;
+    }
+    void printedPageCarriesTheLocatorMap()
+    {
+        QFETCH(bool, withShapes);
+        MainWindowFixture f;
+        frmMain &w = startShown(f, withShapes);
+        clickNode(w, "Japan");
+        const QString pdf = f.dir.filePath("japan.pdf");
+        f.modal.onShow = [&](QWidget &box) {
+            auto *dialog = qobject_cast<QPrintDialog *>(&box);
+            QVERIFY(dialog);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        };
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
+        QVERIFY(f.messages.shown.isEmpty());
+        QVERIFY(QFile::exists(pdf));
+
+        QProcess render;
+        const QString sheet = f.dir.filePath("sheet");
+        render.start("pdftoppm", {"-r", "60", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, sheet});
+        QVERIFY(render.waitForFinished(60000));
+        QCOMPARE(render.exitCode(), 0);
+        const QImage image(sheet + ".png");
+        QVERIFY(image.width() > 300);
+        if (qEnvironmentVariableIsSet("KARTAVIA_SHOTS"))
+            image.save(qEnvironmentVariable("KARTAVIA_SHOTS") + (withShapes ? "/print-map.png" : "/print-nomap.png"));
+        const QColor highlight = MapStyle::of(QPalette(QColor(Qt::white))).highlight;
+        int near = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green())
+                            + std::abs(c.blue() - highlight.blue())
+                    < 40)
+                    ++near;
+            }
+        // Japan filled: a patch, not a stray pixel.
+        if (withShapes)
+            QVERIFY2(near > 100, qPrintable(QString::number(near)));
+        else
+            QCOMPARE(near, 0);
     }
 
     void choroplethPutsCountriesInTheirClasses()
