@@ -185,17 +185,25 @@ void mapFigures(const QString &folder)
     }
     }
 
-    // Click-to-page with the map following every click.
+    // Click-to-page with the map following every click: the click's own
+    // pass of the event loop, which builds and paints the page. The map
+    // draws its new view in the next pass; that pass is timed apart
+    // (click-to-map), and each click starts from a settled screen, as a
+    // person's clicks do.
     std::vector<double> samples;
+    std::vector<double> mapSamples;
     for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = w.tvwCountry->topLevelItem(i);
         w.tvwCountry->scrollToItem(node);
+        QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, Qt::NoModifier,
                           w.tvwCountry->visualItemRect(node).center());
         QCoreApplication::processEvents();
         samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+        mapSamples.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     map->close();
     QCoreApplication::processEvents();
@@ -203,6 +211,7 @@ void mapFigures(const QString &folder)
     for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = w.tvwCountry->topLevelItem(i);
         w.tvwCountry->scrollToItem(node);
+        QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -212,6 +221,8 @@ void mapFigures(const QString &folder)
     }
     printFigure("click-to-page with the map open, 95th pct", percentile(samples, 0.95), percentile(without, 0.95),
                 "baseline: map closed; goal < 8 ms");
+    printFigure("click-to-map (page, then the map redrawn), 95th pct", percentile(mapSamples, 0.95),
+                percentile(without, 0.95), "baseline: map closed; goal < 16 ms");
     printFigure("memory growth with the map open", double(growth) / 1024, double(bareGrowth) / 1024,
                 "baseline: a bare window; goal <= 10 MB", "MB");
 }

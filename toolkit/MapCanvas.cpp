@@ -12,12 +12,23 @@ MapCanvas::MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *paren
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(120, 80);
+    m_updateSoon.setSingleShot(true);
+    m_updateSoon.setInterval(0);
+    connect(&m_updateSoon, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 void MapCanvas::invalidate()
 {
     m_baseValid = false;
-    update();
+    updateSoon();
+}
+
+void MapCanvas::updateSoon()
+{
+    // A change of view follows a click elsewhere (the tree, the list): the
+    // land is drawn again once that click's own window has painted, not in
+    // the same pass of the event loop.
+    m_updateSoon.start();
 }
 
 void MapCanvas::setRegion(const QRectF &region)
@@ -33,7 +44,7 @@ void MapCanvas::setSelected(qint32 id)
     if (id == m_scene.selected)
         return;
     m_scene.selected = id;
-    update(); // the base layer stays
+    updateSoon(); // the base layer stays
 }
 
 void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)

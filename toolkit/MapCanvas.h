@@ -3,6 +3,7 @@
 #include "toolkit/MapPainter.h"
 
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,7 @@ protected:
 
 private:
     void invalidate();
+    void updateSoon();
 
     std::shared_ptr<const MapGeometry> m_geometry;
     MapScene m_scene;
@@ -62,4 +64,5 @@ private:
     int m_classCount = 5;
     qint32 m_hovered = 0;
     std::function<QString(qint32)> m_describe;
+    QTimer m_updateSoon;
 };
