@@ -7,7 +7,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_picture fuzz_entity
+FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_picture fuzz_entity fuzz_shapes
 JOBS ?= $(shell nproc)
 FACTBOOK ?=
 

@@ -136,6 +136,16 @@ void FileMenu::exportPage()
                   [&](int) { return html ? PageExport::html(*page) : PageExport::csv(*page); });
 }
 
+QImage FileMenu::locatorOfSelected() const
+{
+    const QTreeWidgetItem *node = selectedNode();
+    if (!locatorMap || !node)
+        return {};
+    bool ok = false;
+    const qint64 id = node->data(0, CountryList::TagRole).toLongLong(&ok);
+    return ok ? locatorMap(qint32(id)) : QImage();
+}
+
 void FileMenu::print()
 {
     const std::optional<ExportedPage> page = readPage();
@@ -150,7 +160,7 @@ void FileMenu::print()
     if (dialog.result() != QDialog::Accepted)
         return;
     WaitCursor hourglass;
-    PagePrint::print(printer, *page, flagOf(*page));
+    PagePrint::print(printer, *page, flagOf(*page), locatorOfSelected());
 }
 
 void FileMenu::printPreview()
@@ -159,12 +169,13 @@ void FileMenu::printPreview()
     if (!page)
         return;
     const QImage flag = flagOf(*page);
+    const QImage locator = locatorOfSelected();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(page->country);
     QPrintPreviewDialog dialog(&printer, &m_window.form);
     dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview - ") + page->country);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter *target) { PagePrint::print(*target, *page, flag); });
+            [&](QPrinter *target) { PagePrint::print(*target, *page, flag, locator); });
     m_platform.modal.showModal(dialog);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class Globals;
@@ -49,7 +50,12 @@ public:
     // The page's flag, or the empty picture.
     static QImage flagOf(const ExportedPage &page);
 
+    // A map of where the country of this Id lies, printed beside the flag;
+    // unset, or an empty picture, prints none.
+    std::function<QImage(qint32 id)> locatorMap;
+
 private:
+    QImage locatorOfSelected() const;
     void exportPage();
     void print();
     void printPreview();

@@ -260,7 +260,7 @@ void ToolMenus::rank()
         const auto field = rankableField();
         if (!field)
             return;
-        FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field);
+        FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field, rankingAlongside);
         const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
         const qint32 currentId = countryIdFromTag(currentTag, selectedNode()->text(0));
         auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window.form);
@@ -273,6 +273,7 @@ void ToolMenus::rank()
                 m_window.form.activateWindow();
             }
         });
+        emit rankOpened(window);
         window->show();
     });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ClickableLabel;
+class Database;
 class Globals;
 class ImageList;
 class QAction;
@@ -20,6 +21,7 @@ class QTreeWidgetItem;
 class TabStrip;
 class clsFieldEl;
 class clsItemCol;
+class frmRank;
 struct Platform;
 
 // The Edit and View menus and the list's context menu: finding a country,
@@ -57,8 +59,16 @@ public:
     QAction *mnuViewCompare;
     QMenu *mnuInfoContext;
 
+    // Reads what a Rank window shows besides the ranking (its map) in the
+    // ranking's own opening of the database.
+    std::function<void(Database &)> rankingAlongside;
+
     // Selects the country's node and builds its page as a click on it does.
     void showCountry(QTreeWidgetItem *node);
+
+signals:
+    // A Rank window, before it is first shown.
+    void rankOpened(frmRank *window);
 
 private:
     void createMenus();

@@ -16,6 +16,7 @@
 #include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "app/FileMenu.h"
+#include "app/MapActions.h"
 #include "app/PageRowText.h"
 #include "toolkit/WaitCursor.h"
 #include "toolkit/Twips.h"
@@ -90,6 +91,7 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
                              m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
                             m_globals, m_platform);
     m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
+    new MapActions({*this, *tvwCountry}, m_globals, m_platform, *m_tools, *m_fileMenu);
     createKeys();
 }
 

@@ -3,7 +3,7 @@
 #include <QLatin1StringView>
 
 // The names the viewer and the importer share: the table of countries, its
-// fixed columns, and the declared column types whose names the data layer
+// fixed columns, the table of map shapes, and the declared column types whose names the data layer
 // reads back as DAO type codes (DaoType::fromDeclaredType).
 namespace CountrySchema {
 inline constexpr QLatin1StringView Table("tbl_Country");
@@ -27,6 +27,21 @@ inline constexpr QLatin1StringView Dependency("dependency");
 inline constexpr QLatin1StringView Aggregate("aggregate"); // the World, the European Union
 inline constexpr QLatin1StringView Ocean("ocean");
 inline constexpr QLatin1StringView Other("other"); // Antarctica, Gaza Strip, ...
+}
+
+// The importer's table of map shapes, one row per country by its Id.
+namespace ShapeSchema {
+inline constexpr QLatin1StringView Table("tbl_Shape");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Kind("Kind");
+inline constexpr QLatin1StringView Latitude("Latitude");
+inline constexpr QLatin1StringView Longitude("Longitude");
+inline constexpr QLatin1StringView CapitalLatitude("CapitalLatitude");
+inline constexpr QLatin1StringView CapitalLongitude("CapitalLongitude");
+inline constexpr QLatin1StringView Extent("Extent");
+inline constexpr QLatin1StringView Members("Members");
+inline constexpr QLatin1StringView Outline("Outline");
+inline constexpr QLatin1StringView Region("Region");
 }
 
 namespace DeclaredType {

@@ -193,10 +193,13 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
         m_countries.append(std::move(read[position]));
 }
 
-FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field)
+FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field,
+                                const std::function<void(Database &)> &alongside)
 {
     Database db = Database::open(databasePath);
     FieldRanking ranking(db, field);
+    if (alongside)
+        alongside(db);
     db.close();
     return ranking;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class clsFieldEl;
 class Database;
 
@@ -37,8 +39,10 @@ public:
     // One query over the whole table. Errors of the database, and a negative
     // precision (5), are thrown as AppError.
     FieldRanking(Database &db, const clsFieldEl &field);
-    // The same over the database at `databasePath`, opened for the query.
-    static FieldRanking read(const QString &databasePath, const clsFieldEl &field);
+    // The same over the database at `databasePath`, opened for the query;
+    // `alongside`, when given, reads what else it needs in the same opening.
+    static FieldRanking read(const QString &databasePath, const clsFieldEl &field,
+                             const std::function<void(Database &)> &alongside = {});
 
     const QList<RankedCountry> &countries() const { return m_countries; }
     QList<RankedCountry> &countries() { return m_countries; }

@@ -2,14 +2,18 @@
 
 #include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
+#include "toolkit/ChoroplethView.h"
 #include "toolkit/EscapeCloses.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <memory>
 
 frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
                  QWidget *parent)
@@ -50,6 +54,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     layout->setSpacing(4);
     layout->addWidget(lvwRank);
     auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("layButtons"));
     buttons->setContentsMargins(4, 0, 4, 4);
     buttons->addStretch();
     buttons->addWidget(cmdExport);
@@ -66,6 +71,37 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
     closeOnEscape(*this);
     resize(560, 520);
+}
+
+void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
+{
+    // Without shapes the window stays a list.
+    if (m_mapView || !shapes || !shapes->available())
+        return;
+    m_mapView = new ChoroplethView(std::move(shapes), m_model->ranking(), this);
+    connect(m_mapView, &ChoroplethView::countryChosen, this, &frmRank::countryChosen);
+    // The list's current country is outlined on the map.
+    const auto outline = [this](const QModelIndex &current) {
+        m_mapView->map()->setSelected(current.isValid() ? qint32(m_model->country(current.row()).id.toLongLong()) : 0);
+    };
+    connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
+    outline(lvwRank->currentIndex());
+
+    cmdExportMap = new QPushButton(QStringLiteral("Export &Map..."), this);
+    cmdExportMap->setObjectName(QStringLiteral("cmdExportMap"));
+    connect(cmdExportMap, &QPushButton::clicked, this, &frmRank::mapExportRequested);
+    if (auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("layButtons")))
+        buttons->insertWidget(buttons->indexOf(cmdExport), cmdExportMap);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splRank"));
+    // The layout hands back the list's old item, which is ours to free.
+    const std::unique_ptr<QLayoutItem> old(layout()->replaceWidget(lvwRank, splitter));
+    splitter->addWidget(lvwRank);
+    splitter->addWidget(m_mapView);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({460, 640});
+    resize(std::max(width(), 1120), std::max(height(), 560));
 }
 
 void frmRank::showEvent(QShowEvent *event)

@@ -9,6 +9,10 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <memory>
+
+class ChoroplethView;
+class MapGeometry;
 class RankModel;
 
 // Every country ranked by one field: rank, country and the value as the page
@@ -30,10 +34,18 @@ public:
 
     // Saves the ranking as a file (also Ctrl+E).
     QPushButton *cmdExport;
+    // Saves the map with its legend as a picture; shown with the map.
+    QPushButton *cmdExportMap = nullptr;
+
+    // Shows the ranking as a map of `shapes` beside the list.
+    void showMap(std::shared_ptr<const MapGeometry> shapes);
+    // The map beside the list, when there is one.
+    ChoroplethView *mapView() const { return m_mapView; }
 
 signals:
     void countryChosen(const QVariant &id);
     void exportRequested();
+    void mapExportRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -42,6 +54,7 @@ private:
     void copySelection() const;
 
     RankModel *m_model;
+    ChoroplethView *m_mapView = nullptr;
     CopyingView<QTreeView> *lvwRank;
     FirstShowCentring m_centring;
 };

@@ -56,6 +56,9 @@ fi
 
 "$bin/bench_figures" $folder 2> /dev/null | tail -n +2
 "$bin/bench_export" $folder 2> /dev/null
+if [[ -n "$folder" ]]; then
+    "$bin/bench_map" "$folder" 2> /dev/null
+fi
 
 # The Jet reader against SQLite on the same table (the baseline), from the
 # shared Jet files.

@@ -69,6 +69,19 @@ shows_no_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '= ' && ! has_icon "$1";
 # picture tab, three countries, two of them with a flag, one of those (of
 # Nepal's size) taller than the screen.
 bash "$here/sample-folder.sh" "$program" "$folder"
+# The World, and where each country lies on the map: boxes of about their size.
+sqlite3 "$folder/kartavia.mdb" <<'SQL'
+insert into tbl_Country values (4, 'World', 'World', '', '', null);
+CREATE TABLE tbl_Shape (Id INTEGER PRIMARY KEY, Kind TEXT NOT NULL, Latitude DOUBLE, Longitude DOUBLE,
+    CapitalLatitude DOUBLE, CapitalLongitude DOUBLE, Extent DOUBLE, Members TEXT, Outline BLOB, Region TEXT);
+insert into tbl_Shape values (1, 'outline', 47.3, 13.3, 48.2, 16.4, null, null,
+    x'4b534831010000000100000004000000f07e0e0000cd4600a0f0190000cd4600a0f01900a0c44a00f07e0e00a0c44a00', 'Europe');
+insert into tbl_Shape values (2, 'outline', 15, 19, 12.1, 15.0, null, null,
+    x'4b53483101000000010000000400000070991400b0710b00009f2400b0710b00009f2400b0db230070991400b0db2300', 'Africa');
+insert into tbl_Shape values (3, 'outline', 8, -5, 6.8, -5.3, null, null,
+    x'4b534831010000000100000004000000a0e0f2ffc0b60600702ffcffc0b60600702ffcffb0531000a0e0f2ffb0531000', 'Africa');
+insert into tbl_Shape values (4, 'world', null, null, null, null, null, null, null, null);
+SQL
 
 openbox > /dev/null 2>&1 &
 pids+=($!)
@@ -288,6 +301,52 @@ wait_for one_named 'Print Chad' || fail "Ctrl+P opened no print dialog"
 xdotool key Escape
 wait_for none_named 'Print Chad' || fail "Escape did not close the print dialog"
 ok "Ctrl+P opens the print dialog"
+
+# The ranking shows its field as a map beside the list.
+mkdir -p "$shots"
+xdotool windowactivate --sync "$rank"
+sleep 0.5
+import -window "$rank" "$shots/rank-map.png"
+ok "the ranking's map is on screen (picture in $shots/rank-map.png)"
+
+# View > Map (Ctrl+Shift+M) shows the selected country and follows the
+# tree: Find picks the World, the whole map. A click on a country of the
+# map builds its page.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+shift+m
+wait_for one_named 'Map - Chad' || fail "Ctrl+Shift+M opened no map of Chad"
+map_window=$(windows_named 'Map - Chad')
+sleep 0.5
+import -window "$map_window" "$shots/map-chad.png"
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+f
+wait_for one_named 'Find' || fail "Ctrl+F opened no Find box"
+xdotool type --delay 60 "world"
+xdotool key Return
+wait_for caption_is 'Pellwick Kartavia - [World]' || fail "Find built no page of the World: $(caption)"
+wait_for one_named 'Map - World' || fail "the map did not follow the tree to the World"
+xdotool windowactivate --sync "$map_window"
+sleep 0.5
+import -window "$map_window" "$shots/map-world.png"
+ok "the map follows the tree (pictures in $shots)"
+# Cote d'Ivoire lies a little left of and above the middle of the world.
+read -r map_w map_h < <(xwininfo -id "$map_window" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}')
+picked=""
+for dy in 0 -6 6 -12 12 -18 18 24; do
+    for dx in 0 -6 6 -12 12 -18 18 -24; do
+        xdotool mousemove --window "$map_window" $((map_w * 48 / 100 + dx)) $((map_h * 45 / 100 + dy)) click 1
+        sleep 0.15
+        if caption_is "Pellwick Kartavia - [Cote d'Ivoire]"; then
+            picked=1
+            break 2
+        fi
+    done
+done
+[[ -n "$picked" ]] || fail "no click on the map picked Cote d'Ivoire: $(caption)"
+wait_for one_named "Map - Cote d'Ivoire" || fail "the map did not show the country clicked"
+ok "a click on the map builds the country's page"
 
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.

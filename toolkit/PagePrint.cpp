@@ -17,6 +17,7 @@ namespace PagePrint {
 namespace {
 
 const QUrl FlagAddress(QStringLiteral("kartavia-print:flag"));
+const QUrl MapAddress(QStringLiteral("kartavia-print:map"));
 
 QString escaped(const QString &text)
 {
@@ -27,14 +28,28 @@ QString escaped(const QString &text)
     return html;
 }
 
-QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize)
+QString imageHtml(const QUrl &address, const QSizeF &size)
+{
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+            .arg(address.toString())
+            .arg(qRound(size.width()))
+            .arg(qRound(size.height()));
+}
+
+QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF &mapSize)
 {
     QString html = QStringLiteral("<h1>") + escaped(page.country) + QStringLiteral("</h1>");
-    if (!flagSize.isEmpty())
-        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
-                        .arg(FlagAddress.toString())
-                        .arg(qRound(flagSize.width()))
-                        .arg(qRound(flagSize.height()));
+    // The flag and the locator map side by side.
+    if (!flagSize.isEmpty() || !mapSize.isEmpty()) {
+        html += QStringLiteral("<p>");
+        if (!flagSize.isEmpty())
+            html += imageHtml(FlagAddress, flagSize);
+        if (!flagSize.isEmpty() && !mapSize.isEmpty())
+            html += QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+        if (!mapSize.isEmpty())
+            html += imageHtml(MapAddress, mapSize);
+        html += QStringLiteral("</p>");
+    }
     for (const ExportedTab &tab : page.tabs) {
         if (tab.content.rows.isEmpty())
             continue;
@@ -61,7 +76,7 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize)
 } // namespace
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
-            const QSizeF &bodySize)
+            const QSizeF &bodySize, const QImage &locator)
 {
     document.documentLayout()->setPaintDevice(&device);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -72,17 +87,24 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     // The flag within a third of the width and a quarter of the height, as on
     // a fact sheet. Image sizes count in pixels of a 96 dpi screen, which the
     // layout scales to the device's resolution.
+    const double toScreen = 96.0 / std::max(1, device.logicalDpiX());
     QSizeF flagSize;
     if (!flag.isNull()) {
         document.addResource(QTextDocument::ImageResource, FlagAddress, flag);
-        const double toScreen = 96.0 / std::max(1, device.logicalDpiX());
         flagSize = QSizeF(flag.size()).scaled(QSizeF(bodySize.width() * 0.3, bodySize.height() * 0.25) * toScreen,
                                               Qt::KeepAspectRatio);
     }
-    document.setHtml(bodyHtml(page, flagSize));
+    // The locator map in the rest of the line, no taller than the flag's room.
+    QSizeF mapSize;
+    if (!locator.isNull()) {
+        document.addResource(QTextDocument::ImageResource, MapAddress, locator);
+        mapSize = QSizeF(locator.size()).scaled(QSizeF(bodySize.width() * 0.6, bodySize.height() * 0.25) * toScreen,
+                                                Qt::KeepAspectRatio);
+    }
+    document.setHtml(bodyHtml(page, flagSize, mapSize));
 }
 
-int print(QPrinter &printer, const ExportedPage &page, const QImage &flag)
+int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -95,7 +117,7 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag)
     const QSizeF body(width, printer.height() - footerHeight);
 
     QTextDocument document;
-    layOut(document, page, flag, printer, body);
+    layOut(document, page, flag, printer, body, locator);
     const int sheets = document.pageCount();
     const QString source = DataEdition::sourceLine(page.edition);
     for (int sheet = 0; sheet < sheets; ++sheet) {

@@ -15,12 +15,13 @@ class QTextDocument;
 namespace PagePrint {
 
 // The body of the printout as a document laid out for `device`, sized to
-// `bodySize` per sheet.
+// `bodySize` per sheet; `locator`, a map of where the country lies, goes
+// beside the flag when there is one.
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
-            const QSizeF &bodySize);
+            const QSizeF &bodySize, const QImage &locator = {});
 
 // Paints the page onto the printer's sheets. Returns the number of sheets,
 // 0 when the printer could not be started.
-int print(QPrinter &printer, const ExportedPage &page, const QImage &flag);
+int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const QImage &locator = {});
 
 } // namespace PagePrint

@@ -10,6 +10,8 @@
 #include "tools/NameResolver.h"
 #include "tools/OtherNames.h"
 #include "tools/RegularFile.h"
+#include "tools/ShapeMatcher.h"
+#include "tools/ShapeTableWriter.h"
 #include "tools/StagedOutput.h"
 #include "tools/TemplateWriter.h"
 #include "tools/ValueConverter.h"
@@ -173,6 +175,37 @@ const QStringList &FactbookImporter::outputNames()
     return names;
 }
 
+namespace {
+
+// Matches every entity to the atlas and adds the table of shapes.
+void writeShapes(const ImportOptions &options, const QList<CountryRow> &rows, const QList<ShapeEntity> &entities,
+                 const QString &databasePath, ImportSummary &summary)
+{
+    const ShapeMatcher matcher(RegularFile::read(options.atlasFile), RegularFile::read(options.isoCodesFile));
+    QHash<QString, qint32> idsByName;
+    for (const CountryRow &row : rows) {
+        idsByName.insert(row.longName.toLower(), row.id);
+        idsByName.insert(row.shortName.toLower(), row.id);
+    }
+    QList<ShapeMatch> matches;
+    for (const ShapeEntity &entity : entities) {
+        ShapeMatch match = matcher.match(entity, idsByName);
+        if (match.shape.kind == CountryShape::Kind::Outline)
+            ++summary.shapeOutlines;
+        else if (match.how == u"marker")
+            ++summary.shapeMarkers;
+        if (match.farFromPlace)
+            summary.shapesFarFromPlace << entity.name;
+        summary.shapeTable << QStringLiteral("%1\t%2\t%3%4")
+                                      .arg(entity.code, entity.name, match.how,
+                                           match.farFromPlace ? QStringLiteral(" (far from its coordinates)") : QString());
+        matches << std::move(match);
+    }
+    ShapeTableWriter::write(databasePath, matches);
+}
+
+} // namespace
+
 ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress &progress) const
 {
     const EntityReader reader(options.factbookFolder);
@@ -204,6 +237,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     QHash<qint32, QString> idOwners;
     FactbookEdition edition;
     QList<Entity> entities;
+    QList<ShapeEntity> shapeEntities;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, static_cast<int>(files.size()), files[i]);
@@ -247,6 +281,9 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         } else {
             summary.entitiesWithoutFlag << row.shortName;
         }
+
+        if (!options.atlasFile.isEmpty())
+            shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i], entity.data);
 
         QList<bool> numbers;
         QHash<QString, QString> years; // column -> the year shown and the earlier ones, for facts of several years
@@ -298,6 +335,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     StagedOutput output(options.outputFolder);
     DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
     TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
+    if (!options.atlasFile.isEmpty())
+        writeShapes(options, rows, shapeEntities, output.stagedPath(QLatin1String(DatabaseName)), summary);
     if (!flagSources.isEmpty()) {
         const QString folder = output.stagedPath(QLatin1String(FlagsSubfolder));
         if (!QDir().mkpath(folder))

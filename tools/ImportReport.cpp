@@ -32,6 +32,12 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     if (!summary.columnsLeftOut.isEmpty())
         text += QStringLiteral("Facts left out:      %1\n").arg(summary.columnsLeftOut.join(QStringLiteral(", ")));
     text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
+    if (!summary.shapeTable.isEmpty()) {
+        text += QStringLiteral("Map shapes:          %1 outlines, %2 markers of %3\n")
+                        .arg(summary.shapeOutlines).arg(summary.shapeMarkers).arg(summary.entities);
+        if (!summary.shapesFarFromPlace.isEmpty())
+            text += QStringLiteral("Away from their own coordinates: %1\n").arg(summary.shapesFarFromPlace.join(QStringLiteral(", ")));
+    }
     int minusOne = 0;
     for (const ColumnStatistics &column : summary.columnStatistics)
         minusOne += column.minusOne;

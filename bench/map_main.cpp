@@ -1,0 +1,241 @@
+#include "FirstPaint.h"
+#include "app/CountryList.h"
+#include "app/MapActions.h"
+#include "toolkit/TabStrip.h"
+#include "core/Database.h"
+#include "core/FieldRanking.h"
+#include "core/ShapeReader.h"
+#include "core/clsItemCol.h"
+#include "core/clsFieldCol.h"
+#include "toolkit/ChoroplethView.h"
+#include "dialogs/frmMap.h"
+#include "support/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+// The map's figures of `make bench` on the real data, each beside a
+// baseline of bare Qt doing the nearest plain work in the same run.
+namespace {
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const std::size_t at = std::min(samples.size() - 1, std::size_t(fraction * double(samples.size() - 1) + 0.5));
+    return samples[at];
+}
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    return percentile(samples, 0.5);
+}
+
+void printFigure(const QString &name, double value, double baseline, const QString &goal, const char *unit = "ms")
+{
+    std::printf("%-44s %10.2f %-2s %10.2f %-2s %7.2fx  %s\n", qPrintable(name), value, unit, baseline, unit,
+                baseline > 0 ? value / baseline : 0.0, qPrintable(goal));
+    std::fflush(stdout);
+}
+
+// The resident memory now, in kilobytes.
+long residentKB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// A bare window of the map window's size, shown and painted: what any
+// window of that size costs.
+double bareWindowMs()
+{
+    return medianMs(7, [] {
+        QWidget bare;
+        bare.resize(900, 560);
+        showAndPaint(bare);
+    });
+}
+
+void mapFigures(const QString &folder)
+{
+    FakePlatform platform(folder);
+    frmMain w(platform.platform);
+    w.Form_Load();
+    if (!showAndPaint(w) || w.tvwCountry->topLevelItemCount() == 0) {
+        std::printf("map: no countries in %s (run make run first)\n", qPrintable(folder));
+        return;
+    }
+    auto *actions = w.findChild<MapActions *>();
+    Database db = Database::open(folder + QStringLiteral("/kartavia.mdb"));
+    const ShapeSet shapes = ShapeReader::read(db);
+    db.close();
+    if (!actions || !shapes.available) {
+        std::printf("map: the data in %s have no shapes (run make run again)\n", qPrintable(folder));
+        return;
+    }
+
+    // Opening: the shapes read, projected and drawn, as View > Map does the first time.
+    const double open = medianMs(5, [&] {
+        auto geometry = std::make_shared<const MapGeometry>(WorldMap(ShapeReader::read(db = Database::open(folder + "/kartavia.mdb"))));
+        db.close();
+        frmMap map(geometry, [](qint32) { return QString(); });
+        map.showCountry(w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt());
+        showAndPaint(map);
+    });
+    printFigure("map window open (read, project, paint)", open, bareWindowMs(), "goal < 100 ms");
+
+    // A bare window of the same size, then the window as the menu opens it,
+    // kept open for what follows.
+    long before = residentKB();
+    QWidget bareMap;
+    bareMap.resize(900, 560);
+    showAndPaint(bareMap);
+    const long bareGrowth = residentKB() - before;
+    before = residentKB();
+    w.findChild<QAction *>(QStringLiteral("mnuViewMap"))->trigger();
+    frmMap *map = actions->mapWindow();
+    showAndPaint(*map);
+    const long growth = residentKB() - before;
+
+    // A full repaint at 1280 x 800, with the land drawn from scratch, and a
+    // selection's repaint over the cached land.
+    QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    const MapStyle style = MapStyle::of(map->palette());
+    MapScene scene;
+    scene.region = WorldMap::world();
+    scene.selected = map->shownCountry();
+    const double full = medianMs(15, [&] {
+        QPainter painter(&image);
+        MapPainter(map->map()->geometry(), style).paint(painter, image.rect(), scene);
+    });
+    QImage bareImage(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    const double fill = medianMs(15, [&] {
+        QPainter painter(&bareImage);
+        painter.fillRect(bareImage.rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 250; ++i)
+            painter.drawEllipse(QRectF(i * 5 % 1280, i * 3 % 800, 20, 12));
+    });
+    printFigure("map full repaint 1280x800, land drawn anew", full, fill, "baseline: 250 shapes; goal < 16 ms");
+    map->resize(1280, 800);
+    showAndPaint(*map);
+    int next = 0;
+    const double selection = medianMs(15, [&] {
+        map->showCountry(w.tvwCountry->topLevelItem(next++ % w.tvwCountry->topLevelItemCount())
+                                 ->data(0, CountryList::TagRole)
+                                 .toInt());
+        map->map()->repaint();
+    });
+    QWidget bare;
+    bare.resize(1280, 800);
+    showAndPaint(bare);
+    const double bareRepaint = medianMs(15, [&] { bare.repaint(); });
+    const double cached = medianMs(15, [&] { map->map()->repaint(); });
+    printFigure("map full repaint 1280x800, cached land", cached, bareRepaint, "goal < 16 ms");
+    printFigure("map repaint 1280x800, a new selection", selection, bareRepaint, "goal < 16 ms");
+
+    // The choropleth of the first field that ranks.
+    bool ranked = false;
+    for (qint16 tab = 1; tab <= w.tabs().Count() && !ranked; ++tab) {
+    const clsFieldCol &fields = *w.tabs().Item(tab)->Fields();
+    for (qint16 i = 1; i <= fields.Count() && !ranked; ++i) {
+        const auto field = fields.Item(i);
+        if (field->Fields()->Count() > 0)
+            continue;
+        Database rankDb = Database::open(folder + QStringLiteral("/kartavia.mdb"));
+        const qint32 first = w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt();
+        if (!FieldRanking::isRankableType(FieldRanking::columnType(rankDb, field->Name, first)))
+            continue;
+        const FieldRanking ranking(rankDb, *field);
+        rankDb.close();
+        auto geometry = actions->geometry();
+        const double choropleth = medianMs(7, [&] {
+            ChoroplethView view(geometry, ranking);
+            view.resize(640, 520);
+            showAndPaint(view);
+        });
+        const double bareView = medianMs(7, [] {
+            QWidget view;
+            view.resize(640, 520);
+            showAndPaint(view);
+        });
+        printFigure("choropleth of " + field->Name.left(28), choropleth, bareView, "goal < 50 ms");
+        ranked = true;
+    }
+    }
+
+    // Click-to-page with the map following every click: the click's own
+    // pass of the event loop, which builds and paints the page. The map
+    // draws its new view in the next pass; that pass is timed apart
+    // (click-to-map), and each click starts from a settled screen, as a
+    // person's clicks do.
+    std::vector<double> samples;
+    std::vector<double> mapSamples;
+    for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = w.tvwCountry->topLevelItem(i);
+        w.tvwCountry->scrollToItem(node);
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w.tvwCountry->visualItemRect(node).center());
+        QCoreApplication::processEvents();
+        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+        mapSamples.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    map->close();
+    QCoreApplication::processEvents();
+    std::vector<double> without;
+    for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = w.tvwCountry->topLevelItem(i);
+        w.tvwCountry->scrollToItem(node);
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w.tvwCountry->visualItemRect(node).center());
+        QCoreApplication::processEvents();
+        without.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    printFigure("click-to-page with the map open, 95th pct", percentile(samples, 0.95), percentile(without, 0.95),
+                "baseline: map closed; goal < 8 ms");
+    printFigure("click-to-map (page, then the map redrawn), 95th pct", percentile(mapSamples, 0.95),
+                percentile(without, 0.95), "baseline: map closed; goal < 16 ms");
+    printFigure("memory growth with the map open", double(growth) / 1024, double(bareGrowth) / 1024,
+                "baseline: a bare window; goal <= 10 MB", "MB");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::printf("map: no data folder given\n");
+        return 0;
+    }
+    mapFigures(QString::fromLocal8Bit(argv[1]));
+    return 0;
+}

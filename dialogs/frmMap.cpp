@@ -1,0 +1,164 @@
+#include "dialogs/frmMap.h"
+
+#include "toolkit/ShownText.h"
+#include "toolkit/EscapeCloses.h"
+#include "toolkit/ScreenCentre.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <QVBoxLayout>
+
+frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_geometry(std::move(geometry)), m_nameOf(std::move(nameOf))
+{
+    setObjectName(QStringLiteral("frmMap"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Map"));
+    closeOnEscape(*this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    if (!m_geometry || !m_geometry->available()) {
+        lblNoShapes = new QLabel(
+                QStringLiteral("This database holds no map shapes, so no country can be shown on the map.\n"
+                               "Import the World Factbook again with the world atlas to add them."),
+                this);
+        lblNoShapes->setObjectName(QStringLiteral("lblNoShapes"));
+        lblNoShapes->setAlignment(Qt::AlignCenter);
+        lblNoShapes->setWordWrap(true);
+        lblNoShapes->setMargin(24);
+        layout->addWidget(lblNoShapes);
+        resize(480, 200);
+        return;
+    }
+
+    picMap = new MapCanvas(m_geometry, this);
+    picMap->setObjectName(QStringLiteral("picMap"));
+    picMap->setAccessibleName(QStringLiteral("Map"));
+    picMap->setFocusPolicy(Qt::StrongFocus);
+    picMap->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
+    layout->addWidget(picMap);
+
+    picWorld = new MapCanvas(m_geometry, picMap);
+    picWorld->setObjectName(QStringLiteral("picWorld"));
+    picWorld->setAccessibleName(QStringLiteral("World"));
+    picWorld->setBordered(true);
+    picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
+
+    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    auto *exportKey = new QAction(QStringLiteral("Export"), this);
+    exportKey->setObjectName(QStringLiteral("actExport"));
+    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction(exportKey);
+    connect(cmdExport, &QPushButton::clicked, this, &frmMap::exportRequested);
+    connect(exportKey, &QAction::triggered, this, &frmMap::exportRequested);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addStretch();
+    buttons->addWidget(cmdExport);
+    layout->setSpacing(4);
+    layout->addLayout(buttons);
+
+    for (MapCanvas *canvas : {picMap, picWorld})
+        connect(canvas, &MapCanvas::placeClicked, this, [this](qint32 id) {
+            if (id != m_shown)
+                emit countryChosen(id);
+        });
+    resize(900, 560);
+}
+
+QString frmMap::describe(qint32 id) const
+{
+    const QString name = m_nameOf ? m_nameOf(id) : QString();
+    const MapPlace *place = m_geometry->map().place(id);
+    if (name.isEmpty())
+        return QStringLiteral("The world");
+    if (!place)
+        return QStringLiteral("%1: not on the map").arg(name);
+    switch (place->kind) {
+    case CountryShape::Kind::World:
+        return QStringLiteral("%1: the whole world").arg(name);
+    case CountryShape::Kind::Members:
+        return QStringLiteral("%1: its %2 member countries").arg(name).arg(place->members.size());
+    default:
+        break;
+    }
+    return place->region.isEmpty() ? name : QStringLiteral("%1, in %2").arg(name, place->region);
+}
+
+void frmMap::showCountry(qint32 id)
+{
+    m_shown = id;
+    const QString name = m_nameOf ? m_nameOf(id) : QString();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Map") : ShownText::bounded(QStringLiteral("Map - ") + name));
+    if (!picMap)
+        return;
+    const QRectF region = m_geometry->map().regionOf(id);
+    picMap->setRegion(region);
+    picMap->setSelected(id);
+    picMap->setAccessibleDescription(describe(id));
+    picWorld->setSelected(id);
+    picWorld->setFrame(region);
+    // The inset only helps when the view is not the world already.
+    picWorld->setVisible(region != WorldMap::world());
+}
+
+void frmMap::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Made smaller where the screen is, and centred on it.
+    if (m_centring.centre(*this, *event))
+        placeInset();
+}
+
+void frmMap::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeInset();
+}
+
+// The inset's place in a view of `size`: the lower left corner.
+static QRect insetRect(const QSize &size)
+{
+    const int width = std::clamp(size.width() / 4, 120, 260);
+    const int height = width / 2;
+    return {8, size.height() - height - 8, width, height};
+}
+
+void frmMap::placeInset()
+{
+    if (!picWorld)
+        return;
+    picWorld->setGeometry(insetRect(picMap->size()));
+}
+
+QSize frmMap::pictureSize() const
+{
+    // As wide as a page's picture, in the proportions shown.
+    const int width = 1200;
+    const QSize shown = picMap ? picMap->size().expandedTo(QSize(1, 1)) : QSize(2, 1);
+    return {width, width * shown.height() / shown.width()};
+}
+
+void frmMap::paintPicture(QPainter &painter, const QSize &size) const
+{
+    if (!picMap)
+        return;
+    picMap->paintMap(painter, QRectF(QPointF(0, 0), size));
+    if (!picWorld->isVisible())
+        return;
+    // The inset as on screen: its own size, in its corner, with its line.
+    const QRect inset = insetRect(size);
+    painter.save();
+    painter.setClipRect(inset);
+    picWorld->paintMap(painter, inset);
+    painter.restore();
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(inset).adjusted(0.5, 0.5, -0.5, -0.5));
+}

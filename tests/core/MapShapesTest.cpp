@@ -1,0 +1,341 @@
+#include "core/AppError.h"
+#include "core/ChoroplethClasses.h"
+#include "core/Database.h"
+#include "core/EqualEarth.h"
+#include "core/ShapeBlob.h"
+#include "core/ShapeReader.h"
+#include "core/TopoJson.h"
+#include "core/WorldMap.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Two squares side by side share the arc x = 0: the west square
+// takes it forwards, the east one backwards (-1 is arc 0 reversed).
+// Delta-coded, scale 1.
+const QByteArray SharedArc = R"({"type":"Topology",
+  "transform":{"scale":[1,1],"translate":[0,0]},
+  "objects":{"countries":{"type":"GeometryCollection","geometries":[
+    {"type":"Polygon","id":"1","properties":{"name":"West"},"arcs":[[0,1]]},
+    {"type":"Polygon","id":2,"properties":{"name":"East"},"arcs":[[-1,2]]}]}},
+  "arcs":[[[0,0],[0,10]],
+          [[0,10],[-10,0],[0,-10],[10,0]],
+          [[0,0],[10,0],[0,10],[-10,0]]]})";
+
+QList<QPointF> points(std::initializer_list<std::pair<double, double>> list)
+{
+    QList<QPointF> result;
+    for (const auto &[x, y] : list)
+        result.append(QPointF(x, y));
+    return result;
+}
+
+double area(const QList<QPointF> &ring)
+{
+    double sum = 0;
+    for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        sum += ring[j].x() * ring[i].y() - ring[i].x() * ring[j].y();
+    return std::abs(sum) / 2;
+}
+
+QList<QPointF> projectedCell(double lon, double lat, double size)
+{
+    QList<QPointF> cell;
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i)
+        cell.append(EqualEarth::project(lon + size * i / steps, lat));
+    for (int i = 0; i < steps; ++i)
+        cell.append(EqualEarth::project(lon + size, lat + size * i / steps));
+    for (int i = 0; i < steps; ++i)
+        cell.append(EqualEarth::project(lon + size - size * i / steps, lat + size));
+    for (int i = 0; i < steps; ++i)
+        cell.append(EqualEarth::project(lon, lat + size - size * i / steps));
+    return cell;
+}
+
+} // namespace
+
+class MapShapesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sharedArcIsWalkedBothWays()
+    {
+        const QList<TopoFeature> features = TopoJson::decode(SharedArc, QStringLiteral("countries"));
+        QCOMPARE(features.size(), 2);
+        QCOMPARE(features[0].id, QStringLiteral("1"));
+        QCOMPARE(features[1].id, QStringLiteral("2")); // a numeric id reads as its digits
+        QCOMPARE(features[0].name, QStringLiteral("West"));
+        QCOMPARE(features[0].polygons.size(), 1);
+        QCOMPARE(features[0].polygons[0].rings,
+                 QList<GeoRing>{points({{0, 0}, {0, 10}, {-10, 10}, {-10, 0}})});
+        QCOMPARE(features[1].polygons[0].rings,
+                 QList<GeoRing>{points({{0, 10}, {0, 0}, {10, 0}, {10, 10}})});
+    }
+
+    void quantisedArcsAreScaledAndMoved()
+    {
+        const QByteArray json = R"({"type":"Topology",
+          "transform":{"scale":[0.5,0.25],"translate":[-180,-90]},
+          "objects":{"o":{"type":"Polygon","arcs":[[0]]}},
+          "arcs":[[[4,8],[2,0],[0,4],[-2,0],[0,-4]]]})";
+        const QList<TopoFeature> features = TopoJson::decode(json, QStringLiteral("o"));
+        QCOMPARE(features.size(), 1);
+        QCOMPARE(features[0].polygons[0].rings[0],
+                 points({{-178, -88}, {-177, -88}, {-177, -87}, {-178, -87}}));
+    }
+
+    void holeStaysWithItsPolygon()
+    {
+        const QByteArray json = R"({"type":"Topology",
+          "objects":{"o":{"type":"GeometryCollection","geometries":[
+            {"type":"MultiPolygon","id":"8","arcs":[[[0],[1]],[[2]]]}]}},
+          "arcs":[[[0,0],[10,0],[10,10],[0,10],[0,0]],
+                  [[4,4],[4,6],[6,6],[6,4],[4,4]],
+                  [[20,0],[21,0],[21,1],[20,0]]]})";
+        const QList<TopoFeature> features = TopoJson::decode(json, QStringLiteral("o"));
+        QCOMPARE(features[0].polygons.size(), 2);
+        QCOMPARE(features[0].polygons[0].rings.size(), 2);
+        QCOMPARE(features[0].polygons[0].rings[1], points({{4, 4}, {4, 6}, {6, 6}, {6, 4}}));
+        QCOMPARE(features[0].polygons[1].rings.size(), 1);
+    }
+
+    void ringAcrossTheAntimeridianIsCut()
+    {
+        // An island from 170 E to 170 W, with a lake that crosses too.
+        const QByteArray json = R"({"type":"Topology",
+          "objects":{"o":{"type":"Polygon","id":"242","arcs":[[0],[1]]}},
+          "arcs":[[[170,-10],[-170,-10],[-170,10],[170,10],[170,-10]],
+                  [[175,-1],[175,1],[-175,1],[-175,-1],[175,-1]]]})";
+        const QList<TopoFeature> features = TopoJson::decode(json, QStringLiteral("o"));
+        const GeoPolygons &parts = features[0].polygons;
+        QCOMPARE(parts.size(), 2);
+        for (const GeoPolygon &part : parts) {
+            QCOMPARE(part.rings.size(), 2); // each side keeps its half of the lake
+            double west = 999, east = -999;
+            for (const QPointF &p : part.rings[0]) {
+                west = std::min(west, p.x());
+                east = std::max(east, p.x());
+                QVERIFY(std::abs(p.x()) <= 180);
+            }
+            QCOMPARE(east - west, 10.0);
+            QVERIFY(west == 170 || east == -170);
+        }
+        // Nothing was lost: the halves together are the whole island's size.
+        double total = 0;
+        for (const GeoPolygon &part : parts)
+            total += area(part.rings[0]);
+        QCOMPARE(total, 400.0);
+    }
+
+    void ringAroundThePoleIsKept()
+    {
+        const GeoRing antarctica = points({{-180, -90}, {-180, -70}, {0, -65}, {180, -70}, {180, -90}});
+        QCOMPARE(TopoJson::splitAtAntimeridian(antarctica), QList<GeoRing>{antarctica});
+    }
+
+    void pointOnlyEntity()
+    {
+        const QByteArray json = R"({"type":"Topology",
+          "transform":{"scale":[0.1,0.1],"translate":[-180,-90]},
+          "objects":{"o":{"type":"GeometryCollection","geometries":[
+            {"type":"Point","id":"772","coordinates":[80,810]},
+            {"type":"MultiPoint","id":"9","coordinates":[[0,0],[10,10]]}]}},
+          "arcs":[]})";
+        const QList<TopoFeature> features = TopoJson::decode(json, QStringLiteral("o"));
+        QCOMPARE(features.size(), 2);
+        QVERIFY(features[0].polygons.isEmpty());
+        QCOMPARE(features[0].points.size(), 1);
+        QVERIFY(qFuzzyCompare(features[0].points[0].x(), -172.0));
+        QVERIFY(qFuzzyCompare(features[0].points[0].y(), -9.0));
+        QCOMPARE(features[1].points.size(), 2);
+    }
+
+    void faultyTopologies_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not json") << QByteArray("{");
+        QTest::newRow("not a topology") << QByteArray(R"({"type":"FeatureCollection"})");
+        QTest::newRow("object missing") << QByteArray(R"({"type":"Topology","objects":{},"arcs":[]})");
+        QTest::newRow("arc out of range")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[3]]}},"arcs":[]})");
+        QTest::newRow("reversed arc out of range")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[-2]]}},"arcs":[[[0,0]]]})");
+        QTest::newRow("off the globe")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0,0],[1e300,0],[0,1]]]})");
+        QTest::newRow("point off the globe")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Point","coordinates":[0,91]}},"arcs":[]})");
+        QTest::newRow("short position")
+                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0]]]})");
+    }
+    void faultyTopologies()
+    {
+        QFETCH(QByteArray, json);
+        try {
+            TopoJson::decode(json, QStringLiteral("o"));
+            QFAIL("no error");
+        } catch (const AppError &error) {
+            QCOMPARE(error.number(), ErrorNumber::InvalidArgument);
+        }
+    }
+
+    void equalEarthKeepsAreas()
+    {
+        QCOMPARE(EqualEarth::project(0, 0), QPointF(0, 0));
+        const QRectF world = EqualEarth::worldBounds();
+        QVERIFY(std::abs(world.right() - 2.7066) < 1e-3);
+        QVERIFY(std::abs(world.bottom() - 1.3173) < 1e-3);
+        QCOMPARE(EqualEarth::project(-30, -40), -EqualEarth::project(30, 40));
+        // Equal areas on the globe are equal on the map: a degree cell's area
+        // goes with the difference of the sines of its latitudes.
+        const auto globe = [](double lat) {
+            const double r = 3.14159265358979 / 180;
+            return std::sin((lat + 1) * r) - std::sin(lat * r);
+        };
+        const double equator = area(projectedCell(10, 0, 1));
+        for (double lat : {30.0, 60.0, 80.0}) {
+            const double ratio = area(projectedCell(100, lat, 1)) / equator;
+            QVERIFY2(std::abs(ratio / (globe(lat) / globe(0)) - 1) < 1e-3, qPrintable(QString::number(lat)));
+        }
+    }
+
+    void blobRoundTrip()
+    {
+        GeoPolygons shape{GeoPolygon{{points({{2.5, 48.12345}, {-179.99999, -89.5}, {0, 0}})}}};
+        QCOMPARE(ShapeBlob::decode(ShapeBlob::encode(shape)), shape);
+        QCOMPARE(ShapeBlob::decode(ShapeBlob::encode({})), GeoPolygons{});
+    }
+
+    void damagedBlob_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = ShapeBlob::encode({GeoPolygon{{points({{1, 1}, {2, 2}, {3, 1}})}}});
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no magic") << QByteArray("XXXX") + good.mid(4);
+        QTest::newRow("cut short") << good.left(good.size() - 3);
+        QTest::newRow("trailing bytes") << good + QByteArray(4, '\0');
+        QByteArray huge = good;
+        huge[4] = '\xff'; huge[5] = '\xff'; huge[6] = '\xff'; huge[7] = '\x7f';
+        QTest::newRow("count past the end") << huge;
+        QByteArray negative = good;
+        negative[7] = '\x80';
+        QTest::newRow("negative count") << negative;
+        QByteArray far = good;
+        far[good.size() - 1] = '\x7f'; // a latitude far beyond the pole
+        QTest::newRow("off the globe") << far;
+        // Found by fuzzing: a hole without points.
+        QTest::newRow("empty ring") << QByteArray::fromBase64("S1NIMQEAAAACAAAABAAAAEDLAwHAvQEAAAAAAAAA8P/A6iEBQEIPAEBmAwFAQg8AAAAAAA==");
+        QTest::newRow("ring of two points") << ShapeBlob::encode({GeoPolygon{{points({{1, 1}, {2, 2}})}}});
+        QTest::newRow("polygon without rings") << ShapeBlob::encode({GeoPolygon{}});
+    }
+    void damagedBlob()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY_THROWS_EXCEPTION(AppError, ShapeBlob::decode(bytes));
+    }
+
+    void choroplethQuantiles_data()
+    {
+        QTest::addColumn<QList<double>>("values"); // NaN: no value
+        QTest::addColumn<QList<int>>("classes");
+        const double none = std::nan("");
+        QTest::newRow("even") << QList<double>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}
+                              << QList<int>{4, 4, 3, 3, 2, 2, 1, 1, 0, 0};
+        QTest::newRow("ties share a class") << QList<double>{6, 5, 4, 3, 2, 1, 1, 1, 1, 1}
+                                            << QList<int>{4, 4, 3, 2, 1, 0, 0, 0, 0, 0};
+        QTest::newRow("fewer values than classes") << QList<double>{-3, 7, 7} << QList<int>{0, 1, 1};
+        QTest::newRow("without values") << QList<double>{5, none, 1, none} << QList<int>{1, -1, 0, -1};
+        QTest::newRow("all equal") << QList<double>{2, 2, 2} << QList<int>{0, 0, 0};
+        QTest::newRow("none at all") << QList<double>{none} << QList<int>{-1};
+    }
+    void choroplethQuantiles()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<int>, classes);
+        QList<RankedCountry> countries;
+        for (double value : values) {
+            RankedCountry country;
+            country.rank = std::isnan(value) ? 0 : 1;
+            country.value = std::isnan(value) ? 0 : value;
+            countries.append(country);
+        }
+        const ChoroplethClasses classed(countries);
+        QList<int> got;
+        for (int i = 0; i < countries.size(); ++i)
+            got.append(classed.classOf(i));
+        QCOMPARE(got, classes);
+        int sized = 0;
+        for (const ChoroplethClasses::Range &range : classed.ranges()) {
+            QVERIFY(countries[range.lowest].value <= countries[range.highest].value);
+            sized += range.size;
+        }
+        QCOMPARE(sized, int(std::count_if(classes.begin(), classes.end(), [](int c) { return c >= 0; })));
+    }
+
+    void readerWithoutTable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
+        QCOMPARE(TestDatabase::create(path, QStringLiteral("create table tbl_Country (Id LONG)"), {{1}}), QString());
+        Database db = Database::open(path);
+        const ShapeSet set = ShapeReader::read(db);
+        QVERIFY(!set.available);
+        QVERIFY(set.shapes.isEmpty());
+    }
+
+    void readerAndRegions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
+        const QByteArray france = ShapeBlob::encode(
+                {GeoPolygon{{points({{-5, 43}, {8, 43}, {8, 51}, {-5, 51}})}},
+                 GeoPolygon{{points({{-54, 2}, {-51, 2}, {-51, 6}, {-54, 6}})}}});
+        const QByteArray islet = ShapeBlob::encode({GeoPolygon{{points({{10, 10}, {10.2, 10}, {10.2, 10.3}})}}});
+        QCOMPARE(TestDatabase::create(path, ShapeReader::createStatement(),
+                                      {{1, "outline", 46, 2, 48.9, 2.3, QVariant(), QVariant(), france, "Europe"},
+                                       {2, "marker", 0, -160, QVariant(), QVariant(), 112.0, QVariant(), QVariant(), QVariant()},
+                                       {3, "world", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+                                       {4, "members", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "1, 5", QVariant(), QVariant()},
+                                       {5, "outline", 10, 10, QVariant(), QVariant(), QVariant(), QVariant(), islet, QVariant()},
+                                       {6, "a later kind", 0, 0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}),
+                 QString());
+        Database db = Database::open(path);
+        const WorldMap map(ShapeReader::read(db));
+        QVERIFY(map.available());
+        QCOMPARE(map.places().size(), 5);
+        QVERIFY(!map.place(6));
+
+        const MapPlace *fr = map.place(1);
+        QVERIFY(fr && !fr->small);
+        QCOMPARE(fr->region, QStringLiteral("Europe"));
+        QCOMPARE(fr->rings.size(), 2);
+        // The region is that of the part with the capital, not of the overseas part.
+        const QRectF region = map.regionOf(1);
+        QVERIFY(region.contains(EqualEarth::project(2.3, 48.9)));
+        QVERIFY(!region.contains(EqualEarth::project(-53, 4)));
+        QVERIFY(region.width() < 1.0);
+
+        QVERIFY(map.place(5)->small);
+        QVERIFY(map.regionOf(5).contains(EqualEarth::project(10.1, 10.1)));
+
+        // An ocean's region covers its extent; the World is the whole map.
+        const QRectF pacific = map.regionOf(2);
+        QVERIFY(pacific.contains(EqualEarth::project(-160, 0)));
+        QVERIFY(pacific.width() > EqualEarth::project(100, 0).x());
+        QCOMPARE(map.regionOf(3), WorldMap::world());
+        QCOMPARE(map.regionOf(99), WorldMap::world());
+        QVERIFY(WorldMap::world().contains(pacific));
+        // A union shows its members.
+        QVERIFY(map.regionOf(4).contains(fr->mainBounds));
+        QVERIFY(map.regionOf(4).contains(map.place(5)->centre));
+    }
+};
+
+QTEST_GUILESS_MAIN(MapShapesTest)
+#include "MapShapesTest.moc"
