@@ -78,8 +78,8 @@ void CountryPage::showList()
 
 void CountryPage::showPicture(const QString &path)
 {
-    m_controls.imgPicture.setPixmap(path.isEmpty() ? QPixmap()
-                                                   : QPixmap::fromImage(loadPicture(path, PictureAllocationLimitMB)));
+    m_controls.imgPicture.setPixmap(
+            path.isEmpty() ? QPixmap() : QPixmap::fromImage(loadPicture(path, PictureAllocationLimitMB)));
     m_controls.lvwInfo.hide();
     m_controls.picPicture.show();
 }

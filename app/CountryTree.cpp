@@ -2,9 +2,7 @@
 
 #include <QKeyEvent>
 
-CountryTree::CountryTree(QWidget *parent) : HoverTree(parent)
-{
-}
+CountryTree::CountryTree(QWidget *parent) : HoverTree(parent) {}
 
 bool CountryTree::event(QEvent *event)
 {

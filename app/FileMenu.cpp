@@ -77,7 +77,9 @@ std::optional<ExportedPage> FileMenu::readPage(const QList<int> &tabIndexes)
         return std::nullopt;
     qint32 id = 0;
     if (!trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
-                    [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("ReadPage")); }))
+                    [&](const AppError &error) {
+                        m_globals.ReportError(error, MainFormName, QStringLiteral("ReadPage"));
+                    }))
         return std::nullopt;
     QStringList captions;
     for (int tab = 1; tab <= strip.count(); ++tab)
@@ -90,8 +92,8 @@ std::optional<ExportedPage> FileMenu::readPage(const QList<int> &tabIndexes)
             tabs.append(tab);
     }
     WaitCursor hourglass;
-    ExportedPage page = PageExport::read({m_globals.AppFolder(), m_globals.DatabasePath()}, id, node->text(0), tabs,
-                                         captions, m_window.tabs);
+    ExportedPage page = PageExport::read({m_globals.AppFolder(), m_globals.DatabasePath()}, id, node->text(0),
+                                         tabs, captions, m_window.tabs);
     // One box for what went wrong, as the page shows one for a failing read;
     // what was read before it is still given.
     if (const PageError *error = PageExport::firstError(page))
@@ -118,8 +120,8 @@ void FileMenu::exportPage()
     if (!node || strip.count() == 0)
         return;
     const int shown = strip.selectedIndex();
-    const bool shownHasRows = shown >= 1 && shown <= m_window.tabs.Count()
-            && m_window.tabs.Item(shown)->Fields()->Count() > 0;
+    const bool shownHasRows =
+            shown >= 1 && shown <= m_window.tabs.Count() && m_window.tabs.Item(shown)->Fields()->Count() > 0;
     frmExport dialog(node->text(0), strip.caption(shown), shownHasRows, &m_window.form);
     m_platform.modal.showModal(dialog);
     if (dialog.result() != QDialog::Accepted)

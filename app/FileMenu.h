@@ -29,8 +29,8 @@ public:
     // What the menu uses of the main window.
     struct Window
     {
-        QWidget &form;          // parent of the dialogs opened
-        QMenu &fileMenu;        // the new entries go before Exit
+        QWidget &form;   // parent of the dialogs opened
+        QMenu &fileMenu; // the new entries go before Exit
         QAction &exit;
         const QTreeWidget &tree; // one node per country, its tag the country's Id
         const TabStrip &tabStrip;

@@ -31,8 +31,7 @@ QString Globals::errorText(int number, const QString &description, const QString
                            const QString &procedureName)
 {
     return QStringLiteral("Error: ") + QString::number(number) + QStringLiteral("\r\n") + description
-            + QStringLiteral("\r\nModule: ") + moduleName + QStringLiteral("\r\nProcedure: ")
-            + procedureName;
+            + QStringLiteral("\r\nModule: ") + moduleName + QStringLiteral("\r\nProcedure: ") + procedureName;
 }
 
 void Globals::ReportError(int number, const QString &description, const QString &moduleName,
@@ -40,8 +39,8 @@ void Globals::ReportError(int number, const QString &description, const QString 
 {
     try {
         // A description can quote a whole line of a data file.
-        m_platform.messages.show(errorText(number, ShownText::bounded(description), ShownText::bounded(moduleName),
-                                           ShownText::bounded(procedureName)),
+        m_platform.messages.show(errorText(number, ShownText::bounded(description),
+                                           ShownText::bounded(moduleName), ShownText::bounded(procedureName)),
                                  QStringLiteral("Error!"), MessageIcon::Exclamation);
     } catch (...) {
         // Reporting an error never raises another.

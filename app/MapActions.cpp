@@ -39,8 +39,7 @@ MapActions::MapActions(Window window, Globals &globals, Platform &platform, Tool
 
     // Every way of selecting a country passes through the tree's selection,
     // also those that quieten the tree's own signals.
-    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MapActions::follow);
+    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapActions::follow);
     connect(&m_tools, &ToolMenus::rankOpened, this, &MapActions::addChoropleth);
     // The printed page shows where the country lies, when the data have shapes.
     files.locatorMap = [this](qint32 id) {
@@ -63,7 +62,8 @@ MapActions::MapActions(Window window, Globals &globals, Platform &platform, Tool
 bool MapActions::loaded(const QString &path) const
 {
     const QFileInfo file(path);
-    return m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp && file.size() == m_loadedSize;
+    return m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp
+            && file.size() == m_loadedSize;
 }
 
 void MapActions::keep(ShapeSet shapes, const QString &path)
@@ -115,14 +115,16 @@ void MapActions::openMap()
     }
     trapErrors(
             [this] {
-                m_map = new frmMap(geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
+                m_map = new frmMap(
+                        geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
                 connect(m_map, &frmMap::countryChosen, this, &MapActions::choose);
                 connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
                 follow();
                 m_map->show();
             },
             [this](const AppError &error) {
-                m_globals.ReportError(error.number(), error.description(), Module, QStringLiteral("mnuViewMap_Click"));
+                m_globals.ReportError(error.number(), error.description(), Module,
+                                      QStringLiteral("mnuViewMap_Click"));
             });
 }
 
@@ -153,10 +155,10 @@ void MapActions::addChoropleth(frmRank *window)
                 window->showMap(geometry());
                 connect(window, &frmRank::mapExportRequested, this, [this, window] { exportChoropleth(window); });
             },
-               [this](const AppError &error) {
-                   m_globals.ReportError(error.number(), error.description(), Module,
-                                         QStringLiteral("mnuViewRank_Click"));
-               });
+            [this](const AppError &error) {
+                m_globals.ReportError(error.number(), error.description(), Module,
+                                      QStringLiteral("mnuViewRank_Click"));
+            });
 }
 
 void MapActions::exportMap()
@@ -168,9 +170,9 @@ void MapActions::exportMap()
     const QString title = name.isEmpty() ? QStringLiteral("Map") : QStringLiteral("Map of ") + name;
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), id));
     frmMap *map = m_map;
-    PictureExport::save(
-            map, m_platform, title, map->pictureSize(),
-            [map](QPainter &painter, const QSize &size) { map->paintPicture(painter, size); }, {title, source});
+    PictureExport::save(map, m_platform, title, map->pictureSize(),
+                        [map](QPainter &painter, const QSize &size) { map->paintPicture(painter, size); },
+                        {title, source});
 }
 
 void MapActions::exportChoropleth(frmRank *window)
@@ -183,7 +185,7 @@ void MapActions::exportChoropleth(frmRank *window)
     const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
     const QString title = window->windowTitle();
-    PictureExport::save(
-            window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
-            [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); }, {title, source});
+    PictureExport::save(window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
+                        [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },
+                        {title, source});
 }

@@ -80,23 +80,25 @@ void checkBudget(const QString &path, const QByteArray &bytes, const QByteArray 
     const qint64 pixels = qint64(size.width()) * size.height();
     const QString dimensions = QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
     if (pixels > MaxPixels)
-        invalidPicture(path, QStringLiteral("the picture is %1, %2 pixels in all; the limit is %3 pixels")
-                                     .arg(dimensions, grouped(pixels), grouped(MaxPixels)));
+        invalidPicture(path,
+                       QStringLiteral("the picture is %1, %2 pixels in all; the limit is %3 pixels")
+                               .arg(dimensions, grouped(pixels), grouped(MaxPixels)));
     // Four bytes a pixel is what the decoded picture takes.
     const qint64 bytesNeeded = pixels * 4;
     if (bytesNeeded > qint64(allocationLimitMB) << 20)
-        invalidPicture(path, QStringLiteral("the picture is %1 and needs %2 MB of memory; the limit is %3 MB")
-                                     .arg(dimensions)
-                                     .arg((bytesNeeded + (1 << 20) - 1) >> 20)
-                                     .arg(allocationLimitMB));
+        invalidPicture(path,
+                       QStringLiteral("the picture is %1 and needs %2 MB of memory; the limit is %3 MB")
+                               .arg(dimensions)
+                               .arg((bytesNeeded + (1 << 20) - 1) >> 20)
+                               .arg(allocationLimitMB));
     // Every scan is a pass over the frame (at least a small one: a scan has
     // a cost of its own, whatever the picture's size).
     const qint64 work = structure.scans * std::max<qint64>(pixels, 65536);
     if (structure.valid && work > MaxJpegWork)
-        invalidPicture(path, QStringLiteral("the JPEG picture is %1 in %2 scans, too much work to decode; "
-                                            "the limit is %3 pixels \u00d7 scans, this picture needs %4")
-                                     .arg(dimensions, grouped(structure.scans), grouped(MaxJpegWork),
-                                          grouped(work)));
+        invalidPicture(path,
+                       QStringLiteral("the JPEG picture is %1 in %2 scans, too much work to decode; "
+                                      "the limit is %3 pixels \u00d7 scans, this picture needs %4")
+                               .arg(dimensions, grouped(structure.scans), grouped(MaxJpegWork), grouped(work)));
 }
 
 } // namespace
@@ -123,9 +125,11 @@ QImage loadPicture(const QString &path, int allocationLimitMB)
     // The kind comes from the bytes, never from the name.
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (!isSelfContained(format))
-        invalidPicture(path, format.isEmpty() ? QStringLiteral("not a picture")
-                                              : QStringLiteral("%1 pictures are not shown")
-                                                        .arg(QString::fromLatin1(format.toUpper())));
+        invalidPicture(
+                path,
+                format.isEmpty()
+                        ? QStringLiteral("not a picture")
+                        : QStringLiteral("%1 pictures are not shown").arg(QString::fromLatin1(format.toUpper())));
     if (format.toLower() == "png" && !pngChunksFit(bytes))
         invalidPicture(path, QStringLiteral("the PNG file is damaged"));
     QImageReader reader(&buffer, format);

@@ -165,7 +165,8 @@ QString ToolMenus::pageHeading() const
     qint32 id = 0;
     QString edition;
     // A tag that is no Id leaves the edition unnamed; the rows still copy.
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); }, [](const AppError &) {}))
+    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
+                   [](const AppError &) {}))
         edition = DataEdition::read(m_globals.DatabasePath(), id);
     return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
 }
@@ -286,9 +287,9 @@ void ToolMenus::compare()
     trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
         const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole), first->text(0));
         const CountryFinder &countries = finder();
-        const std::optional<qsizetype> picked = frmFind::pick(
-                &m_window.form, m_platform.modal, QStringLiteral("Compare %1 With").arg(first->text(0)), countries,
-                m_names);
+        const std::optional<qsizetype> picked =
+                frmFind::pick(&m_window.form, m_platform.modal,
+                              QStringLiteral("Compare %1 With").arg(first->text(0)), countries, m_names);
         if (!picked)
             return;
         QTreeWidgetItem *second = m_window.tree.topLevelItem(int(*picked));
@@ -300,8 +301,8 @@ void ToolMenus::compare()
         for (int tab = 1; tab <= listTabs; ++tab)
             captions.append(m_window.tabStrip.caption(tab));
         const int shown = m_window.tabStrip.selectedIndex();
-        auto rowsOfTab = [this, firstId, secondId, tabCount = m_window.tabStrip.count()](
-                                 int tab) -> std::optional<QList<ComparedRow>> {
+        auto rowsOfTab = [this, firstId, secondId,
+                          tabCount = m_window.tabStrip.count()](int tab) -> std::optional<QList<ComparedRow>> {
             const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
             const PageContent one = readPageContent(source, firstId, tab, tabCount, m_window.tabs);
             const PageContent other = readPageContent(source, secondId, tab, tabCount, m_window.tabs);
@@ -318,8 +319,8 @@ void ToolMenus::compare()
             return comparePages(one, other);
         };
         auto *window = new frmCompare(first->text(0), second->text(0), captions,
-                                      shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab,
-                                      m_window.images, &m_window.form);
+                                      shown >= 1 && shown <= listTabs ? shown : 1, rowsOfTab, m_window.images,
+                                      &m_window.form);
         connect(window, &frmCompare::exportRequested, this,
                 [this, window, captions, tabCount = m_window.tabStrip.count(),
                  one = WindowExports::Country{first->text(0), firstId},

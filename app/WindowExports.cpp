@@ -32,7 +32,8 @@ void exportComparison(QWidget *parent, Platform &platform, const Globals &global
                                            readPageContent(source, first.id, tab, tabCount, tabs),
                                            readPageContent(source, second.id, tab, tabCount, tabs)});
                       return TableExport::comparisonCsv(first.name, second.name,
-                                                        DataEdition::read(source.databasePath, first.id), compared);
+                                                        DataEdition::read(source.databasePath, first.id),
+                                                        compared);
                   });
 }
 

@@ -84,13 +84,16 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     createMenus();
     resize(twipsToPixelsX(9780, this), twipsToPixelsY(5430, this) + menuBar()->sizeHint().height());
 
-    m_countryList = std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
+    m_countryList =
+            std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture, *TabStrip1,
-                             m_tabs, *ImageList1, [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
+    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture,
+                             *TabStrip1, m_tabs, *ImageList1,
+                             [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
                             m_globals, m_platform);
-    m_fileMenu = new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
+    m_fileMenu =
+            new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
     new MapActions({*this, *tvwCountry}, m_globals, m_platform, *m_tools, *m_fileMenu);
     createKeys();
 }
@@ -238,7 +241,8 @@ void frmMain::createKeys()
     // in the tree, Ctrl+PgDn and Ctrl+PgUp stay the tree's own keys.
     mnuViewNextTab = new QAction(QStringLiteral("&Next Tab"), this);
     mnuViewNextTab->setObjectName(QStringLiteral("mnuViewNextTab"));
-    mnuViewNextTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    mnuViewNextTab->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
     connect(mnuViewNextTab, &QAction::triggered, this, [this] { stepTab(1); });
 
     mnuViewPreviousTab = new QAction(QStringLiteral("P&revious Tab"), this);
@@ -319,7 +323,9 @@ void frmMain::Form_Load()
                 for (qint32 i = 1; i <= count; ++i)
                     TabStrip1->addTab(m_tabs.Item(i)->FieldName);
             },
-            [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load")); });
+            [&](const AppError &error) {
+                m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load"));
+            });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
@@ -360,7 +366,9 @@ void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
     trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
-               [&](const AppError &error) { m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate")); });
+               [&](const AppError &error) {
+                   m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate"));
+               });
 }
 
 void frmMain::LoadCountries()
@@ -393,7 +401,8 @@ void frmMain::namePicture()
     const QString country = selected.first()->text(0);
     // Only the picture tab loads the picture; elsewhere the area is hidden.
     const bool missing = picPicture->isVisibleTo(this) && imgPicture->pixmap().isNull();
-    imgPicture->setAccessibleName((missing ? QStringLiteral("No flag for ") : QStringLiteral("Flag of ")) + country);
+    imgPicture->setAccessibleName((missing ? QStringLiteral("No flag for ") : QStringLiteral("Flag of "))
+                                  + country);
     imgPicture->setAccessibleDescription(missing ? QString() : QStringLiteral("Enter shows it at full size"));
 }
 

@@ -68,7 +68,8 @@ bool makeFixture(const QString &folder, Data &data)
         for (int i = 1; i <= 12; ++i) {
             const QString name = QStringLiteral("F%1_%2").arg(tab).arg(i);
             const bool memo = i % 10 == 0;
-            columns += QStringLiteral(", %1 %2").arg(name, memo ? QStringLiteral("MEMO") : QStringLiteral("DOUBLE"));
+            columns +=
+                    QStringLiteral(", %1 %2").arg(name, memo ? QStringLiteral("MEMO") : QStringLiteral("DOUBLE"));
             templateText += name.toUtf8() + (memo ? "|0||\r\n" : "|2|km|\r\n");
             row.append(memo ? QVariant(QString(4000, QLatin1Char('x'))) : QVariant(1234.5 * i));
         }
@@ -134,7 +135,8 @@ int main(int argc, char *argv[])
     const QString csvPath = scratch.filePath(QStringLiteral("page.csv"));
     const QString htmlPath = scratch.filePath(QStringLiteral("page.html"));
     const double exported = medianMs(21, [&] {
-        const ExportedPage page = PageExport::read(source, data.id, data.country, every, data.captions, data.tabs);
+        const ExportedPage page =
+                PageExport::read(source, data.id, data.country, every, data.captions, data.tabs);
         SafeFile::write(csvPath, PageExport::csv(page));
         SafeFile::write(htmlPath, PageExport::html(page));
     });
@@ -164,7 +166,8 @@ int main(int argc, char *argv[])
     };
     int sheets = 0;
     const double previewed = medianMs(7, [&] {
-        const ExportedPage read = PageExport::read(source, data.id, data.country, every, data.captions, data.tabs);
+        const ExportedPage read =
+                PageExport::read(source, data.id, data.country, every, data.captions, data.tabs);
         sheets = preview([&](QPrinter *printer) { PagePrint::print(*printer, read, flag); });
     });
     const double plainPreview = medianMs(7, [&] {

@@ -149,7 +149,8 @@ void clickToPage(const QString &folder)
     printFigure("click-to-page, 95th percentile" + pages, percentile(samples, 0.95), percentile(baseline, 0.95),
                 "goal < 8 ms");
     if (!platform.messages.shown.isEmpty())
-        std::printf("  (%lld error boxes during the clicks)\n", static_cast<long long>(platform.messages.shown.size()));
+        std::printf("  (%lld error boxes during the clicks)\n",
+                    static_cast<long long>(platform.messages.shown.size()));
 }
 
 void loadCountries(int rows, int runs)
@@ -158,7 +159,8 @@ void loadCountries(int rows, int runs)
     QString sql = "create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, "
                   "CountryNameLong TEXT, picname TEXT); begin;";
     for (int i = 0; i < rows; ++i) {
-        const QString name = i % 50 == 0 ? QStringLiteral("none") : QStringLiteral("Country %1").arg(i * 7919 % rows);
+        const QString name =
+                i % 50 == 0 ? QStringLiteral("none") : QStringLiteral("Country %1").arg(i * 7919 % rows);
         sql += QStringLiteral("insert into tbl_Country values (%1, '%2', 'Republic %1', '');").arg(i).arg(name);
     }
     f.execSql(sql + "commit;");
@@ -186,7 +188,8 @@ void loadCountry(int fields, int runs)
         if (i % 10 == 4)
             lines << QString();
     }
-    lines << "" << "!Flag";
+    lines << ""
+          << "!Flag";
     f.writeTemplate(lines);
     f.execSql(QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, CountryNameLong TEXT, "
                              "picname TEXT%1); insert into tbl_Country values (1, 'Austria', 'Republic', ''%2);")
@@ -202,7 +205,8 @@ void loadCountry(int fields, int runs)
         fillFromMemory(*w.lvwInfo, texts, 2);
         QCoreApplication::processEvents();
     });
-    printFigure(QStringLiteral("LoadCountry, %1 fields (%2 rows)").arg(fields).arg(texts.size()), value, baseline);
+    printFigure(QStringLiteral("LoadCountry, %1 fields (%2 rows)").arg(fields).arg(texts.size()), value,
+                baseline);
 }
 
 void readTemplate(int runs)
@@ -403,9 +407,10 @@ void hostileData(int runs)
     });
     printFigure("template of 2.2 GB, refused", refused, real, "goal < 1000 ms");
 
-    f.execSql(QStringLiteral("create table base (Id LONG, CountryNameLong TEXT); insert into base values (1, 'A');"
-                             "create view tbl_Country as select Id, zeroblob(500000000) as CountryNameShort, "
-                             "CountryNameLong from base"));
+    f.execSql(
+            QStringLiteral("create table base (Id LONG, CountryNameLong TEXT); insert into base values (1, 'A');"
+                           "create view tbl_Country as select Id, zeroblob(500000000) as CountryNameShort, "
+                           "CountryNameLong from base"));
     const double view = medianMs(runs, [&] {
         try {
             Database db = Database::open(f.path(QStringLiteral("kartavia.mdb")));

@@ -97,7 +97,8 @@ void mapFigures(const QString &folder)
 
     // Opening: the shapes read, projected and drawn, as View > Map does the first time.
     const double open = medianMs(5, [&] {
-        auto geometry = std::make_shared<const MapGeometry>(WorldMap(ShapeReader::read(db = Database::open(folder + "/kartavia.mdb"))));
+        auto geometry = std::make_shared<const MapGeometry>(
+                WorldMap(ShapeReader::read(db = Database::open(folder + "/kartavia.mdb"))));
         db.close();
         frmMap map(geometry, [](qint32) { return QString(); });
         map.showCountry(w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt());
@@ -158,31 +159,31 @@ void mapFigures(const QString &folder)
     // The choropleth of the first field that ranks.
     bool ranked = false;
     for (qint16 tab = 1; tab <= w.tabs().Count() && !ranked; ++tab) {
-    const clsFieldCol &fields = *w.tabs().Item(tab)->Fields();
-    for (qint16 i = 1; i <= fields.Count() && !ranked; ++i) {
-        const auto field = fields.Item(i);
-        if (field->Fields()->Count() > 0)
-            continue;
-        Database rankDb = Database::open(folder + QStringLiteral("/kartavia.mdb"));
-        const qint32 first = w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt();
-        if (!FieldRanking::isRankableType(FieldRanking::columnType(rankDb, field->Name, first)))
-            continue;
-        const FieldRanking ranking(rankDb, *field);
-        rankDb.close();
-        auto geometry = actions->geometry();
-        const double choropleth = medianMs(7, [&] {
-            ChoroplethView view(geometry, ranking);
-            view.resize(640, 520);
-            showAndPaint(view);
-        });
-        const double bareView = medianMs(7, [] {
-            QWidget view;
-            view.resize(640, 520);
-            showAndPaint(view);
-        });
-        printFigure("choropleth of " + field->Name.left(28), choropleth, bareView, "goal < 50 ms");
-        ranked = true;
-    }
+        const clsFieldCol &fields = *w.tabs().Item(tab)->Fields();
+        for (qint16 i = 1; i <= fields.Count() && !ranked; ++i) {
+            const auto field = fields.Item(i);
+            if (field->Fields()->Count() > 0)
+                continue;
+            Database rankDb = Database::open(folder + QStringLiteral("/kartavia.mdb"));
+            const qint32 first = w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt();
+            if (!FieldRanking::isRankableType(FieldRanking::columnType(rankDb, field->Name, first)))
+                continue;
+            const FieldRanking ranking(rankDb, *field);
+            rankDb.close();
+            auto geometry = actions->geometry();
+            const double choropleth = medianMs(7, [&] {
+                ChoroplethView view(geometry, ranking);
+                view.resize(640, 520);
+                showAndPaint(view);
+            });
+            const double bareView = medianMs(7, [] {
+                QWidget view;
+                view.resize(640, 520);
+                showAndPaint(view);
+            });
+            printFigure("choropleth of " + field->Name.left(28), choropleth, bareView, "goal < 50 ms");
+            ranked = true;
+        }
     }
 
     // Click-to-page with the map following every click: the click's own

@@ -16,8 +16,9 @@ AppError idError(int number, const QString &rowName, const QVariant &tag)
     else if (!tag.isNull() && tag.isValid())
         value = QLatin1Char('\'') + value + QLatin1Char('\'');
     const QString row = rowName.isEmpty() ? QString() : QStringLiteral("row '%1', ").arg(rowName);
-    return AppError(number, QStringLiteral("%1 (tbl_Country, %2column Id: %3)")
-                                    .arg(classicErrorDescription(number), row, value));
+    return AppError(
+            number,
+            QStringLiteral("%1 (tbl_Country, %2column Id: %3)").arg(classicErrorDescription(number), row, value));
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QString ListQuery = QStringLiteral("select %1, %2, %3 from %4 order by %2")
-                                  .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
-                                       CountrySchema::Table);
+const QString ListQuery =
+        QStringLiteral("select %1, %2, %3 from %4 order by %2")
+                .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName, CountrySchema::Table);
 
 } // namespace
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString PageQuery = QStringLiteral("select * from %1 where %2 = ").arg(CountrySchema::Table, CountrySchema::Id);
+const QString PageQuery =
+        QStringLiteral("select * from %1 where %2 = ").arg(CountrySchema::Table, CountrySchema::Id);
 const QString SubFieldIndent = QStringLiteral("      ");
 
 } // namespace

@@ -20,12 +20,12 @@ struct CountryShape
 
     qint32 id = 0;
     Kind kind = Kind::Marker;
-    GeoPolygons outline;           // degrees
-    std::optional<QPointF> place;  // longitude, latitude of the country's own coordinates
+    GeoPolygons outline;          // degrees
+    std::optional<QPointF> place; // longitude, latitude of the country's own coordinates
     std::optional<QPointF> capital;
-    QList<qint32> members;         // the member countries' Ids
-    double extent = 0;             // an ocean's or a marker's size across, in degrees (0: a point)
-    QString region;                // where it lies, in words ("Europe")
+    QList<qint32> members; // the member countries' Ids
+    double extent = 0;     // an ocean's or a marker's size across, in degrees (0: a point)
+    QString region;        // where it lies, in words ("Europe")
 };
 
 // The shapes of a database, or the news that it has none.

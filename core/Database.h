@@ -42,7 +42,8 @@ public:
 
 private:
     explicit Database(std::shared_ptr<SqliteConnection> connection, QString jetPath = QString());
-    static Database openJet(const QString &path, const QString &absolutePath, std::chrono::milliseconds timeLimit);
+    static Database openJet(const QString &path, const QString &absolutePath,
+                            std::chrono::milliseconds timeLimit);
 
     std::shared_ptr<SqliteConnection> m_connection;
     QString m_jetPath; // empty for an SQLite file

@@ -8,7 +8,8 @@ DatabaseFormat databaseFormatOf(const QByteArray &header)
     // later Access engine say ACE instead of Jet.
     const QByteArrayView start("\x00\x01\x00\x00", 4);
     if (header.startsWith(start)) {
-        const QByteArrayView engine = QByteArrayView(header).sliced(4).first(std::min<qsizetype>(15, header.size() - 4));
+        const QByteArrayView engine =
+                QByteArrayView(header).sliced(4).first(std::min<qsizetype>(15, header.size() - 4));
         if (engine == QByteArrayView("Standard Jet DB") || engine == QByteArrayView("Standard ACE DB"))
             return DatabaseFormat::Jet;
     }

@@ -122,12 +122,12 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
     // Unordered: the engine would sort every row with all its columns, while
     // only equal values and the countries without one need an order here.
     const bool kinds = countryTableHasColumn(db, CountrySchema::EntityKind);
-    Recordset rs = db.openRecordset(QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
-                                            .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
-                                                 quotedColumn(field.Name), ValueColumn,
-                                                 kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind)
-                                                       : QString(),
-                                                 CountrySchema::Table));
+    Recordset rs = db.openRecordset(
+            QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
+                    .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
+                         quotedColumn(field.Name), ValueColumn,
+                         kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind) : QString(),
+                         CountrySchema::Table));
     const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
     const int idColumn = rs.fieldIndex(CountrySchema::Id);
     const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);

@@ -13,9 +13,9 @@ class Database;
 // One country's place in the ranking of a numeric field.
 struct RankedCountry
 {
-    QVariant id;     // the Id column's value, as a tree node's tag holds it
-    QString name;    // the name the country is listed under
-    int rank = 0;    // from 1; 0 for a country without a value (NA or Null)
+    QVariant id;  // the Id column's value, as a tree node's tag holds it
+    QString name; // the name the country is listed under
+    int rank = 0; // from 1; 0 for a country without a value (NA or Null)
     double value = 0;
     int type = 0;    // the value's data-type code and the value as stored,
     QVariant stored; // kept to be formatted when the value is shown

@@ -79,8 +79,8 @@ QString specialFileReason(const QString &path)
         return leads + QStringLiteral("a folder, not a file");
     if (!S_ISREG(status.st_mode))
         return leads + QStringLiteral("a special file");
-    const bool inSystemFolder = target.startsWith(QLatin1String("/proc/")) || target.startsWith(QLatin1String("/sys/"))
-            || target.startsWith(QLatin1String("/dev/"));
+    const bool inSystemFolder = target.startsWith(QLatin1String("/proc/"))
+            || target.startsWith(QLatin1String("/sys/")) || target.startsWith(QLatin1String("/dev/"));
     if (inSystemFolder || isSystemFileSystem(local))
         return leads + QStringLiteral("a file of the running system, not a data file");
     return {};

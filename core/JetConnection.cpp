@@ -50,8 +50,8 @@ bool attach(sqlite3 *handle, const JetTableCache::Image &image)
             return false;
         }
         const QByteArray keeper = "kartavia_" + schema + "_image";
-        if (sqlite3_create_function_v2(handle, keeper.constData(), 0, SQLITE_UTF8, new JetTableCache::Image(image),
-                                       noResult, nullptr, nullptr, keepImage)
+        if (sqlite3_create_function_v2(handle, keeper.constData(), 0, SQLITE_UTF8,
+                                       new JetTableCache::Image(image), noResult, nullptr, nullptr, keepImage)
             != SQLITE_OK)
             return false;
         // READONLY without FREEONCLOSE: SQLite reads the bytes in place and

@@ -14,7 +14,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-
 namespace {
 
 using namespace JetStream;
@@ -234,13 +233,14 @@ std::optional<JetTable> JetReader::readTable(const QString &path, const QString 
     };
     while (process.state() != QProcess::NotRunning) {
         if (deadline.hasExpired())
-            throw stop(damaged(path, QStringLiteral("reading it took longer than %1 seconds")
-                                             .arg(m_limits.timeMs / 1000.0)));
+            throw stop(damaged(
+                    path,
+                    QStringLiteral("reading it took longer than %1 seconds").arg(m_limits.timeMs / 1000.0)));
         process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
         output += process.readAllStandardOutput();
         if (output.size() > m_limits.streamBytes)
-            throw stop(damaged(path, QStringLiteral("the table is larger than %1 MB")
-                                             .arg(m_limits.streamBytes >> 20)));
+            throw stop(damaged(path,
+                               QStringLiteral("the table is larger than %1 MB").arg(m_limits.streamBytes >> 20)));
     }
     output += process.readAllStandardOutput();
     endGroup();

@@ -32,21 +32,35 @@ QString foldedAscii(const QString &name)
 QString declaredType(int jetType)
 {
     switch (jetType) {
-    case 1: return DeclaredType::Boolean;
-    case 2: return DeclaredType::Byte;
-    case 3: return DeclaredType::SmallInt;
-    case 5: return DeclaredType::Currency;
-    case 6: return DeclaredType::Single;
-    case 7: return DeclaredType::Double;
-    case 8: return DeclaredType::DateTime;
-    case 9: return DeclaredType::Binary;
+    case 1:
+        return DeclaredType::Boolean;
+    case 2:
+        return DeclaredType::Byte;
+    case 3:
+        return DeclaredType::SmallInt;
+    case 5:
+        return DeclaredType::Currency;
+    case 6:
+        return DeclaredType::Single;
+    case 7:
+        return DeclaredType::Double;
+    case 8:
+        return DeclaredType::DateTime;
+    case 9:
+        return DeclaredType::Binary;
     // Jet compares and sorts texts without regard to letter case.
-    case 10: return DeclaredType::Text + QStringLiteral(" COLLATE NOCASE");
-    case 11: return DeclaredType::LongBinary;
-    case 12: return DeclaredType::Memo + QStringLiteral(" COLLATE NOCASE");
-    case 15: return DeclaredType::Guid;
-    case 16: return DeclaredType::Numeric;
-    default: return DeclaredType::Long; // Long, and the complex columns' ids
+    case 10:
+        return DeclaredType::Text + QStringLiteral(" COLLATE NOCASE");
+    case 11:
+        return DeclaredType::LongBinary;
+    case 12:
+        return DeclaredType::Memo + QStringLiteral(" COLLATE NOCASE");
+    case 15:
+        return DeclaredType::Guid;
+    case 16:
+        return DeclaredType::Numeric;
+    default:
+        return DeclaredType::Long; // Long, and the complex columns' ids
     }
 }
 
@@ -81,13 +95,13 @@ void requireDistinctColumns(const JetTable &table, const QString &name)
     for (const JetColumn &column : table.columns) {
         const QString folded = foldedAscii(column.name);
         if (seen.contains(folded))
-            throw AppError(DataErrorNumber::CorruptDatabase,
-                           QStringLiteral("The Jet table '%1' is damaged: it has more than one column named '%2'.")
-                                   .arg(name, column.name));
+            throw AppError(
+                    DataErrorNumber::CorruptDatabase,
+                    QStringLiteral("The Jet table '%1' is damaged: it has more than one column named '%2'.")
+                            .arg(name, column.name));
         seen.insert(folded);
     }
 }
-
 
 } // namespace
 
@@ -174,7 +188,8 @@ JetTableCache::Image JetTableCache::image(const QString &path, const QString &ta
             try {
                 image = std::make_shared<const QByteArray>(jetTableImage(*loaded, table));
             } catch (const AppError &error) {
-                throw AppError(error.number(), QStringLiteral("%1 The file is '%2'.").arg(error.description(), path));
+                throw AppError(error.number(),
+                               QStringLiteral("%1 The file is '%2'.").arg(error.description(), path));
             }
         }
         keep({key, image, std::nullopt});

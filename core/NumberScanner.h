@@ -32,9 +32,9 @@ struct NumberSyntax
 struct ScannedNumber
 {
     bool negative = false;
-    QString integerDigits;  // without separators
+    QString integerDigits; // without separators
     QString fractionDigits;
-    qint64 exponent = 0;    // its size is capped far beyond any double
+    qint64 exponent = 0; // its size is capped far beyond any double
     // Every thousands separator stood between groups of three digits, the
     // first group holding one to three.
     bool groupsValid = true;
@@ -49,4 +49,5 @@ struct ScannedNumber
 std::optional<ScannedNumber> scanNumber(QStringView text, const NumberSyntax &syntax = NumberSyntax::point());
 
 // The whole of `text` as one number, or none.
-std::optional<ScannedNumber> scanWholeNumber(QStringView text, const NumberSyntax &syntax = NumberSyntax::point());
+std::optional<ScannedNumber> scanWholeNumber(QStringView text,
+                                             const NumberSyntax &syntax = NumberSyntax::point());

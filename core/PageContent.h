@@ -10,9 +10,9 @@
 struct PageRow
 {
     PageRowKind kind = PageRowKind::Field;
-    QString text;  // sub-fields carry their indent
-    QString value; // empty for a group, and for a row whose value failed
-    int type = 0;  // the column's type code, the value's plain text and
+    QString text;   // sub-fields carry their indent
+    QString value;  // empty for a group, and for a row whose value failed
+    int type = 0;   // the column's type code, the value's plain text and
     QString stored; // the field's unit, as the value was made from them
     QString unit;
 };

@@ -42,8 +42,8 @@ QString mimeTypeOf(const QByteArray &head)
 
 } // namespace
 
-ExportedPage read(const PageSource &source, qint32 countryId, const QString &country, const QList<int> &tabIndexes,
-                  const QStringList &captions, const clsItemCol &tabs)
+ExportedPage read(const PageSource &source, qint32 countryId, const QString &country,
+                  const QList<int> &tabIndexes, const QStringList &captions, const clsItemCol &tabs)
 {
     ExportedPage page;
     page.country = country;
@@ -77,8 +77,8 @@ QByteArray csv(const ExportedPage &page)
 {
     CsvWriter writer;
     writer.addRecord({CsvWriter::textCell(page.country), DataEdition::sourceLine(page.edition)});
-    writer.addRecord({QStringLiteral("Tab"), QStringLiteral("Group"), QStringLiteral("Field"), QStringLiteral("Value"),
-                      QStringLiteral("Number"), QStringLiteral("Unit")});
+    writer.addRecord({QStringLiteral("Tab"), QStringLiteral("Group"), QStringLiteral("Field"),
+                      QStringLiteral("Value"), QStringLiteral("Number"), QStringLiteral("Unit")});
     for (const ExportedTab &tab : page.tabs) {
         QString group;
         for (const PageRow &row : tab.content.rows) {
@@ -116,15 +116,17 @@ QByteArray html(const ExportedPage &page)
 {
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-            + escaped(page.country) + QStringLiteral("</title>\n<style>\n"
-            "body { font-family: sans-serif; margin: 2em; }\n"
-            "img.flag { max-width: 240px; border: 1px solid #888; }\n"
-            "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
-            "th, td { text-align: left; vertical-align: top; padding: 0.2em 0.8em; border-bottom: 1px solid #ddd; }\n"
-            "tr.group th { padding-top: 0.6em; }\n"
-            "td.sub { padding-left: 2em; }\n"
-            "p.source { color: #444; }\n"
-            "</style>\n</head>\n<body>\n<h1>")
+            + escaped(page.country)
+            + QStringLiteral("</title>\n<style>\n"
+                             "body { font-family: sans-serif; margin: 2em; }\n"
+                             "img.flag { max-width: 240px; border: 1px solid #888; }\n"
+                             "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
+                             "th, td { text-align: left; vertical-align: top; padding: 0.2em 0.8em; "
+                             "border-bottom: 1px solid #ddd; }\n"
+                             "tr.group th { padding-top: 0.6em; }\n"
+                             "td.sub { padding-left: 2em; }\n"
+                             "p.source { color: #444; }\n"
+                             "</style>\n</head>\n<body>\n<h1>")
             + escaped(page.country) + QStringLiteral("</h1>\n<p class=\"source\">")
             + escaped(DataEdition::sourceLine(page.edition)) + QStringLiteral("</p>\n");
     const QString flag = pictureDataAddress(page.picturePath);
@@ -142,8 +144,9 @@ QByteArray html(const ExportedPage &page)
                         + QStringLiteral("</th></tr>\n");
                 break;
             case PageRowKind::SubField:
-                out += QStringLiteral("<tr><td class=\"sub\">") + escaped(fieldName(row)) + QStringLiteral("</td><td>")
-                        + escaped(row.value.trimmed()) + QStringLiteral("</td></tr>\n");
+                out += QStringLiteral("<tr><td class=\"sub\">") + escaped(fieldName(row))
+                        + QStringLiteral("</td><td>") + escaped(row.value.trimmed())
+                        + QStringLiteral("</td></tr>\n");
                 break;
             case PageRowKind::Field:
                 out += QStringLiteral("<tr><td>") + escaped(row.text) + QStringLiteral("</td><td>")

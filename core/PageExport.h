@@ -33,8 +33,8 @@ namespace PageExport {
 // the same steps as the page on screen, and the picture of the last tab.
 // `captions` are the tabs' captions, the first tab's first. Never throws:
 // errors stay in each tab's content.
-ExportedPage read(const PageSource &source, qint32 countryId, const QString &country, const QList<int> &tabIndexes,
-                  const QStringList &captions, const clsItemCol &tabs);
+ExportedPage read(const PageSource &source, qint32 countryId, const QString &country,
+                  const QList<int> &tabIndexes, const QStringList &captions, const clsItemCol &tabs);
 
 // The figure of a value for a spreadsheet: the plain number for a numeric
 // column (point, no grouping), empty for a text or a value shown as NA.

@@ -124,21 +124,23 @@ QString dateTimeForm(const QDate &date, const QTime &time)
 
 QTime timeOfDay(const QString &hours, const QString &minutes, const QString &seconds, const QString &fraction)
 {
-    const int ms = fraction.isEmpty() ? 0 : int(std::lround(QStringLiteral("0.%1").arg(fraction).toDouble() * 1000));
+    const int ms =
+            fraction.isEmpty() ? 0 : int(std::lround(QStringLiteral("0.%1").arg(fraction).toDouble() * 1000));
     return QTime(hours.toInt(), minutes.toInt(), seconds.isEmpty() ? 0 : seconds.toInt(), std::min(ms, 999));
 }
 
 QString dateTextForm(const QString &text)
 {
-    static const QRegularExpression dateTime(QStringLiteral(
-            R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?$)"));
+    static const QRegularExpression dateTime(
+            QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?$)"));
     static const QRegularExpression timeOnly(QStringLiteral(R"(^(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?$)"));
 
     const QString trimmed = text.trimmed();
     if (const QRegularExpressionMatch m = dateTime.match(trimmed); m.hasMatch()) {
         const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        const QTime time = m.capturedLength(4) > 0 ? timeOfDay(m.captured(4), m.captured(5), m.captured(6), m.captured(7))
-                                                   : QTime(0, 0);
+        const QTime time = m.capturedLength(4) > 0
+                ? timeOfDay(m.captured(4), m.captured(5), m.captured(6), m.captured(7))
+                : QTime(0, 0);
         if (date.isValid() && time.isValid())
             return dateTimeForm(date, time);
         return text;

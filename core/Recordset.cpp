@@ -37,7 +37,8 @@ Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt 
         const QString name = foldedName(QString::fromUtf8(sqlite3_column_name(statement, i)));
         if (!m_columnIndex.contains(name))
             m_columnIndex.insert(name, i);
-        m_declaredTypes.append(DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(statement, i))));
+        m_declaredTypes.append(
+                DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(statement, i))));
     }
     step();
 }

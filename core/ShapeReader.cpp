@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 std::optional<QPointF> pointOf(const QVariant &latitude, const QVariant &longitude)
@@ -26,10 +25,14 @@ std::optional<QPointF> pointOf(const QVariant &latitude, const QVariant &longitu
 QString ShapeReader::kindName(CountryShape::Kind kind)
 {
     switch (kind) {
-    case CountryShape::Kind::Outline: return QStringLiteral("outline");
-    case CountryShape::Kind::Marker: return QStringLiteral("marker");
-    case CountryShape::Kind::World: return QStringLiteral("world");
-    case CountryShape::Kind::Members: return QStringLiteral("members");
+    case CountryShape::Kind::Outline:
+        return QStringLiteral("outline");
+    case CountryShape::Kind::Marker:
+        return QStringLiteral("marker");
+    case CountryShape::Kind::World:
+        return QStringLiteral("world");
+    case CountryShape::Kind::Members:
+        return QStringLiteral("members");
     }
     return {};
 }

@@ -127,9 +127,9 @@ void TemplateReader::read(const QString &path, clsItemCol &tabs)
         throwOpenError(path);
     // A link may lead to a file that only looks regular (/proc, /sys).
     if (const QString why = specialFileReason(path); !why.isEmpty())
-        throw AppError(ErrorNumber::PathFileAccess, classicErrorDescription(ErrorNumber::PathFileAccess)
-                                                            + QStringLiteral(": ") + QDir::toNativeSeparators(path)
-                                                            + QStringLiteral(" ") + why);
+        throw AppError(ErrorNumber::PathFileAccess,
+                       classicErrorDescription(ErrorNumber::PathFileAccess) + QStringLiteral(": ")
+                               + QDir::toNativeSeparators(path) + QStringLiteral(" ") + why);
     if (!file.open(QIODevice::ReadOnly))
         throwOpenError(path);
     const auto tooLarge = [&path](qint64 size) {
@@ -145,8 +145,9 @@ void TemplateReader::read(const QString &path, clsItemCol &tabs)
     // One byte more than the limit tells a file that grew meanwhile.
     const QByteArray bytes = file.read(MaxTemplateBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw AppError(ErrorNumber::DeviceIO, classicErrorDescription(ErrorNumber::DeviceIO) + QStringLiteral(": ")
-                                              + QDir::toNativeSeparators(path));
+        throw AppError(ErrorNumber::DeviceIO,
+                       classicErrorDescription(ErrorNumber::DeviceIO) + QStringLiteral(": ")
+                               + QDir::toNativeSeparators(path));
     if (bytes.size() > MaxTemplateBytes)
         throw tooLarge(bytes.size());
     file.close();
@@ -181,8 +182,9 @@ void TemplateReader::readText(const QByteArray &bytes, clsItemCol &tabs, const Q
             reader.read(line, number);
         } catch (const AppError &error) {
             // The number stays; the description says where.
-            throw AppError(error.number(), error.description() + QStringLiteral(" (")
-                                                   + whereText(fileName, number, line) + QLatin1Char(')'));
+            throw AppError(error.number(),
+                           error.description() + QStringLiteral(" (") + whereText(fileName, number, line)
+                                   + QLatin1Char(')'));
         }
         start = end + 1;
         if (end + 1 < size && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n'))

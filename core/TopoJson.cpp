@@ -80,7 +80,9 @@ QList<GeoRing> readArcs(const QJsonArray &arcs, const Transform &transform)
 class GeometryReader
 {
 public:
-    GeometryReader(const QList<GeoRing> &arcs, const Transform &transform) : m_arcs(arcs), m_transform(transform) {}
+    GeometryReader(const QList<GeoRing> &arcs, const Transform &transform) : m_arcs(arcs), m_transform(transform)
+    {
+    }
 
     void read(const QJsonObject &geometry, TopoFeature &feature) const
     {
@@ -253,7 +255,8 @@ QList<TopoFeature> TopoJson::decode(const QByteArray &json, const QString &objec
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     const QJsonObject topology = document.object();
-    if (error.error != QJsonParseError::NoError || topology.value(QLatin1String("type")).toString() != u"Topology")
+    if (error.error != QJsonParseError::NoError
+        || topology.value(QLatin1String("type")).toString() != u"Topology")
         throw invalid(QStringLiteral("not a TopoJSON topology"));
     const QJsonObject object = topology.value(QLatin1String("objects")).toObject().value(objectName).toObject();
     if (object.isEmpty())
@@ -272,7 +275,8 @@ QList<TopoFeature> TopoJson::decode(const QByteArray &json, const QString &objec
         TopoFeature feature;
         const QJsonValue id = geometry.value(QLatin1String("id"));
         feature.id = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
-        feature.name = geometry.value(QLatin1String("properties")).toObject().value(QLatin1String("name")).toString();
+        feature.name =
+                geometry.value(QLatin1String("properties")).toObject().value(QLatin1String("name")).toString();
         reader.read(geometry, feature);
         features.append(std::move(feature));
     }

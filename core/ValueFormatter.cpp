@@ -20,7 +20,8 @@ constexpr int MaxExponent = 1000;
 
 // A number as decimal digits: the value is 0.<digits> shifted left by
 // `point` places (point may lie before or after the digits).
-struct DecimalDigits {
+struct DecimalDigits
+{
     bool negative = false;
     QString digits;
     qsizetype point = 0;
@@ -28,7 +29,8 @@ struct DecimalDigits {
 
 NumberSyntax localeSyntax(const QLocale &locale)
 {
-    return {locale.decimalPoint(), locale.groupSeparator(),
+    return {locale.decimalPoint(),
+            locale.groupSeparator(),
             {QStringLiteral("-"), locale.negativeSign()},
             {QStringLiteral("+"), locale.positiveSign()},
             {QStringLiteral("e"), QStringLiteral("E"), locale.exponential()},
@@ -93,8 +95,8 @@ QString writeNumber(DecimalDigits number, int precision, const QLocale &locale)
         integer = QStringLiteral("0");
 
     // What rounds to zero is shown without a sign.
-    const bool isZero = std::all_of(digits.cbegin(), digits.cend(),
-                                    [](QChar c) { return c == QLatin1Char('0'); });
+    const bool isZero =
+            std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
 
     QString result;
     if (number.negative && !isZero)

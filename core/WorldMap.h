@@ -15,14 +15,14 @@ struct MapPlace
 {
     qint32 id = 0;
     CountryShape::Kind kind = CountryShape::Kind::Marker;
-    QList<QList<QPointF>> rings;     // outlines and holes, filled even-odd (until released)
-    bool outlined = false;           // has an outline of its own
-    QRectF bounds;                   // of every ring; empty for a marker
-    QRectF mainBounds;               // of the part with the capital, or the largest part
-    bool small = false;              // under a degree across: drawn as a circle
-    QPointF centre;                  // where a circle or a marker goes
-    double radius = 0;               // of an ocean's or a sea's area, projected; 0 for a point
-    std::optional<QPointF> capital;  // projected
+    QList<QList<QPointF>> rings;    // outlines and holes, filled even-odd (until released)
+    bool outlined = false;          // has an outline of its own
+    QRectF bounds;                  // of every ring; empty for a marker
+    QRectF mainBounds;              // of the part with the capital, or the largest part
+    bool small = false;             // under a degree across: drawn as a circle
+    QPointF centre;                 // where a circle or a marker goes
+    double radius = 0;              // of an ocean's or a sea's area, projected; 0 for a point
+    std::optional<QPointF> capital; // projected
     QList<qint32> members;
     QString region;
 };

@@ -34,10 +34,9 @@ QString quotedIfBlank(const QString &path)
 
 } // namespace
 
-AboutLaunchers::AboutLaunchers(RegistryApi &registry, ProgramLauncher &launcher,
-                               MessageBoxPresenter &messages, FileTest isNormalFile)
-    : m_registry(registry), m_launcher(launcher), m_messages(messages),
-      m_isNormalFile(std::move(isNormalFile))
+AboutLaunchers::AboutLaunchers(RegistryApi &registry, ProgramLauncher &launcher, MessageBoxPresenter &messages,
+                               FileTest isNormalFile)
+    : m_registry(registry), m_launcher(launcher), m_messages(messages), m_isNormalFile(std::move(isNormalFile))
 {
 }
 
@@ -64,8 +63,7 @@ void AboutLaunchers::StartSysInfo()
     try {
         QString commandLine;
         QString folder;
-        if (GetKeyValue(m_registry, RegistryApi::LocalMachine, SysInfoKey, QStringLiteral("PATH"),
-                        commandLine)) {
+        if (GetKeyValue(m_registry, RegistryApi::LocalMachine, SysInfoKey, QStringLiteral("PATH"), commandLine)) {
             // Taken as it stands: whatever it names, the start tells.
         } else if (GetKeyValue(m_registry, RegistryApi::LocalMachine, SysInfoLocationKey,
                                QStringLiteral("MSINFO"), folder)) {

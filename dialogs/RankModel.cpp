@@ -114,7 +114,9 @@ void RankModel::sort(int column, Qt::SortOrder order)
     QList<int> positions(m_ranking.countries().size());
     std::iota(positions.begin(), positions.end(), 0);
     const auto by = [this](auto less) {
-        return [this, less](int a, int b) { return less(m_ranking.countries().at(a), m_ranking.countries().at(b)); };
+        return [this, less](int a, int b) {
+            return less(m_ranking.countries().at(a), m_ranking.countries().at(b));
+        };
     };
     switch (column) {
     case CountryColumn:

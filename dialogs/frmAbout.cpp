@@ -64,32 +64,30 @@ void placeLine(QFrame *line, double leftTwips, double yTwips, int thickness)
 {
     const QWidget *box = line->parentWidget();
     const int left = twipsToPixelsX(leftTwips, box);
-    line->setGeometry(left, twipsToPixelsY(yTwips, box),
-                      twipsToPixelsX(AboutLayout::LineRight, box) - left + 1, thickness);
+    line->setGeometry(left, twipsToPixelsY(yTwips, box), twipsToPixelsX(AboutLayout::LineRight, box) - left + 1,
+                      thickness);
 }
 
 void place(QWidget *widget, double left, double top, double width, double height)
 {
     const QWidget *box = widget->parentWidget();
-    widget->setGeometry(twipsToPixelsX(left, box), twipsToPixelsY(top, box),
-                        twipsToPixelsX(width, box), twipsToPixelsY(height, box));
+    widget->setGeometry(twipsToPixelsX(left, box), twipsToPixelsY(top, box), twipsToPixelsX(width, box),
+                        twipsToPixelsY(height, box));
 }
 
 } // namespace
 
 frmAbout::frmAbout(Platform &platform, int countryCount, const QIcon &icon, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint),
       m_launchers(platform.registry, platform.launcher, platform.messages),
-      picIcon(makeLabel(new QLabel(this), "picIcon")),
-      lblTitle(makeLabel(new QLabel(this), "lblTitle")),
+      picIcon(makeLabel(new QLabel(this), "picIcon")), lblTitle(makeLabel(new QLabel(this), "lblTitle")),
       lblVersion(makeLabel(new QLabel(this), "lblVersion")),
-      lblComments(makeLabel(new QLabel(this), "lblComments")),
-      lblCIAAddress(new ClickableLabel(this)),
+      lblComments(makeLabel(new QLabel(this), "lblComments")), lblCIAAddress(new ClickableLabel(this)),
       lblWebAddress(new ClickableLabel(this)),
       // An etched separator: the shadow above the light edge.
-      Line1_1(makeLine(this, "Line1_1", QPalette::Dark)),
-      Line1_0(makeLine(this, "Line1_0", QPalette::Light)),
+      Line1_1(makeLine(this, "Line1_1", QPalette::Dark)), Line1_0(makeLine(this, "Line1_0", QPalette::Light)),
       lblDisclaimer(makeLabel(new QLabel(this), "lblDisclaimer")),
       cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
@@ -142,8 +140,7 @@ void frmAbout::loadTexts(int countryCount, const QIcon &icon)
     lblTitle->setText(AboutTexts::title());
     lblDisclaimer->setText(QString::fromUtf8(BuildInfo::Copyright));
     // A label breaks lines at a line feed alone.
-    lblComments->setText(AboutTexts::credits(countryCount).replace(QStringLiteral("\r\n"),
-                                                                   QStringLiteral("\n")));
+    lblComments->setText(AboutTexts::credits(countryCount).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblCIAAddress->setText(QString::fromUtf8(BuildInfo::SourceUrl));
     lblWebAddress->setText(QString::fromUtf8(BuildInfo::MakerUrl));
 }
@@ -161,16 +158,15 @@ void frmAbout::layOut()
     place(lblVersion, 1080, 600, 3885, 225);
     place(lblComments, AboutLayout::CommentsLeft, layout.commentsTop, AboutLayout::CommentsWidth,
           layout.commentsHeight);
-    place(lblCIAAddress, AboutLayout::CommentsLeft, layout.ciaAddressTop,
-          AboutLayout::CommentsWidth, AboutLayout::AddressHeight);
-    place(lblWebAddress, AboutLayout::CommentsLeft, layout.webAddressTop,
-          AboutLayout::CommentsWidth, AboutLayout::AddressHeight);
+    place(lblCIAAddress, AboutLayout::CommentsLeft, layout.ciaAddressTop, AboutLayout::CommentsWidth,
+          AboutLayout::AddressHeight);
+    place(lblWebAddress, AboutLayout::CommentsLeft, layout.webAddressTop, AboutLayout::CommentsWidth,
+          AboutLayout::AddressHeight);
     placeLine(Line1_1, AboutLayout::LineLeft1, layout.greyLineY, 1);
     placeLine(Line1_0, AboutLayout::LineLeft0, layout.whiteLineY, 2);
-    place(lblDisclaimer, AboutLayout::DisclaimerLeft, layout.disclaimerTop,
-          AboutLayout::DisclaimerWidth, AboutLayout::DisclaimerHeight);
-    place(cmdOK, AboutLayout::ButtonLeft, layout.okTop, AboutLayout::OkWidth,
-          AboutLayout::ButtonHeight);
+    place(lblDisclaimer, AboutLayout::DisclaimerLeft, layout.disclaimerTop, AboutLayout::DisclaimerWidth,
+          AboutLayout::DisclaimerHeight);
+    place(cmdOK, AboutLayout::ButtonLeft, layout.okTop, AboutLayout::OkWidth, AboutLayout::ButtonHeight);
     place(cmdSysInfo, AboutLayout::ButtonLeft, layout.sysInfoTop, AboutLayout::SysInfoWidth,
           AboutLayout::ButtonHeight);
 

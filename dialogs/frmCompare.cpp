@@ -14,8 +14,8 @@
 
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
-    : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)), lvwCompare(new CopyingView<QTreeWidget>(this)),
-      m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
+    : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)),
+      lvwCompare(new CopyingView<QTreeWidget>(this)), m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -93,7 +93,8 @@ void frmCompare::copySelection() const
 {
     copyLines(*lvwCompare, [this](int row) {
         const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
-        return ShownText::wholeText(*item, 0).trimmed() + QLatin1Char('\t') + ShownText::wholeText(*item, 1).trimmed()
-                + QLatin1Char('\t') + ShownText::wholeText(*item, 2).trimmed();
+        return ShownText::wholeText(*item, 0).trimmed() + QLatin1Char('\t')
+                + ShownText::wholeText(*item, 1).trimmed() + QLatin1Char('\t')
+                + ShownText::wholeText(*item, 2).trimmed();
     });
 }

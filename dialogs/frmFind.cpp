@@ -46,8 +46,8 @@ private:
 
 frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_finder(finder), txtFind(new QLineEdit(this)), lstFind(new QListView(this)),
-      lblNotFound(new QLabel(this)), m_found(new FoundCountries(names, this))
+      m_finder(finder), txtFind(new QLineEdit(this)), lstFind(new QListView(this)), lblNotFound(new QLabel(this)),
+      m_found(new FoundCountries(names, this))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));
@@ -104,7 +104,7 @@ void frmFind::search(const QString &typed)
     const bool none = m_found->rowCount() == 0 && !wanted.isEmpty();
     // Long typing is cut: the message must stay one or two lines.
     lblNotFound->setText(none ? QStringLiteral("No country is called \u201c%1\u201d or has a name containing it.")
-                                    .arg(wanted.size() > 40 ? wanted.left(40) + QChar(0x2026) : wanted)
+                                         .arg(wanted.size() > 40 ? wanted.left(40) + QChar(0x2026) : wanted)
                               : QString());
     lblNotFound->setVisible(none);
 }

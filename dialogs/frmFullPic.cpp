@@ -20,8 +20,9 @@ const QSize AssumedFrame(16, 48);
 } // namespace
 
 frmFullPic::frmFullPic(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint),
       Image1(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmFullPic"));
@@ -63,8 +64,8 @@ void frmFullPic::setPicture(const QPixmap &picture)
     m_percent = 100;
     if (natural.width() > limit.width() || natural.height() > limit.height()) {
         shown = natural.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        m_percent = int(100.0 * qMin(double(shown.width()) / natural.width(),
-                                     double(shown.height()) / natural.height()));
+        m_percent = int(
+                100.0 * qMin(double(shown.width()) / natural.width(), double(shown.height()) / natural.height()));
         const QString note = QStringLiteral("Shown at %1 % of its size (%2 \u00d7 %3 pixels) to fit the screen")
                                      .arg(m_percent)
                                      .arg(natural.width())
@@ -91,9 +92,9 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
     const QString caption = captionFor(nodeText);
     const int percent = window->shownPercent();
     // A picture scaled down to fit the screen says so.
-    window->setWindowTitle(percent == 100 ? caption
-                                          : QStringLiteral("%1 (shown at %2 %)")
-                                                    .arg(caption, QString::number(percent)));
+    window->setWindowTitle(percent == 100
+                                   ? caption
+                                   : QStringLiteral("%1 (shown at %2 %)").arg(caption, QString::number(percent)));
     modal.showModal(*window);
     delete window.data();
 }

@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
-frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf, QWidget *parent)
+frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf,
+               QWidget *parent)
     : QWidget(parent, Qt::Window), m_geometry(std::move(geometry)), m_nameOf(std::move(nameOf))
 {
     setObjectName(QStringLiteral("frmMap"));

@@ -15,8 +15,7 @@
 
 #include <memory>
 
-frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
-                 QWidget *parent)
+frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId, QWidget *parent)
     : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(ranking), this)),
       lvwRank(new CopyingView<QTreeView>(this))
 {
@@ -82,7 +81,8 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     connect(m_mapView, &ChoroplethView::countryChosen, this, &frmRank::countryChosen);
     // The list's current country is outlined on the map.
     const auto outline = [this](const QModelIndex &current) {
-        m_mapView->map()->setSelected(current.isValid() ? qint32(m_model->country(current.row()).id.toLongLong()) : 0);
+        m_mapView->map()->setSelected(current.isValid() ? qint32(m_model->country(current.row()).id.toLongLong())
+                                                        : 0);
     };
     connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
     outline(lvwRank->currentIndex());

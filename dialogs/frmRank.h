@@ -24,8 +24,7 @@ class frmRank : public QWidget
 
 public:
     // `currentId` is the country to select and scroll to.
-    frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId,
-            QWidget *parent = nullptr);
+    frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId, QWidget *parent = nullptr);
 
     QTreeView *view() const { return lvwRank; }
     const RankModel &model() const { return *m_model; }

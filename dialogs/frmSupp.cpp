@@ -10,9 +10,9 @@
 #include <QShowEvent>
 
 frmSupp::frmSupp(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                      | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       Text1(new WholeTextEdit(this))
 {
     setObjectName(QStringLiteral("frmSupp"));
@@ -29,8 +29,8 @@ frmSupp::frmSupp(QWidget *parent)
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Text1->setGeometry(twipsToPixelsX(360, this), twipsToPixelsY(360, this),
-                       twipsToPixelsX(1935, this), twipsToPixelsY(615, this));
+    Text1->setGeometry(twipsToPixelsX(360, this), twipsToPixelsY(360, this), twipsToPixelsX(1935, this),
+                       twipsToPixelsY(615, this));
 
     resize(twipsToPixelsX(4680, this), twipsToPixelsY(1290, this));
 }
@@ -42,8 +42,7 @@ void frmSupp::setDetail(const QString &caption, const QString &text)
     Text1->setWholeText(text);
 }
 
-void frmSupp::showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption,
-                         const QString &text)
+void frmSupp::showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption, const QString &text)
 {
     // Owned by the parent while open; released as soon as it has closed.
     QPointer<frmSupp> window = new frmSupp(parent);

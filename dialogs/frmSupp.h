@@ -19,8 +19,7 @@ public:
     // Loads a fresh window, titles it with `caption` (cut when it would not
     // fit a title) and shows the whole `text`, and returns when the user has
     // closed it.
-    static void showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption,
-                           const QString &text);
+    static void showDetail(QWidget *parent, ModalPresenter &modal, const QString &caption, const QString &text);
 
     void setDetail(const QString &caption, const QString &text);
 

@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const EntityReader reader(FuzzSupport::folder().path());
         reader.summaryNames();
         const Entity entity = reader.read(QStringLiteral("europe/au.json"));
-        EntityReader::textAt(entity.data, {QStringLiteral("Geography"), QStringLiteral("Area"),
-                                           QStringLiteral("total")});
-        EntityReader::textAt(entity.data, {QStringLiteral("Government"), QStringLiteral("Country name"),
-                                           QStringLiteral("conventional short form")});
+        EntityReader::textAt(entity.data,
+                             {QStringLiteral("Geography"), QStringLiteral("Area"), QStringLiteral("total")});
+        EntityReader::textAt(entity.data,
+                             {QStringLiteral("Government"), QStringLiteral("Country name"),
+                              QStringLiteral("conventional short form")});
     } catch (const ImportError &) {
     }
     return 0;

@@ -43,9 +43,9 @@ LocalRegistry::LocalRegistry(ExecutableFinder finder) : m_find(std::move(finder)
 const QStringList &LocalRegistry::systemInfoPrograms()
 {
     static const QStringList programs = {
-        QStringLiteral("hardinfo2"),          QStringLiteral("hardinfo"),
-        QStringLiteral("kinfocenter"),        QStringLiteral("gnome-system-monitor"),
-        QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager"),
+            QStringLiteral("hardinfo2"),           QStringLiteral("hardinfo"),
+            QStringLiteral("kinfocenter"),         QStringLiteral("gnome-system-monitor"),
+            QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager"),
     };
     return programs;
 }
@@ -60,8 +60,7 @@ QString LocalRegistry::commandFor(const QString &program) const
     return path;
 }
 
-long LocalRegistry::openKey(Handle root, const QByteArray &path, quint32 /*options*/,
-                            quint32 access, Handle &key)
+long LocalRegistry::openKey(Handle root, const QByteArray &path, quint32 /*options*/, quint32 access, Handle &key)
 {
     key = NoKey;
     if (root != LocalMachine)
@@ -80,8 +79,7 @@ long LocalRegistry::openKey(Handle root, const QByteArray &path, quint32 /*optio
     return Success;
 }
 
-long LocalRegistry::queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer,
-                               quint32 &size)
+long LocalRegistry::queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer, quint32 &size)
 {
     QString value;
     if (key == BrowserCommandKey && name.isEmpty()) {

@@ -20,10 +20,8 @@ public:
 
     explicit LocalRegistry(ExecutableFinder finder = {});
 
-    long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access,
-                 Handle &key) override;
-    long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer,
-                    quint32 &size) override;
+    long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access, Handle &key) override;
+    long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer, quint32 &size) override;
     long closeKey(Handle key) override;
 
     // The programs tried for system information, in order of preference.

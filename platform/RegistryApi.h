@@ -29,12 +29,10 @@ public:
 
     // Opens the key at `path` (backslash-separated, in the local 8-bit code
     // page) below `root` with the given access mask.
-    virtual long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access,
-                         Handle &key) = 0;
+    virtual long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access, Handle &key) = 0;
     // Reads the value `name` (empty: the key's default value). On entry
     // `size` is the capacity of `buffer`; on return it is the data's size in
     // bytes. Data larger than the buffer gives MoreData.
-    virtual long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer,
-                            quint32 &size) = 0;
+    virtual long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer, quint32 &size) = 0;
     virtual long closeKey(Handle key) = 0;
 };

@@ -117,7 +117,9 @@ QString ChoroplethView::describe(qint32 id) const
     const RankedCountry &country = m_ranking.countries().at(it.value());
     if (country.rank <= 0)
         return QStringLiteral("%1: no value").arg(country.name);
-    return QStringLiteral("%1: %2 (rank %3)").arg(country.name, m_ranking.text(country).trimmed()).arg(country.rank);
+    return QStringLiteral("%1: %2 (rank %3)")
+            .arg(country.name, m_ranking.text(country).trimmed())
+            .arg(country.rank);
 }
 
 QSize ChoroplethView::pictureSize() const

@@ -5,9 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
-{
-}
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -18,8 +16,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     // A press that is dragged off the label before release is no click.
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-            && rect().contains(event->position().toPoint());
+    const bool click =
+            m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)

@@ -11,7 +11,10 @@ namespace {
 class Drawings
 {
 public:
-    Drawings(std::function<QImage(int)> draw, QList<int> sizes) : m_draw(std::move(draw)), m_sizes(std::move(sizes)) {}
+    Drawings(std::function<QImage(int)> draw, QList<int> sizes)
+        : m_draw(std::move(draw)), m_sizes(std::move(sizes))
+    {
+    }
 
     const QIcon &icon()
     {

@@ -15,13 +15,12 @@ QIcon iconOf(std::function<QImage(int)> draw)
 ImageList::ImageList(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("ImageList1"));
-    m_keys = {QStringLiteral("world"), QStringLiteral("info"), QStringLiteral("right"),
-              QStringLiteral("down")};
+    m_keys = {QStringLiteral("world"), QStringLiteral("info"), QStringLiteral("right"), QStringLiteral("down")};
     m_icons = {
-        iconOf(&IconDrawing::globe),
-        iconOf(&IconDrawing::note),
-        iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Right); }),
-        iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Down); }),
+            iconOf(&IconDrawing::globe),
+            iconOf(&IconDrawing::note),
+            iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Right); }),
+            iconOf([](int s) { return IconDrawing::arrow(s, IconDrawing::Arrow::Down); }),
     };
 }
 

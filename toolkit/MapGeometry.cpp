@@ -84,13 +84,16 @@ QTransform MapGeometry::transform(const QRectF &region, const QRectF &target)
     // What the proportions add around the region is taken from the map
     // rather than from the empty space beyond its edges, as far as the map reaches.
     const QRectF world = drawn(WorldMap::world());
-    const auto keepWithin = [](double offset, double start, double length, double targetStart, double targetLength) {
+    const auto keepWithin = [](double offset, double start, double length, double targetStart,
+                               double targetLength) {
         if (length <= targetLength)
             return targetStart + (targetLength - length) / 2 - start;
         return std::clamp(offset, targetStart + targetLength - (start + length), targetStart - start);
     };
-    offset.setX(keepWithin(offset.x(), world.left() * scale, world.width() * scale, target.left(), target.width()));
-    offset.setY(keepWithin(offset.y(), world.top() * scale, world.height() * scale, target.top(), target.height()));
+    offset.setX(
+            keepWithin(offset.x(), world.left() * scale, world.width() * scale, target.left(), target.width()));
+    offset.setY(
+            keepWithin(offset.y(), world.top() * scale, world.height() * scale, target.top(), target.height()));
     return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
 }
 
@@ -105,8 +108,8 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     qint32 nearest = 0;
     double best = pickRadius;
     for (const MapPlace &place : m_map.places()) {
-        const bool circle = place.small || (!place.outlined && place.radius == 0
-                                            && place.kind == CountryShape::Kind::Marker);
+        const bool circle =
+                place.small || (!place.outlined && place.radius == 0 && place.kind == CountryShape::Kind::Marker);
         if (!circle)
             continue;
         const double distance = QLineF(device, toDevice.map(drawn(place.centre))).length();

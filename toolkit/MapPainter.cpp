@@ -50,8 +50,9 @@ MapStyle MapStyle::of(const QPalette &palette, int classCount)
 QList<QColor> MapStyle::classColours(int count, bool dark)
 {
     // Viridis, from its dark end to its light end.
-    static const QList<QColor> viridis{QColor(0x44, 0x01, 0x54), QColor(0x41, 0x44, 0x87), QColor(0x2a, 0x78, 0x8e),
-                                       QColor(0x22, 0xa8, 0x84), QColor(0x7a, 0xd1, 0x51), QColor(0xfd, 0xe7, 0x25)};
+    static const QList<QColor> viridis{QColor(0x44, 0x01, 0x54), QColor(0x41, 0x44, 0x87),
+                                       QColor(0x2a, 0x78, 0x8e), QColor(0x22, 0xa8, 0x84),
+                                       QColor(0x7a, 0xd1, 0x51), QColor(0xfd, 0xe7, 0x25)};
     QList<QColor> colours;
     for (int i = 0; i < count; ++i) {
         const int step = count == 1 ? 2 : i * (int(viridis.size()) - 1) / (count - 1);
@@ -138,8 +139,9 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
             brush = m_style.land;
         painter.setBrush(brush);
         painter.setPen(hairline(scene.choropleth && brush.color() == m_style.noValue ? m_style.noValueHatch
-                                                                                      : m_style.border));
-        painter.drawEllipse(toDevice.map(MapGeometry::drawn(place.centre)), circleRadius(target), circleRadius(target));
+                                                                                     : m_style.border));
+        painter.drawEllipse(toDevice.map(MapGeometry::drawn(place.centre)), circleRadius(target),
+                            circleRadius(target));
     }
     painter.restore();
 }

@@ -14,11 +14,11 @@ class QPalette;
 // What one view of the map shows.
 struct MapScene
 {
-    QRectF region;            // projected, y up
-    qint32 selected = 0;      // 0: none
-    bool choropleth = false;  // colour the land by `classes`
+    QRectF region;              // projected, y up
+    qint32 selected = 0;        // 0: none
+    bool choropleth = false;    // colour the land by `classes`
     QHash<qint32, int> classes; // the class of each country with a value
-    QRectF frame;             // a view's region outlined (the inset); null for none
+    QRectF frame;               // a view's region outlined (the inset); null for none
 };
 
 // The colours of the map, for a light or a dark palette. The classes are a

@@ -91,15 +91,17 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     QSizeF flagSize;
     if (!flag.isNull()) {
         document.addResource(QTextDocument::ImageResource, FlagAddress, flag);
-        flagSize = QSizeF(flag.size()).scaled(QSizeF(bodySize.width() * 0.3, bodySize.height() * 0.25) * toScreen,
-                                              Qt::KeepAspectRatio);
+        flagSize = QSizeF(flag.size())
+                           .scaled(QSizeF(bodySize.width() * 0.3, bodySize.height() * 0.25) * toScreen,
+                                   Qt::KeepAspectRatio);
     }
     // The locator map in the rest of the line, no taller than the flag's room.
     QSizeF mapSize;
     if (!locator.isNull()) {
         document.addResource(QTextDocument::ImageResource, MapAddress, locator);
-        mapSize = QSizeF(locator.size()).scaled(QSizeF(bodySize.width() * 0.6, bodySize.height() * 0.25) * toScreen,
-                                                Qt::KeepAspectRatio);
+        mapSize = QSizeF(locator.size())
+                          .scaled(QSizeF(bodySize.width() * 0.6, bodySize.height() * 0.25) * toScreen,
+                                  Qt::KeepAspectRatio);
     }
     document.setHtml(bodyHtml(page, flagSize, mapSize));
 }
@@ -140,8 +142,8 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
         const QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source, Qt::ElideRight,
-                                                  line.width() - numberWidth));
+                         footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,
+                                                  Qt::ElideRight, line.width() - numberWidth));
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
     }
     painter.end();

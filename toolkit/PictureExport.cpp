@@ -94,7 +94,9 @@ QString save(QWidget *parent, Platform &platform, const QString &suggestedName, 
 {
     return FileExport(parent, platform)
             .save(QStringLiteral("Export Picture"), suggestedName, {FileExport::Png, FileExport::Svg},
-                  [&](int format) { return format == 1 ? svg(size, paint, caption) : png(size, paint, caption); });
+                  [&](int format) {
+                      return format == 1 ? svg(size, paint, caption) : png(size, paint, caption);
+                  });
 }
 
 } // namespace PictureExport

@@ -170,8 +170,8 @@ void TabHeaders::measure() const
     const QFontMetrics metrics = fontMetrics();
     const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
     // The style adds the same frame to every tab, whatever its caption.
-    const int frame = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, QSize(padding, tabHeight()), this)
-                              .width();
+    const int frame =
+            style()->sizeFromContents(QStyle::CT_TabBarTab, &option, QSize(padding, tabHeight()), this).width();
     if (m_edges.empty())
         m_edges.push_back(0);
     m_edges.reserve(std::size_t(count()) + 1);

@@ -86,9 +86,7 @@ QAccessibleInterface *tabRowInterface(const QString &className, QObject *object)
 
 } // namespace
 
-TabHeadersAccessible::TabHeadersAccessible(TabHeaders *bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
-{
-}
+TabHeadersAccessible::TabHeadersAccessible(TabHeaders *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
 
 TabHeadersAccessible::~TabHeadersAccessible()
 {

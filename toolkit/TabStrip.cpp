@@ -6,8 +6,7 @@
 #include <QFrame>
 #include <QScopedValueRollback>
 
-TabStrip::TabStrip(QWidget *parent)
-    : QWidget(parent), m_bar(new TabHeaders(this)), m_client(new QFrame(this))
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_bar(new TabHeaders(this)), m_client(new QFrame(this))
 {
     m_bar->setObjectName(QStringLiteral("TabStrip1_tabs"));
     m_client->setFrameShape(QFrame::StyledPanel);

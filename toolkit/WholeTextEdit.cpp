@@ -16,7 +16,8 @@ qsizetype paragraphBreakAt(const QString &text, qsizetype i)
     if (c == QLatin1Char('\r'))
         return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? 2 : 1;
     return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1)
-            ? 1 : 0;
+            ? 1
+            : 0;
 }
 
 // Where to end a piece of an overlong line that begins at `start`: after

@@ -152,10 +152,12 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Terrain", "Geography/Terrain", K::Memo);
     b.group("Elevation extremes");
     b.add("Lowest point", "Geography/Elevation extremes/lowest point|Geography/Elevation/lowest point", K::Text);
-    b.add("Highest point", "Geography/Elevation extremes/highest point|Geography/Elevation/highest point", K::Text);
-    b.add("Mean elevation", "Geography/Elevation extremes/mean elevation|Geography/Elevation/mean elevation", K::Double, 0, "m")
-        .signedValues()
-        .optional();
+    b.add("Highest point", "Geography/Elevation extremes/highest point|Geography/Elevation/highest point",
+          K::Text);
+    b.add("Mean elevation", "Geography/Elevation extremes/mean elevation|Geography/Elevation/mean elevation",
+          K::Double, 0, "m")
+            .signedValues()
+            .optional();
     b.endGroup();
     b.group("Land use");
     b.add("Farmland", "Geography/Land use/agricultural land", K::Double, 1, "%");
@@ -181,39 +183,43 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Death rate", "People and Society/Death rate", K::Double, 2, "deaths/1,000 population");
     b.add("Net migration rate", "People and Society/Net migration rate", K::Double, 2,
           "migrant(s)/1,000 population")
-        .signedValues();
+            .signedValues();
     b.group("Urbanization");
     b.add("Urban share", "People and Society/Urbanization/urban population", K::Double, 1,
           "% of total population");
     b.add("Urban growth", "People and Society/Urbanization/rate of urbanization", K::Double, 2,
           "% annual rate of change")
-        .signedValues();
+            .signedValues();
     b.endGroup();
     b.add("Sex ratio at birth", "People and Society/Sex ratio/at birth", K::Double, 2, "male(s)/female");
     b.add("Infant mortality", "People and Society/Infant mortality rate/total", K::Double, 2,
           "deaths/1,000 live births");
     b.group("Life expectancy");
-    b.add("Life exp., both", "People and Society/Life expectancy at birth/total population", K::Double, 2, "years");
+    b.add("Life exp., both", "People and Society/Life expectancy at birth/total population", K::Double, 2,
+          "years");
     b.add("Life exp., men", "People and Society/Life expectancy at birth/male", K::Double, 2, "years");
     b.add("Life exp., women", "People and Society/Life expectancy at birth/female", K::Double, 2, "years");
     b.endGroup();
     b.add("Total fertility rate", "People and Society/Total fertility rate", K::Double, 2, "children born/woman");
-    b.add("Maternal mortality", "People and Society/Maternal mortality ratio|People and Society/Maternal mortality rate",
-          K::Double, 0, "deaths/100,000 live births")
-        .optional();
+    b.add("Maternal mortality",
+          "People and Society/Maternal mortality ratio|People and Society/Maternal mortality rate", K::Double, 0,
+          "deaths/100,000 live births")
+            .optional();
     b.add("Literacy", "People and Society/Literacy/total population", K::Double, 1, "%");
     b.add("Religions", "People and Society/Religions", K::Memo);
 
     b.tab("Economy");
-    b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)|Economy/Real GDP (purchasing power parity)", K::Currency)
-        .scaled()
-        .withYear("GDP (PPP) year");
-    b.add("GDP real growth rate", "Economy/GDP - real growth rate|Economy/Real GDP growth rate", K::Double, 1, "%")
-        .signedValues()
-        .withYear("Growth rate year");
+    b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)|Economy/Real GDP (purchasing power parity)",
+          K::Currency)
+            .scaled()
+            .withYear("GDP (PPP) year");
+    b.add("GDP real growth rate", "Economy/GDP - real growth rate|Economy/Real GDP growth rate", K::Double, 1,
+          "%")
+            .signedValues()
+            .withYear("Growth rate year");
     b.add("GDP per capita (PPP)", "Economy/GDP - per capita (PPP)|Economy/Real GDP per capita", K::Currency)
-        .scaled()
-        .withYear("Per capita year");
+            .scaled()
+            .withYear("Per capita year");
     b.add("GDP (official rate)", "Economy/GDP (official exchange rate)", K::Currency).scaled().optional();
     b.group("GDP by sector");
     b.add("Agriculture", "Economy/GDP - composition, by sector of origin/agriculture", K::Double, 1, "%");
@@ -222,69 +228,84 @@ ColumnCatalog ColumnCatalog::factbook()
     b.endGroup();
     b.add("Labor force", "Economy/Labor force", K::Double, 0, "people");
     b.add("Unemployment rate", "Economy/Unemployment rate", K::Double, 1, "%").withYear("Unemployment year");
-    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%").signedValues().withYear("Inflation year");
+    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%")
+            .signedValues()
+            .withYear("Inflation year");
     b.group("Budget");
     b.add("Revenues", "Economy/Budget/revenues", K::Currency).scaled();
     b.add("Expenditures", "Economy/Budget/expenditures", K::Currency).scaled();
     b.endGroup();
     b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP").signedValues();
     b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP").withYear("Public debt year");
-    b.add("Current account", "Economy/Current account balance", K::Currency).scaled().signedValues().withYear("Account year");
+    b.add("Current account", "Economy/Current account balance", K::Currency)
+            .scaled()
+            .signedValues()
+            .withYear("Account year");
     b.add("Exports", "Economy/Exports", K::Currency).scaled().withYear("Exports year");
     b.add("Imports", "Economy/Imports", K::Currency).scaled().withYear("Imports year");
-    b.add("Reserves", "Economy/Reserves of foreign exchange and gold", K::Currency).scaled().withYear("Reserves year").optional();
+    b.add("Reserves", "Economy/Reserves of foreign exchange and gold", K::Currency)
+            .scaled()
+            .withYear("Reserves year")
+            .optional();
     b.add("Economy overview", "Economy/Economy - overview|Economy/Economic overview", K::Memo);
 
     b.tab("Energy");
     b.group("Electricity");
     b.add("Power produced", "Energy/Electricity - production", K::Double, 0, "kWh").scaled();
-    b.add("Power consumed", "Energy/Electricity - consumption|Energy/Electricity/consumption", K::Double, 0, "kWh").scaled();
-    b.add("Power capacity", "Energy/Electricity - installed generating capacity|Energy/Electricity/installed generating capacity",
+    b.add("Power consumed", "Energy/Electricity - consumption|Energy/Electricity/consumption", K::Double, 0,
+          "kWh")
+            .scaled();
+    b.add("Power capacity",
+          "Energy/Electricity - installed generating capacity|Energy/Electricity/installed generating capacity",
           K::Double, 0, "kW")
-        .scaled()
-        .optional();
+            .scaled()
+            .optional();
     b.endGroup();
     b.group("Capacity by source");
-    b.add("Fossil fuels", "Energy/Electricity - from fossil fuels|Energy/Electricity generation sources/fossil fuels", K::Double,
+    b.add("Fossil fuels",
+          "Energy/Electricity - from fossil fuels|Energy/Electricity generation sources/fossil fuels", K::Double,
           1, "% of capacity");
-    b.add("Nuclear fuels", "Energy/Electricity - from nuclear fuels|Energy/Electricity generation sources/nuclear", K::Double,
-          1, "% of capacity");
+    b.add("Nuclear fuels",
+          "Energy/Electricity - from nuclear fuels|Energy/Electricity generation sources/nuclear", K::Double, 1,
+          "% of capacity");
     // Pumped storage can make it negative (Luxembourg).
     b.add("Hydroelectric",
-          "Energy/Electricity - from hydroelectric plants|Energy/Electricity generation sources/hydroelectricity", K::Double,
-          1, "% of capacity")
-        .signedValues();
+          "Energy/Electricity - from hydroelectric plants|Energy/Electricity generation sources/hydroelectricity",
+          K::Double, 1, "% of capacity")
+            .signedValues();
     b.add("Other renewables", "Energy/Electricity - from other renewable sources", K::Double, 1, "% of capacity");
     b.add("Solar", "Energy/Electricity generation sources/solar", K::Double, 1, "% of capacity").optional();
     b.add("Wind", "Energy/Electricity generation sources/wind", K::Double, 1, "% of capacity").optional();
     b.endGroup();
     b.add("Crude oil production", "Energy/Crude oil - production", K::Double, 0, "bbl/day").scaled();
     b.add("Petroleum production", "Energy/Petroleum/total petroleum production", K::Double, 0, "bbl/day")
-        .scaled()
-        .optional();
+            .scaled()
+            .optional();
     b.group("Natural gas");
-    b.add("Gas production", "Energy/Natural gas - production|Energy/Natural gas/production", K::Double, 0, "cu m").scaled();
-    b.add("Gas consumption", "Energy/Natural gas - consumption|Energy/Natural gas/consumption", K::Double, 0, "cu m")
-        .scaled();
+    b.add("Gas production", "Energy/Natural gas - production|Energy/Natural gas/production", K::Double, 0, "cu m")
+            .scaled();
+    b.add("Gas consumption", "Energy/Natural gas - consumption|Energy/Natural gas/consumption", K::Double, 0,
+          "cu m")
+            .scaled();
     b.endGroup();
     // The Factbook's "Mt" here is the metric tonne.
     b.add("CO2 emissions",
-          "Energy/Carbon dioxide emissions from consumption of energy|Environment/Carbon dioxide emissions/total emissions",
-          K::Double, 0,
-          "tonnes")
-        .scaled();
+          "Energy/Carbon dioxide emissions from consumption of energy|Environment/Carbon dioxide emissions/total "
+          "emissions",
+          K::Double, 0, "tonnes")
+            .scaled();
 
     b.tab("Communications");
     b.group("Fixed telephones");
     b.add("Fixed lines", "Communications/Telephones - fixed lines/total subscriptions", K::Double, 0, "lines");
-    b.add("Line density", "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants",
-          K::Double, 0, "per 100 people");
+    b.add("Line density", "Communications/Telephones - fixed lines/subscriptions per 100 inhabitants", K::Double,
+          0, "per 100 people");
     b.endGroup();
     b.group("Mobile telephones");
     b.add("Mobile phones",
-          "Communications/Telephones - mobile cellular/total|Communications/Telephones - mobile cellular/total subscriptions",
-          K::Double, 0,
-          "subscriptions");
+          "Communications/Telephones - mobile cellular/total|Communications/Telephones - mobile cellular/total "
+          "subscriptions",
+          K::Double, 0, "subscriptions");
     b.add("Mobile density", "Communications/Telephones - mobile cellular/subscriptions per 100 inhabitants",
           K::Double, 0, "per 100 people");
     b.endGroup();
@@ -307,21 +328,25 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Waterways", "Transportation/Waterways", K::Double, 0, "km");
     b.add("Heliports", "Transportation/Heliports", K::Double, 0, "heliports").optional();
     b.add("Merchant marine", "Transportation/Merchant marine/total", K::Double, 0, "ships");
-    b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)|Transportation/Ports/key ports", K::Memo);
+    b.add("Major seaports", "Transportation/Ports and terminals/major seaport(s)|Transportation/Ports/key ports",
+          K::Memo);
 
     b.tab("Military");
-    b.add("Military spending", "Military/Military expenditures|Military and Security/Military expenditures", K::Double, 2,
-          "% of GDP")
-        .withYear("Spending year");
-    b.add("Military branches", "Military/Military branches|Military and Security/Military and security forces", K::Memo);
-    b.add("Service age", "Military/Military service age and obligation|Military and Security/Military service age and obligation",
+    b.add("Military spending", "Military/Military expenditures|Military and Security/Military expenditures",
+          K::Double, 2, "% of GDP")
+            .withYear("Spending year");
+    b.add("Military branches", "Military/Military branches|Military and Security/Military and security forces",
+          K::Memo);
+    b.add("Service age",
+          "Military/Military service age and obligation|Military and Security/Military service age and "
+          "obligation",
           K::Memo)
-        .optional();
+            .optional();
     b.group("Available, age 16-49");
     b.add("Men available", "Military/Manpower available for military service/males age 16-49", K::Double, 0,
           "men");
-    b.add("Women available", "Military/Manpower available for military service/females age 16-49", K::Double,
-          0, "women");
+    b.add("Women available", "Military/Manpower available for military service/females age 16-49", K::Double, 0,
+          "women");
     b.endGroup();
     b.group("Fit, age 16-49");
     b.add("Men fit", "Military/Manpower fit for military service/males age 16-49", K::Double, 0, "men");

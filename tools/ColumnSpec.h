@@ -15,14 +15,14 @@ bool isNumeric(ValueKind kind);
 // One fact column: where it comes from in an entity's JSON and how it is shown.
 struct ColumnSpec
 {
-    QString name;       // column name and row label
-    QStringList path;   // keys below the entity's root, e.g. {"Geography", "Area", "total"}
+    QString name;     // column name and row label
+    QStringList path; // keys below the entity's root, e.g. {"Geography", "Area", "total"}
     ValueKind kind = ValueKind::Text;
-    int precision = 0;  // decimals; with units, the least number of decimals
+    int precision = 0; // decimals; with units, the least number of decimals
     QString trailer;
     double scale = 1.0; // stored value = parsed value / scale ("million" columns: 1e6)
     bool canBeNegative = false;
-    QString group;      // "~" group heading; empty for a plain row
+    QString group; // "~" group heading; empty for a plain row
     QString tab;
     // Units to choose from by the values' range (ascending, in the parsed
     // value's own unit); precision is then the least number of decimals.

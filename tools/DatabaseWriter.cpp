@@ -128,8 +128,9 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         QStringList placeholders;
         for (qsizetype i = 0; i < columns.size() + 6; ++i)
             placeholders << QStringLiteral("?");
-        const QByteArray insert =
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(CountrySchema::Table, placeholders.join(u',')).toUtf8();
+        const QByteArray insert = QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                          .arg(CountrySchema::Table, placeholders.join(u','))
+                                          .toUtf8();
         sqlite3_stmt *rawStatement = nullptr;
         if (sqlite3_prepare_v2(db.get(), insert.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
             fail(temporary, db.get(), "cannot prepare the insert");
@@ -138,9 +139,9 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
         for (const CountryRow &row : rows) {
             if (row.values.size() != columns.size())
                 throw ImportError(QStringLiteral("Row %1 has %2 values for %3 columns")
-                                      .arg(row.id)
-                                      .arg(row.values.size())
-                                      .arg(columns.size()));
+                                          .arg(row.id)
+                                          .arg(row.values.size())
+                                          .arg(columns.size()));
             sqlite3_reset(statement.get());
             sqlite3_clear_bindings(statement.get());
             sqlite3_bind_int(statement.get(), 1, row.id);

@@ -11,10 +11,10 @@ struct CountryRow
     qint32 id = 0;
     QString shortName;
     QString longName;
-    QString picname; // empty: no picture (stored as Null)
+    QString picname;        // empty: no picture (stored as Null)
     QList<QVariant> values; // one per fact column, a null QVariant for Null
-    QString kind;       // EntityKind: "sovereign", "dependency", "aggregate", "ocean" or "other"
-    QString otherNames; // OtherNames: every further name, "; " between them
+    QString kind;           // EntityKind: "sovereign", "dependency", "aggregate", "ocean" or "other"
+    QString otherNames;     // OtherNames: every further name, "; " between them
 };
 
 // Writes the country database. The file is built under a temporary name

@@ -56,8 +56,8 @@ QStringList EntityReader::unreadableEntries() const
     const QDir root(m_root);
     for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(root.filePath(region));
-        for (const QString &name : folder.entryList({QStringLiteral("*.json")},
-                                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString &name : folder.entryList(
+                     {QStringLiteral("*.json")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
             if (entityFileName().match(name).hasMatch())
                 entries << region + u'/' + name;
         }
@@ -72,9 +72,9 @@ Entity EntityReader::read(const QString &relativePath) const
     const QJsonDocument document = QJsonDocument::fromJson(RegularFile::read(path, EntityLimit), &error);
     if (error.error != QJsonParseError::NoError)
         throw ImportError(QStringLiteral("%1: malformed JSON at offset %2: %3")
-                              .arg(path)
-                              .arg(error.offset)
-                              .arg(error.errorString()));
+                                  .arg(path)
+                                  .arg(error.offset)
+                                  .arg(error.errorString()));
     if (!document.isObject())
         throw ImportError(QStringLiteral("%1: not a JSON object").arg(path));
 
@@ -158,8 +158,8 @@ FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, 
             return fact;
         const QJsonValue next = member(value.toObject(), path[i]);
         // No "total" part: the whole from the other parts ("... - total").
-        if (next.isUndefined() && i == path.size() - 1 && path[i].trimmed().compare(u"total", Qt::CaseInsensitive) == 0
-            && !joinParts)
+        if (next.isUndefined() && i == path.size() - 1
+            && path[i].trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !joinParts)
             break;
         value = next;
     }
@@ -171,7 +171,8 @@ FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, 
     if (!value.isObject())
         return fact;
     const QJsonObject node = value.toObject();
-    if (const QJsonValue text = node.value(QStringLiteral("text")); text.isString() && !text.toString().trimmed().isEmpty()) {
+    if (const QJsonValue text = node.value(QStringLiteral("text"));
+        text.isString() && !text.toString().trimmed().isEmpty()) {
         fact.text = text.toString();
         fact.present = true;
         return fact;
@@ -248,7 +249,8 @@ bool EntityReader::isNewerLayout(const QJsonObject &entity)
                 if (part.key() == u"note" && part->isString())
                     return true;
                 const QRegularExpressionMatch match = yearKey().match(part.key());
-                if (match.hasMatch() && match.captured(1).compare(field.key().trimmed(), Qt::CaseInsensitive) == 0)
+                if (match.hasMatch()
+                    && match.captured(1).compare(field.key().trimmed(), Qt::CaseInsensitive) == 0)
                     return true;
             }
         }

@@ -198,7 +198,8 @@ void writeShapes(const ImportOptions &options, const QList<CountryRow> &rows, co
             summary.shapesFarFromPlace << entity.name;
         summary.shapeTable << QStringLiteral("%1\t%2\t%3%4")
                                       .arg(entity.code, entity.name, match.how,
-                                           match.farFromPlace ? QStringLiteral(" (far from its coordinates)") : QString());
+                                           match.farFromPlace ? QStringLiteral(" (far from its coordinates)")
+                                                              : QString());
         matches << std::move(match);
     }
     ShapeTableWriter::write(databasePath, matches);
@@ -232,7 +233,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
 
     // Read everything before writing anything: a bad file stops the import untouched.
     QList<CountryRow> rows;
-    QList<QList<bool>> isNumber; // per row and column: a number was read
+    QList<QList<bool>> isNumber;         // per row and column: a number was read
     QHash<QString, QString> flagSources; // picname -> source file
     QHash<qint32, QString> idOwners;
     FactbookEdition edition;
@@ -252,8 +253,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         row.id = idForCode(entity.code);
         if (idOwners.contains(row.id))
             throw ImportError(QStringLiteral("%1: the code \"%2\" is already used by %3")
-                                  .arg(QDir(reader.rootFolder()).filePath(files[i]), entity.code,
-                                       idOwners.value(row.id)));
+                                      .arg(QDir(reader.rootFolder()).filePath(files[i]), entity.code,
+                                           idOwners.value(row.id)));
         idOwners.insert(row.id, files[i]);
 
         const CountryNames countryNames = names.resolve(entity.code, entity.data);
@@ -262,11 +263,12 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         row.kind = EntityKind::of(entity.relativePath, entity.data);
         ++summary.kinds[row.kind];
         QStringList otherNames = OtherNames::of(entity.code, entity.data, row.shortName);
-        otherNames.removeIf([&row](const QString &name) { return name.compare(row.longName, Qt::CaseInsensitive) == 0; });
+        otherNames.removeIf(
+                [&row](const QString &name) { return name.compare(row.longName, Qt::CaseInsensitive) == 0; });
         row.otherNames = OtherNames::joined(otherNames);
 
         const QString iso = FlagMatcher::isoCode(
-            entity.code, EntityReader::textAt(entity.data, {"Communications", "Internet country code"}));
+                entity.code, EntityReader::textAt(entity.data, {"Communications", "Internet country code"}));
         QString flagFile = flags.flagFile(iso);
         if (!flagFile.isEmpty()) {
             if (const QString problem = FlagMatcher::problemWith(flagFile, FlagLimit); !problem.isEmpty()) {
@@ -283,10 +285,12 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         }
 
         if (!options.atlasFile.isEmpty())
-            shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i], entity.data);
+            shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i],
+                                                       entity.data);
 
         QList<bool> numbers;
-        QHash<QString, QString> years; // column -> the year shown and the earlier ones, for facts of several years
+        QHash<QString, QString>
+                years; // column -> the year shown and the earlier ones, for facts of several years
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const ColumnSpec &column = columns[c];
             if (column.edition) {
@@ -340,8 +344,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     if (!flagSources.isEmpty()) {
         const QString folder = output.stagedPath(QLatin1String(FlagsSubfolder));
         if (!QDir().mkpath(folder))
-            throw ImportError(QStringLiteral("%1: cannot be created: %2")
-                                  .arg(folder, RegularFile::lastErrorText(errno)));
+            throw ImportError(
+                    QStringLiteral("%1: cannot be created: %2").arg(folder, RegularFile::lastErrorText(errno)));
         for (auto it = flagSources.cbegin(); it != flagSources.cend(); ++it)
             RegularFile::copy(it.value(), output.stagedPath(it.key()), FlagLimit);
     }

@@ -13,19 +13,19 @@ namespace {
 const QHash<QString, QString> &ownTable()
 {
     static const QHash<QString, QString> table{
-        {"at", "au"}, // Ashmore and Cartier Islands: the flag of Australia
-        {"cr", "au"}, // Coral Sea Islands
-        {"um", "us"}, // US Pacific Island Wildlife Refuges: the flag of the US
-        {"wq", "us"}, // Wake Island
-        {"bq", "us"}, // Navassa Island
-        {"ax", "gb"}, // Akrotiri: the flag of the UK
-        {"dx", "gb"}, // Dhekelia
-        {"jn", "no"}, // Jan Mayen: the flag of Norway
-        {"ip", "fr"}, // Clipperton Island: the flag of France
-        {"kv", "xk"}, // Kosovo: user-assigned code
-        {"sx", "gs"}, // South Georgia and the South Sandwich Islands
-        {"gz", ""},   // Gaza Strip: no flag description in the Factbook
-        {"we", ""},   // West Bank
+            {"at", "au"}, // Ashmore and Cartier Islands: the flag of Australia
+            {"cr", "au"}, // Coral Sea Islands
+            {"um", "us"}, // US Pacific Island Wildlife Refuges: the flag of the US
+            {"wq", "us"}, // Wake Island
+            {"bq", "us"}, // Navassa Island
+            {"ax", "gb"}, // Akrotiri: the flag of the UK
+            {"dx", "gb"}, // Dhekelia
+            {"jn", "no"}, // Jan Mayen: the flag of Norway
+            {"ip", "fr"}, // Clipperton Island: the flag of France
+            {"kv", "xk"}, // Kosovo: user-assigned code
+            {"sx", "gs"}, // South Georgia and the South Sandwich Islands
+            {"gz", ""},   // Gaza Strip: no flag description in the Factbook
+            {"we", ""},   // West Bank
     };
     return table;
 }

@@ -18,9 +18,9 @@ QString text(const QJsonObject &entity, const QStringList &path)
 QString anyForm(const QJsonObject &entity, const QString &form)
 {
     const QJsonObject countryName = entity.value(QStringLiteral("Government"))
-                                        .toObject()
-                                        .value(QStringLiteral("Country name"))
-                                        .toObject();
+                                            .toObject()
+                                            .value(QStringLiteral("Country name"))
+                                            .toObject();
     for (const QString &preferred : {QStringLiteral("English ") + form, QStringLiteral("local ") + form}) {
         const QString name = text(countryName, {preferred});
         if (!name.isEmpty() && name.compare(u"none", Qt::CaseInsensitive) != 0)
@@ -28,8 +28,8 @@ QString anyForm(const QJsonObject &entity, const QString &form)
     }
     for (auto it = countryName.begin(); it != countryName.end(); ++it) {
         if (it.key().endsWith(form)) {
-            const QString name =
-                HtmlText::toPlain(it.value().toObject().value(QStringLiteral("text")).toString()).simplified();
+            const QString name = HtmlText::toPlain(it.value().toObject().value(QStringLiteral("text")).toString())
+                                         .simplified();
             if (!name.isEmpty() && name.compare(u"none", Qt::CaseInsensitive) != 0)
                 return name;
         }
@@ -133,7 +133,7 @@ CountryNames NameResolver::resolve(const QString &code, const QJsonObject &entit
     if (names.shortName.isEmpty())
         names.shortName = !names.longName.isEmpty() ? names.longName : code.toUpper();
     if (names.longName.isEmpty())
-        names.longName = names.shortName.compare(u"none", Qt::CaseInsensitive) != 0 ? names.shortName
-                                                                                    : code.toUpper();
+        names.longName =
+                names.shortName.compare(u"none", Qt::CaseInsensitive) != 0 ? names.shortName : code.toUpper();
     return names;
 }

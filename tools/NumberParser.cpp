@@ -51,7 +51,8 @@ QString unitOf(QStringView rest)
 // The newer layout sometimes puts the estimate's year first: "(2017 est.) 77.9".
 qsizetype leadingNoteLength(QStringView text)
 {
-    static const QRegularExpression note(QStringLiteral("^\\(\\s*(?:[A-Za-z]+\\s+)?\\d{4}(?:\\s+est\\.)?\\s*\\)\\s*"));
+    static const QRegularExpression note(
+            QStringLiteral("^\\(\\s*(?:[A-Za-z]+\\s+)?\\d{4}(?:\\s+est\\.)?\\s*\\)\\s*"));
     const QRegularExpressionMatch match = note.match(text);
     return match.hasMatch() ? match.capturedLength() : 0;
 }

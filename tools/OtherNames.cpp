@@ -12,12 +12,9 @@ namespace {
 const QHash<QString, QStringList> &commonNames()
 {
     static const QHash<QString, QStringList> table{
-        {"nl", {"Holland"}},
-        {"uk", {"Britain", "Great Britain", "England"}},
-        {"us", {"America"}},
-        {"ez", {"Czech Republic"}},
-        {"iv", {"Ivory Coast"}},
-        {"bm", {"Myanmar"}},
+            {"nl", {"Holland"}},     {"uk", {"Britain", "Great Britain", "England"}},
+            {"us", {"America"}},     {"ez", {"Czech Republic"}},
+            {"iv", {"Ivory Coast"}}, {"bm", {"Myanmar"}},
     };
     return table;
 }
@@ -54,7 +51,8 @@ QStringList OtherNames::of(const QString &code, const QJsonObject &entity, const
             const QString key = it.key().trimmed().toLower();
             if (key == u"etymology" || key == u"note" || key.startsWith(u"note"))
                 continue;
-            const QString text = it->isString() ? it->toString() : it->toObject().value(QStringLiteral("text")).toString();
+            const QString text =
+                    it->isString() ? it->toString() : it->toObject().value(QStringLiteral("text")).toString();
             if (key == u"abbreviation" || key == u"former") {
                 // "US or USA", "Socialist Republic of the Union of Burma, Union of Myanmar"
                 static const QRegularExpression apart(QStringLiteral("\\s+or\\s+|,\\s*|;\\s*"));

@@ -115,7 +115,7 @@ void RegularFile::write(const QString &path, const QByteArray &bytes)
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t put =
-            ::write(fd.get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+                ::write(fd.get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (put < 0) {
             if (errno == EINTR)
                 continue;

@@ -20,17 +20,23 @@ namespace {
 const QHash<QString, QStringList> &exceptions()
 {
     static const QHash<QString, QStringList> table{
-        {"as", {"name:Australia"}},
-        {"at", {"name:Ashmore and Cartier Is."}},
-        {"kv", {"-2"}},          // Kosovo has no ISO code
-        {"so", {"706", "-3"}},   // Somaliland is part of Somalia
-        {"cy", {"196", "-1"}},   // and northern Cyprus of Cyprus
-        {"gz", {"near:275"}},    // Gaza Strip and West Bank: one feature
-        {"we", {"near:275"}},
-        {"ck", {"near:IOA"}},    // Cocos and Christmas Island: one feature
-        {"kt", {"near:IOA"}},
-        {"cr", {}}, {"um", {}}, {"wq", {}}, {"bq", {}}, // the flag of a holding country
-        {"ax", {}}, {"dx", {}}, {"jn", {}}, {"ip", {}},
+            {"as", {"name:Australia"}},
+            {"at", {"name:Ashmore and Cartier Is."}},
+            {"kv", {"-2"}},        // Kosovo has no ISO code
+            {"so", {"706", "-3"}}, // Somaliland is part of Somalia
+            {"cy", {"196", "-1"}}, // and northern Cyprus of Cyprus
+            {"gz", {"near:275"}},  // Gaza Strip and West Bank: one feature
+            {"we", {"near:275"}},
+            {"ck", {"near:IOA"}}, // Cocos and Christmas Island: one feature
+            {"kt", {"near:IOA"}},
+            {"cr", {}},
+            {"um", {}},
+            {"wq", {}},
+            {"bq", {}}, // the flag of a holding country
+            {"ax", {}},
+            {"dx", {}},
+            {"jn", {}},
+            {"ip", {}},
     };
     return table;
 }
@@ -72,7 +78,8 @@ double distanceTo(const QPointF &p, const GeoPolygons &polygons)
 // "155.557 million sq km", "4,324,782 sq km".
 double squareKilometres(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*(million)?\\s*sq km"));
+    static const QRegularExpression pattern(
+            QStringLiteral("^\\s*([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*(million)?\\s*sq km"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return 0;
@@ -102,8 +109,8 @@ QString firstText(const QJsonObject &root, const QStringList &path)
 
 std::optional<QPointF> ShapeEntity::coordinates(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-            "(\\d{1,2})\\s+(\\d{1,2})\\s*([NS])\\s*,\\s*(\\d{1,3})\\s+(\\d{1,2})\\s*([EW])"));
+    static const QRegularExpression pattern(
+            QStringLiteral("(\\d{1,2})\\s+(\\d{1,2})\\s*([NS])\\s*,\\s*(\\d{1,3})\\s+(\\d{1,2})\\s*([EW])"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -218,7 +225,8 @@ ShapeMatch ShapeMatcher::match(const ShapeEntity &entity, const QHash<QString, q
             if (member != 0)
                 shape.members.append(member);
         }
-        result.how = QStringLiteral("members (%1 of %2)").arg(shape.members.size()).arg(entity.memberNames.size());
+        result.how =
+                QStringLiteral("members (%1 of %2)").arg(shape.members.size()).arg(entity.memberNames.size());
         return result;
     }
 
@@ -236,7 +244,8 @@ ShapeMatch ShapeMatcher::match(const ShapeEntity &entity, const QHash<QString, q
     for (const TopoFeature *feature : features) {
         bool used = false;
         for (const GeoPolygon &polygon : feature->polygons) {
-            if (near && (!entity.place || distanceTo(*entity.place, {polygon}) > std::min(nearest + PartDegrees, 1.0)))
+            if (near
+                && (!entity.place || distanceTo(*entity.place, {polygon}) > std::min(nearest + PartDegrees, 1.0)))
                 continue;
             shape.outline.append(polygon);
             used = true;

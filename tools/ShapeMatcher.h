@@ -15,15 +15,15 @@
 struct ShapeEntity
 {
     qint32 id = 0;
-    QString code;       // Factbook code, lower case
-    QString name;       // as listed
-    QString iso;        // ISO 3166 alpha-2, lower case, as the flags use it; may be empty
-    bool ocean = false; // from the oceans folder
+    QString code;                   // Factbook code, lower case
+    QString name;                   // as listed
+    QString iso;                    // ISO 3166 alpha-2, lower case, as the flags use it; may be empty
+    bool ocean = false;             // from the oceans folder
     std::optional<QPointF> place;   // the Factbook's "Geographic coordinates"
     std::optional<QPointF> capital; // the capital's coordinates
     double areaKm2 = 0;
-    QStringList memberNames;        // "Member states" of a union
-    QString region;                 // "Map references"
+    QStringList memberNames; // "Member states" of a union
+    QString region;          // "Map references"
 
     static ShapeEntity fromFactbook(qint32 id, const QString &code, const QString &name, const QString &iso,
                                     const QString &relativePath, const QJsonObject &data);
@@ -35,7 +35,7 @@ struct ShapeEntity
 struct ShapeMatch
 {
     CountryShape shape;
-    QString how;          // "outline 250", "marker", "world", "members", "none"
+    QString how;               // "outline 250", "marker", "world", "members", "none"
     bool farFromPlace = false; // its own coordinates lie far from the outline found
 };
 

@@ -37,7 +37,8 @@ void bindPoint(sqlite3_stmt *statement, int latitude, const std::optional<QPoint
 void ShapeTableWriter::write(const QString &databasePath, const QList<ShapeMatch> &matches)
 {
     sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened =
+            sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, Closer> db(raw);
     if (opened != SQLITE_OK)
         throw failure(databasePath, db.get());
@@ -65,8 +66,9 @@ void ShapeTableWriter::write(const QString &databasePath, const QList<ShapeMatch
         QStringList members;
         for (qint32 member : shape.members)
             members.append(QString::number(member));
-        Sqlite::bind(s, 8, shape.kind == CountryShape::Kind::Members ? QVariant(members.join(QLatin1Char(',')))
-                                                                      : QVariant());
+        Sqlite::bind(s, 8,
+                     shape.kind == CountryShape::Kind::Members ? QVariant(members.join(QLatin1Char(',')))
+                                                               : QVariant());
         Sqlite::bind(s, 9, shape.outline.isEmpty() ? QVariant() : QVariant(ShapeBlob::encode(shape.outline)));
         Sqlite::bind(s, 10, shape.region.isEmpty() ? QVariant() : QVariant(shape.region));
         if (sqlite3_step(s) != SQLITE_DONE)

@@ -77,8 +77,8 @@ void copyTree(const QString &path, const QString &target)
         if (::mkdir(local(target).constData(), 0777) != 0)
             failed(target, QStringLiteral("cannot be created"), errno);
         const QDir folder(path);
-        for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                    | QDir::NoDotAndDotDot))
+        for (const QString &name :
+             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             copyTree(folder.filePath(name), QDir(target).filePath(name));
         return;
     }
@@ -104,13 +104,15 @@ StagedOutput::StagedOutput(const QString &outputFolder) : m_output(QDir(outputFo
 {
     if (!QFileInfo(m_output).isDir()) {
         if (entryExists(m_output))
-            throw ImportError(QStringLiteral("Output folder cannot be created: %1: a file of that name is in the way")
-                                  .arg(m_output));
+            throw ImportError(
+                    QStringLiteral("Output folder cannot be created: %1: a file of that name is in the way")
+                            .arg(m_output));
         errno = 0;
         if (!QDir().mkpath(m_output))
             throw ImportError(QStringLiteral("Output folder cannot be created: %1: %2")
-                                  .arg(m_output, errno != 0 ? RegularFile::lastErrorText(errno)
-                                                            : QStringLiteral("no permission or no space")));
+                                      .arg(m_output,
+                                           errno != 0 ? RegularFile::lastErrorText(errno)
+                                                      : QStringLiteral("no permission or no space")));
     }
     // One import at a time: the next one cleans up what it finds, which
     // must not be another's work in progress.
@@ -128,10 +130,11 @@ StagedOutput::StagedOutput(const QString &outputFolder) : m_output(QDir(outputFo
     removeLeftovers();
 
     // In the output folder itself, so that the swap is a rename on one file system.
-    m_staging = std::make_unique<QTemporaryDir>(QDir(m_output).filePath(GenerationPrefix + QStringLiteral("XXXXXX")));
+    m_staging =
+            std::make_unique<QTemporaryDir>(QDir(m_output).filePath(GenerationPrefix + QStringLiteral("XXXXXX")));
     if (!m_staging->isValid())
         throw ImportError(QStringLiteral("%1: a staging folder cannot be created: %2")
-                              .arg(m_output, m_staging->errorString()));
+                                  .arg(m_output, m_staging->errorString()));
     // Readable as the files in it are: a temporary folder is private at first.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -162,7 +165,8 @@ QString StagedOutput::currentGeneration() const
         return {};
     const QString text = linkText(link);
     if (text.isEmpty())
-        throw ImportError(QStringLiteral("%1: is in the way: it is not the link that the importer makes").arg(link));
+        throw ImportError(
+                QStringLiteral("%1: is in the way: it is not the link that the importer makes").arg(link));
     if (!text.startsWith(GenerationPrefix) || text.contains(QLatin1Char('/'))
         || !isRealFolder(QDir(m_output).filePath(text)))
         return {};
@@ -173,10 +177,9 @@ void StagedOutput::removeLeftovers() const
 {
     const QDir output(m_output);
     const QString current = currentGeneration();
-    const QStringList leftovers = output.entryList({GenerationPrefix + QLatin1Char('*'),
-                                                    OldStagingPrefix + QLatin1Char('*'), NewLink},
-                                                   QDir::AllEntries | QDir::Hidden | QDir::System
-                                                           | QDir::NoDotAndDotDot);
+    const QStringList leftovers =
+            output.entryList({GenerationPrefix + QLatin1Char('*'), OldStagingPrefix + QLatin1Char('*'), NewLink},
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers) {
         if (name != current)
             removeEntry(output.filePath(name));
@@ -188,7 +191,7 @@ QString StagedOutput::newGeneration() const
     QTemporaryDir generation(QDir(m_output).filePath(GenerationPrefix + QStringLiteral("XXXXXX")));
     if (!generation.isValid())
         throw ImportError(QStringLiteral("%1: a generation folder cannot be created: %2")
-                              .arg(m_output, generation.errorString()));
+                                  .arg(m_output, generation.errorString()));
     generation.setAutoRemove(false);
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -242,7 +245,8 @@ void StagedOutput::linkEntry(const QString &name, const QString &generation) con
         return;
     }
     // A link cannot be renamed over a folder; the two change places in one step.
-    if (::renameat2(AT_FDCWD, local(made).constData(), AT_FDCWD, local(entry).constData(), RENAME_EXCHANGE) != 0) {
+    if (::renameat2(AT_FDCWD, local(made).constData(), AT_FDCWD, local(entry).constData(), RENAME_EXCHANGE)
+        != 0) {
         const int error = errno;
         ::unlink(local(made).constData());
         failed(entry, QStringLiteral("cannot be replaced"), error);

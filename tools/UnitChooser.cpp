@@ -57,7 +57,8 @@ UnitReading UnitChooser::read(const QList<double> &values, int precision)
         if (precision >= 2 && shown.endsWith(QStringLiteral("00")))
             ++reading.padded;
         // Each zero decimal at the end weighs: "3,732.000" reads worse than "40.10".
-        for (qsizetype i = shown.size() - 1; precision >= 1 && i > shown.size() - 1 - precision && shown.at(i) == u'0'; --i)
+        for (qsizetype i = shown.size() - 1;
+             precision >= 1 && i > shown.size() - 1 - precision && shown.at(i) == u'0'; --i)
             ++reading.trailingZero;
         const double rounded = shown.toDouble();
         const bool lost = std::fabs(rounded - std::fabs(value)) > std::fabs(value) * 1e-9;

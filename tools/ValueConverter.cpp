@@ -18,8 +18,8 @@ QString ValueConverter::cleanText(const QString &text)
         if (!result.isEmpty()) {
             const QChar last = result.back();
             result += (last == u'.' || last == u':' || last == u';' || last == u'!' || last == u'?')
-                          ? QStringLiteral(" ")
-                          : QStringLiteral("; ");
+                    ? QStringLiteral(" ")
+                    : QStringLiteral("; ");
         }
         result += piece;
     }
@@ -43,7 +43,8 @@ QVariant ValueConverter::wordedValue(const QString &text)
     // The first year's words, without the estimate's note; a text that reads
     // as a number or as -1 would be shown as one, so it stays Null.
     QString words = cleanText(text.section(QStringLiteral("++"), 0, 0));
-    static const QRegularExpression note(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)\\s*$"));
+    static const QRegularExpression note(
+            QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)\\s*$"));
     words.remove(note);
     static const QRegularExpression leadingNote(QStringLiteral("^\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)\\s*"));
     words.remove(leadingNote);

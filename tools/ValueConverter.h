@@ -7,12 +7,12 @@
 
 // What became of one value.
 enum class ValueOutcome {
-    Missing,          // the entity has no such entry
-    Text,             // a text column filled
-    Number,           // a number read
-    NotAvailable,     // "NA"
-    NoNumber,         // no number at the start ("uninhabited", "see entry for ...")
-    Rejected          // a number that the column cannot hold (negative, out of range)
+    Missing,      // the entity has no such entry
+    Text,         // a text column filled
+    Number,       // a number read
+    NotAvailable, // "NA"
+    NoNumber,     // no number at the start ("uninhabited", "see entry for ...")
+    Rejected      // a number that the column cannot hold (negative, out of range)
 };
 // A numeric column stores a fact in words as those words and every other
 // outcome but Number as notAvailable(); a text column stores Null.

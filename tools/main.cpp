@@ -41,20 +41,22 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes kartavia.mdb, template.txt and flag pictures from a factbook.json tree."));
+            QStringLiteral("Writes kartavia.mdb, template.txt and flag pictures from a factbook.json tree."));
     parser.addHelpOption();
     const QCommandLineOption flagsOption(QStringLiteral("flags"),
                                          QStringLiteral("Folder of <iso>.png flag pictures (svg-country-flags)."),
                                          QStringLiteral("folder"));
-    const QCommandLineOption columnsOption(QStringLiteral("columns"),
-                                           QStringLiteral("Also list, per column, how many values were read and how they are shown: unit, decimals, resolution, padded, coarse and below-resolution values."));
-    const QCommandLineOption atlasOption(QStringLiteral("atlas"),
-                                         QStringLiteral("TopoJSON world atlas whose countries carry ISO 3166 numeric ids."),
-                                         QStringLiteral("file"));
-    const QCommandLineOption isoOption(QStringLiteral("iso-codes"),
-                                       QStringLiteral("The ISO 3166-1 table of the iso-codes package (JSON)."),
-                                       QStringLiteral("file"),
-                                       QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"));
+    const QCommandLineOption columnsOption(
+            QStringLiteral("columns"),
+            QStringLiteral("Also list, per column, how many values were read and how they are shown: unit, "
+                           "decimals, resolution, padded, coarse and below-resolution values."));
+    const QCommandLineOption atlasOption(
+            QStringLiteral("atlas"),
+            QStringLiteral("TopoJSON world atlas whose countries carry ISO 3166 numeric ids."),
+            QStringLiteral("file"));
+    const QCommandLineOption isoOption(
+            QStringLiteral("iso-codes"), QStringLiteral("The ISO 3166-1 table of the iso-codes package (JSON)."),
+            QStringLiteral("file"), QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"));
     const QCommandLineOption shapesOption(QStringLiteral("shapes"),
                                           QStringLiteral("Also list where each entity lies on the map."));
     parser.addOption(atlasOption);
@@ -62,8 +64,10 @@ int main(int argc, char *argv[])
     parser.addOption(shapesOption);
     parser.addOption(flagsOption);
     parser.addOption(columnsOption);
-    parser.addPositionalArgument(QStringLiteral("factbook"), QStringLiteral("Root of the factbook.json package."));
-    parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("Folder that receives the data files."));
+    parser.addPositionalArgument(QStringLiteral("factbook"),
+                                 QStringLiteral("Root of the factbook.json package."));
+    parser.addPositionalArgument(QStringLiteral("output"),
+                                 QStringLiteral("Folder that receives the data files."));
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
@@ -84,9 +88,9 @@ int main(int argc, char *argv[])
     timer.start();
     try {
         const ImportSummary summary = FactbookImporter(ColumnCatalog::factbook())
-                                          .run(options, [terminal](int done, int total, const QString &file) {
-                                              showProgress(done, total, file, terminal);
-                                          });
+                                              .run(options, [terminal](int done, int total, const QString &file) {
+                                                  showProgress(done, total, file, terminal);
+                                              });
         QTextStream out(stdout);
         out << ImportReport::summaryText(summary, timer.elapsed());
         if (parser.isSet(columnsOption))

@@ -208,8 +208,10 @@ private slots:
     {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("name");
-        QTest::newRow("with a flag") << "Austria" << "Flag of Austria";
-        QTest::newRow("without one") << "Chad" << "No flag for Chad";
+        QTest::newRow("with a flag") << "Austria"
+                                     << "Flag of Austria";
+        QTest::newRow("without one") << "Chad"
+                                     << "No flag for Chad";
     }
 
     void pictureIsNamedAfterItsCountry()
@@ -223,7 +225,8 @@ private slots:
         TabHeaders *bar = w.TabStrip1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
         QTreeWidgetItem *node = w.tvwCountry->findItems(country, Qt::MatchExactly).value(0);
-        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(node).center());
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {},
+                          w.tvwCountry->visualItemRect(node).center());
         QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(w.imgPicture);
         QCOMPARE(picture->text(QAccessible::Name), name);
         QVERIFY(picture->state().focusable);

@@ -39,17 +39,28 @@ private slots:
         QTest::addColumn<QString>("shortName");
         QTest::addColumn<QString>("longName");
         QTest::addColumn<QStringList>("nodes");
-        QTest::newRow("plain") << "'Austria'" << "'Republic of Austria'" << QStringList{"Austria"};
-        QTest::newRow("none") << "'none'" << "'Holy See'" << QStringList{"Holy See"};
-        QTest::newRow("None") << "'None'" << "'Holy See'" << QStringList{"Holy See"};
-        QTest::newRow("NONE") << "'NONE'" << "'Holy See'" << QStringList{"Holy See"};
-        QTest::newRow("leading blank") << "' none'" << "'Holy See'" << QStringList{" none"};
-        QTest::newRow("trailing blank") << "'none '" << "'Holy See'" << QStringList{"none "};
-        QTest::newRow("nonesuch") << "'nonesuch'" << "'Holy See'" << QStringList{"nonesuch"};
-        QTest::newRow("none, null long") << "'none'" << "null" << QStringList{};
-        QTest::newRow("none, empty long") << "'none'" << "''" << QStringList{};
-        QTest::newRow("null short") << "null" << "'Holy See'" << QStringList{};
-        QTest::newRow("empty short") << "''" << "'Holy See'" << QStringList{};
+        QTest::newRow("plain") << "'Austria'"
+                               << "'Republic of Austria'" << QStringList{"Austria"};
+        QTest::newRow("none") << "'none'"
+                              << "'Holy See'" << QStringList{"Holy See"};
+        QTest::newRow("None") << "'None'"
+                              << "'Holy See'" << QStringList{"Holy See"};
+        QTest::newRow("NONE") << "'NONE'"
+                              << "'Holy See'" << QStringList{"Holy See"};
+        QTest::newRow("leading blank") << "' none'"
+                                       << "'Holy See'" << QStringList{" none"};
+        QTest::newRow("trailing blank") << "'none '"
+                                        << "'Holy See'" << QStringList{"none "};
+        QTest::newRow("nonesuch") << "'nonesuch'"
+                                  << "'Holy See'" << QStringList{"nonesuch"};
+        QTest::newRow("none, null long") << "'none'"
+                                         << "null" << QStringList{};
+        QTest::newRow("none, empty long") << "'none'"
+                                          << "''" << QStringList{};
+        QTest::newRow("null short") << "null"
+                                    << "'Holy See'" << QStringList{};
+        QTest::newRow("empty short") << "''"
+                                     << "'Holy See'" << QStringList{};
     }
 
     void displayName()
@@ -59,8 +70,9 @@ private slots:
         QFETCH(QStringList, nodes);
         MainWindowFixture f;
         QVERIFY(f.writeTemplate({"!Overview", "", "!Flag"}));
-        QVERIFY(f.execSql(QString::fromLatin1(Table)
-                          + QStringLiteral("insert into tbl_Country values (7, %1, %2, '');").arg(shortName, longName)));
+        QVERIFY(f.execSql(
+                QString::fromLatin1(Table)
+                + QStringLiteral("insert into tbl_Country values (7, %1, %2, '');").arg(shortName, longName)));
         frmMain &w = f.start();
         QCOMPARE(nodeTexts(w.tvwCountry), nodes);
         QVERIFY(f.messages.shown.isEmpty());
@@ -113,7 +125,8 @@ private slots:
         QFETCH(QString, breakage);
         MainWindowFixture f;
         QVERIFY(f.writeTemplate({"!Overview", "", "!Flag"}));
-        QVERIFY(f.execSql(QString::fromLatin1(Table) + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
+        QVERIFY(f.execSql(QString::fromLatin1(Table)
+                          + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
         frmMain &w = f.start();
         QCOMPARE(nodeTexts(w.tvwCountry), QStringList{"Chad"});
         const QString caption = w.windowTitle();
@@ -140,7 +153,8 @@ private slots:
         if (breakage == "missing")
             QVERIFY(!QFileInfo::exists(f.path("kartavia.mdb")));
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 breakage == "missing" ? QStringList({"template.txt"}) : QStringList({"kartavia.mdb", "template.txt"}));
+                 breakage == "missing" ? QStringList({"template.txt"})
+                                       : QStringList({"kartavia.mdb", "template.txt"}));
     }
 
     void missingFileAtStartLeavesTheTreeEmpty()
@@ -168,7 +182,8 @@ private slots:
         QFETCH(int, modifiers);
         MainWindowFixture f;
         QVERIFY(f.writeTemplate({"!Overview", "", "CountryNameLong|0||", "!Flag"}));
-        QVERIFY(f.execSql(QString::fromLatin1(Table) + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
+        QVERIFY(f.execSql(QString::fromLatin1(Table)
+                          + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
         frmMain &w = f.start();
         QCOMPARE(w.lvwInfo->topLevelItemCount(), 1);
         const QString caption = w.windowTitle();
@@ -191,15 +206,17 @@ private slots:
     {
         MainWindowFixture f;
         QVERIFY(f.writeTemplate({"!Overview", "", "CountryNameLong|0||", "!Flag"}));
-        QVERIFY(f.execSql(QString::fromLatin1(Table) + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
+        QVERIFY(f.execSql(QString::fromLatin1(Table)
+                          + "insert into tbl_Country values (1, 'Chad', 'Republic of Chad', '');"));
         const QString db = f.path("kartavia.mdb");
         QFile file(db);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
         const QDateTime modified = QFileInfo(db).lastModified();
-        QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                   | QFileDevice::ExeGroup);
+        QFile::setPermissions(f.dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup);
 
         frmMain &w = f.start();
         QVERIFY(f.showActive());
@@ -207,11 +224,13 @@ private slots:
         QCOMPARE(w.tvwCountry->topLevelItemCount(), 1);
         QVERIFY(f.messages.shown.isEmpty());
 
-        QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(f.dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QCOMPARE(QFileInfo(db).lastModified(), modified);
-        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kartavia.mdb", "template.txt"}));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"kartavia.mdb", "template.txt"}));
     }
 };
 

@@ -74,22 +74,19 @@ private slots:
     void rowsGroupsAndSubFields()
     {
         MainWindowFixture f;
-        setUpFolder(f, {"!Overview", "", "Capital|0||", "~Area", "Land|0|sq km|", "Water|1|sq km|", "",
-                        "Growth|2|%|", "~Lonely", "", "Income|2||", "Population|2|people|", "!Flag"});
+        setUpFolder(f,
+                    {"!Overview", "", "Capital|0||", "~Area", "Land|0|sq km|", "Water|1|sq km|", "",
+                     "Growth|2|%|", "~Lonely", "", "Income|2||", "Population|2|people|", "!Flag"});
         frmMain &w = f.start();
         QVERIFY(f.messages.shown.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]"));
 
         const QList<Row> page = rows(w.lvwInfo);
         const QList<Row> expected = {
-            {"Capital", "right", "Vienna "},
-            {"Area", "down", ""},
-            {"      Land", "info", "82,445 sq km"},
-            {"      Water", "info", "1,426.0 sq km"},
-            {"Growth", "right", "0.55 %"},
-            {"Lonely", "right", "alone "},
-            {"Income", "right", "$47,500.50 "},
-            {"Population", "right", "8665550 people"},
+                {"Capital", "right", "Vienna "},        {"Area", "down", ""},
+                {"      Land", "info", "82,445 sq km"}, {"      Water", "info", "1,426.0 sq km"},
+                {"Growth", "right", "0.55 %"},          {"Lonely", "right", "alone "},
+                {"Income", "right", "$47,500.50 "},     {"Population", "right", "8665550 people"},
         };
         QCOMPARE(page.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
@@ -104,7 +101,8 @@ private slots:
 
         // Another country: NA for -1, empty for Null.
         w.tvwCountry_NodeClick(node(w, "Belgium"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]")); // selection unchanged by a call
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Pellwick Kartavia - [Austria]")); // selection unchanged by a call
         QCOMPARE(rows(w.lvwInfo)[4].value, QStringLiteral("NA %"));
         QCOMPARE(rows(w.lvwInfo)[5].value, QStringLiteral(" "));
         QCOMPARE(rows(w.lvwInfo)[6].value, QStringLiteral("$NA "));
@@ -232,10 +230,11 @@ private slots:
         QTest::addColumn<QString>("failing");
         QTest::addColumn<QString>("procedure");
         QTest::addColumn<QStringList>("finalRows");
-        QTest::newRow("value") << "Growth|-1||" << "SetItemValue"
+        QTest::newRow("value") << "Growth|-1||"
+                               << "SetItemValue"
                                << QStringList{"Capital", "Area", "      Land", "Growth", "Income"};
-        QTest::newRow("column") << "Nowhere|0||" << "LoadCountry"
-                                << QStringList{"Capital", "Area", "      Land", "Nowhere"};
+        QTest::newRow("column") << "Nowhere|0||"
+                                << "LoadCountry" << QStringList{"Capital", "Area", "      Land", "Nowhere"};
     }
 
     void rowsBeforeAFailureAreOnScreenWhileItsBoxIsUp()

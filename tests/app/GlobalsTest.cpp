@@ -14,9 +14,12 @@ private slots:
     {
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("root") << "/" << "/";
-        QTest::newRow("plain folder") << "/opt/kartavia" << "/opt/kartavia/";
-        QTest::newRow("already ends") << "/opt/kartavia/" << "/opt/kartavia/";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("plain folder") << "/opt/kartavia"
+                                      << "/opt/kartavia/";
+        QTest::newRow("already ends") << "/opt/kartavia/"
+                                      << "/opt/kartavia/";
     }
 
     void appFolderEndsInOneSeparator()
@@ -52,9 +55,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("plain") << 5 << "Invalid procedure call or argument" << "Error: 5";
-        QTest::newRow("negative") << -2147217900 << "Syntax error" << "Error: -2147217900";
-        QTest::newRow("description with line breaks") << 53 << "File not found\r\nsecond line" << "Error: 53";
+        QTest::newRow("plain") << 5 << "Invalid procedure call or argument"
+                               << "Error: 5";
+        QTest::newRow("negative") << -2147217900 << "Syntax error"
+                                  << "Error: -2147217900";
+        QTest::newRow("description with line breaks") << 53 << "File not found\r\nsecond line"
+                                                      << "Error: 53";
     }
 
     void reportErrorShowsFourLines()
@@ -80,7 +86,10 @@ private slots:
     {
         struct ThrowingPresenter : MessageBoxPresenter
         {
-            void show(const QString &, const QString &, MessageIcon) override { throw std::runtime_error("no box"); }
+            void show(const QString &, const QString &, MessageIcon) override
+            {
+                throw std::runtime_error("no box");
+            }
         } presenter;
         FakePlatform fakes("/tmp");
         Platform platform{fakes.folder, presenter, fakes.modal, fakes.launcher, fakes.registry, fakes.files};

@@ -17,9 +17,14 @@ private slots:
         QTest::addColumn<QString>("id"); // SQL
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("where");
-        QTest::newRow("text") << "'abc'" << "Error: 13" << "(tbl_Country, row 'Atlantis', column Id: 'abc')";
-        QTest::newRow("Null") << "null" << "Error: 94" << "(tbl_Country, row 'Atlantis', column Id: Null)";
-        QTest::newRow("beyond 32 bits") << "10000000000" << "Error: 6"
+        QTest::newRow("text") << "'abc'"
+                              << "Error: 13"
+                              << "(tbl_Country, row 'Atlantis', column Id: 'abc')";
+        QTest::newRow("Null") << "null"
+                              << "Error: 94"
+                              << "(tbl_Country, row 'Atlantis', column Id: Null)";
+        QTest::newRow("beyond 32 bits") << "10000000000"
+                                        << "Error: 6"
                                         << "(tbl_Country, row 'Atlantis', column Id: '10000000000')";
     }
 
@@ -30,10 +35,11 @@ private slots:
         QFETCH(QString, where);
         MainWindowFixture f;
         QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0||", "!Flag"}));
-        QVERIFY(f.execSql(QStringLiteral("create table tbl_Country (Id, CountryNameShort TEXT, CountryNameLong TEXT, "
-                                         "picname TEXT, Capital TEXT); insert into tbl_Country values "
-                                         "(%1, 'Atlantis', '', '', 'Poseidonia')")
-                                  .arg(id)));
+        QVERIFY(f.execSql(
+                QStringLiteral("create table tbl_Country (Id, CountryNameShort TEXT, CountryNameLong TEXT, "
+                               "picname TEXT, Capital TEXT); insert into tbl_Country values "
+                               "(%1, 'Atlantis', '', '', 'Poseidonia')")
+                        .arg(id)));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         QCOMPARE(f.reportedProcedures(), QStringList{"Form_Load"});
@@ -55,9 +61,11 @@ private slots:
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("said");
         QTest::newRow("missing bar") << QStringList{"!Overview", "", "Capital|0||", "Population|1", "!Flag"}
-                                     << "Error: 5" << "(template.txt, line 4: Population|1)";
-        QTest::newRow("precision overflow") << QStringList{"!Overview", "", "Capital|99999||", "!Flag"}
-                                            << "Error: 6" << "(template.txt, line 3: Capital|99999||)";
+                                     << "Error: 5"
+                                     << "(template.txt, line 4: Population|1)";
+        QTest::newRow("precision overflow")
+                << QStringList{"!Overview", "", "Capital|99999||", "!Flag"} << "Error: 6"
+                << "(template.txt, line 3: Capital|99999||)";
         QTest::newRow("link to /proc/self/environ") << QStringList() << "Error: 75"
                                                     << "is a link to '/proc/self/environ', a file of the running "
                                                        "system, not a data file";

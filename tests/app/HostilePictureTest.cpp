@@ -135,7 +135,8 @@ private slots:
 
         const QByteArray png = pngBytes(30, 20);
         QTest::newRow("truncated PNG") << "flag.png" << png.left(png.size() / 2) << true;
-        QTest::newRow("text named .png") << "flag.png" << QByteArray("Flag of Austria: red, white, red\n") << true;
+        QTest::newRow("text named .png")
+                << "flag.png" << QByteArray("Flag of Austria: red, white, red\n") << true;
         QTest::newRow("header claiming 100000 x 100000") << "flag.png" << hugePngHeader() << true;
         QTest::newRow("PNG chunk claiming 2 GB") << "flag.png" << pngChunkClaiming2Gb() << true;
         QTest::newRow("SVG referring outside")
@@ -172,10 +173,11 @@ private slots:
         };
         picname = QString::fromUtf8(expand(picname.toUtf8()));
         QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0||", "!Flag"}));
-        QVERIFY(f.execSql(QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, "
-                                         "CountryNameLong TEXT, picname TEXT, Capital TEXT); "
-                                         "insert into tbl_Country values (1, 'Austria', 'Austria', '%1', 'Vienna')")
-                                  .arg(QString(picname).replace(QLatin1Char('\''), QStringLiteral("''")))));
+        QVERIFY(f.execSql(
+                QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, "
+                               "CountryNameLong TEXT, picname TEXT, Capital TEXT); "
+                               "insert into tbl_Country values (1, 'Austria', 'Austria', '%1', 'Vienna')")
+                        .arg(QString(picname).replace(QLatin1Char('\''), QStringLiteral("''")))));
         QVERIFY(QFile::link(outside + QStringLiteral("/secret.png"), f.path(QStringLiteral("link.png"))));
         if (!bytes.isEmpty())
             QVERIFY(f.writeFile(picname, expand(bytes)));
@@ -203,10 +205,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("named"); // in the box; none when the picture is shown
-        QTest::newRow("JPEG repeating one scan") << jpegScanBomb(2000, 2000, 3000)
-                                                 << QStringList{"2000 \u00d7 2000 pixels", "3,000 scans", "limit"};
-        QTest::newRow("PNG of 5000 x 5000") << pngHeaderClaiming(5000, 5000)
-                                            << QStringList{"5000 \u00d7 5000 pixels", "25,000,000", "limit"};
+        QTest::newRow("JPEG repeating one scan")
+                << jpegScanBomb(2000, 2000, 3000)
+                << QStringList{"2000 \u00d7 2000 pixels", "3,000 scans", "limit"};
+        QTest::newRow("PNG of 5000 x 5000")
+                << pngHeaderClaiming(5000, 5000) << QStringList{"5000 \u00d7 5000 pixels", "25,000,000", "limit"};
         QTest::newRow("PNG of 1000 x 600") << pngBytes(1000, 600) << QStringList();
         QTest::newRow("JPEG of 1000 x 600") << jpegBytes(1000, 600) << QStringList();
     }

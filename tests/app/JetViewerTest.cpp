@@ -43,7 +43,8 @@ private slots:
         QTest::newRow("Jet 3, memo table") << "test2V1997.mdb" << QByteArray() << "Error: 3078";
         QTest::newRow("Jet 4") << "test2V2000.mdb" << QByteArray() << "Error: 3078";
         QTest::newRow("cut short") << "testV1997.mdb" << QByteArray("cut") << "Error: 3049";
-        QTest::newRow("random bytes after the header") << "test2V2000.mdb" << QByteArray("random") << "Error: 3049";
+        QTest::newRow("random bytes after the header")
+                << "test2V2000.mdb" << QByteArray("random") << "Error: 3049";
     }
 
     // The error box is the one an SQLite file without the table gives, and

@@ -269,8 +269,10 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("with a flag") << "Belgium" << "Flag of Belgium" << QStringList{"frmFullPic"};
-        QTest::newRow("without one") << "Austria" << "No flag for Austria" << QStringList{};
+        QTest::newRow("with a flag") << "Belgium"
+                                     << "Flag of Belgium" << QStringList{"frmFullPic"};
+        QTest::newRow("without one") << "Austria"
+                                     << "No flag for Austria" << QStringList{};
     }
 
     void tabReachesThePictureAndEnterOpensIt()

@@ -22,7 +22,8 @@ QString hugeText(const QString &lineEnd)
     QString words;
     words.reserve(10'000'000);
     while (words.size() < 10'000'000)
-        words += words.size() % 100'000 < 90 ? QStringLiteral("Paragraph") + lineEnd : QStringLiteral("text words ");
+        words += words.size() % 100'000 < 90 ? QStringLiteral("Paragraph") + lineEnd
+                                             : QStringLiteral("text words ");
     return words;
 }
 
@@ -93,7 +94,8 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("longest line") << longest << longest;
         QTest::newRow("one too long") << longest + "y" << longest + ellipsis;
-        QTest::newRow("each line cut") << longest + "yy\r\n" + longest + "z" << longest + ellipsis + "\r\n" + longest + ellipsis;
+        QTest::newRow("each line cut") << longest + "yy\r\n" + longest + "z"
+                                       << longest + ellipsis + "\r\n" + longest + ellipsis;
         QTest::newRow("most lines") << manyLines.join("\r\n") << manyLines.join("\r\n");
         QTest::newRow("one line too many") << manyLines.join("\n") + "\nmore" << manyLines.join("\n") + ellipsis;
     }
@@ -125,12 +127,14 @@ private slots:
         QTest::newRow("tab name") << QStringList{"!@", "", "Capital|0||", "!Flag"} << QString() << -1 << QString()
                                   << QString();
         QTest::newRow("trailer") << QStringList{"!Overview", "", "Capital|0|@|", "!Flag"} << QString() << 0
-                                 << "Capital" << "Vienna @";
+                                 << "Capital"
+                                 << "Vienna @";
         QTest::newRow("group name") << QStringList{"!Overview", "", "~@", "Capital|0||", "", "!Flag"} << QString()
                                     << 0 << "@" << QString();
         QTest::newRow("country name") << plain << "update tbl_Country set CountryNameShort = '^';" << -1
                                       << QString() << QString();
-        QTest::newRow("capital") << plain << "update tbl_Country set Capital = '@';" << 0 << "Capital" << "@ ";
+        QTest::newRow("capital") << plain << "update tbl_Country set Capital = '@';" << 0 << "Capital"
+                                 << "@ ";
         QTest::newRow("background") << plain << "update tbl_Country set Background = '^';" << 1 << "Background"
                                     << "^ ";
     }
@@ -192,12 +196,13 @@ private slots:
     {
         const QString huge = withHuge(QStringLiteral("@"));
         ImageList images;
-        frmCompare window(huge, QStringLiteral("Belgium"), {huge, QStringLiteral("Flag")}, 1,
-                          [&](int) {
-                              return std::optional<QList<ComparedRow>>(
-                                      {{PageRowKind::Field, huge, huge + QStringLiteral(" "), QStringLiteral("x")}});
-                          },
-                          images);
+        frmCompare window(
+                huge, QStringLiteral("Belgium"), {huge, QStringLiteral("Flag")}, 1,
+                [&](int) {
+                    return std::optional<QList<ComparedRow>>(
+                            {{PageRowKind::Field, huge, huge + QStringLiteral(" "), QStringLiteral("x")}});
+                },
+                images);
         QVERIFY(window.windowTitle().size() <= MostShown);
         QVERIFY(window.tabCompare->tabText(0).size() <= MostShown);
         QVERIFY(window.lvwCompare->headerItem()->text(1).size() <= MostShown);

@@ -237,8 +237,10 @@ private slots:
         QTest::addColumn<bool>("onPicture");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("list row") << false << "frmSupp" << "Capital";
-        QTest::newRow("picture") << true << "frmFullPic" << "Belgium";
+        QTest::newRow("list row") << false << "frmSupp"
+                                  << "Capital";
+        QTest::newRow("picture") << true << "frmFullPic"
+                                 << "Belgium";
     }
 
     void oneDoubleClickOpensOneWindow()
@@ -323,10 +325,13 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("country");
-        QTest::newRow("click") << "click" << "Austria";
+        QTest::newRow("click") << "click"
+                               << "Austria";
         // With no current node, the first arrow key lands on the first one.
-        QTest::newRow("arrow key") << "down" << "Austria";
-        QTest::newRow("typing") << "Aus" << "Austria";
+        QTest::newRow("arrow key") << "down"
+                                   << "Austria";
+        QTest::newRow("typing") << "Aus"
+                                << "Austria";
     }
 
     void afterF5AChoiceBuildsThePage()
@@ -346,7 +351,8 @@ private slots:
         else
             QTest::keyClicks(w.tvwCountry, choice);
         QCOMPARE(w.windowTitle(), "Pellwick Kartavia - [" + country + "]");
-        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), (country == "Austria" ? "Vienna" : "Brussels") + QString(" city"));
+        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1),
+                 (country == "Austria" ? "Vienna" : "Brussels") + QString(" city"));
     }
 
     void copyPutsTheSelectedRowOnTheClipboard()
@@ -376,7 +382,8 @@ private slots:
         QCOMPARE(w.findChild<QAction *>("mnuFileExit")->text(), QStringLiteral("E&xit"));
         QCOMPARE(w.findChild<QMenu *>("mnuHelp")->title(), QStringLiteral("&Help"));
         QCOMPARE(w.findChild<QAction *>("mnuHelpAbout")->text(), QStringLiteral("&About"));
-        for (const char *name : {"tvwCountry", "TabStrip1", "lvwInfo", "picPicture", "imgPicture", "ProgressBar1"})
+        for (const char *name :
+             {"tvwCountry", "TabStrip1", "lvwInfo", "picPicture", "imgPicture", "ProgressBar1"})
             QVERIFY2(w.findChild<QWidget *>(name), name);
         QVERIFY(w.findChild<QObject *>("ImageList1"));
         // Design state before start-up.

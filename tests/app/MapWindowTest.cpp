@@ -50,18 +50,23 @@ QByteArray box(double west, double south, double east, double north)
 QString shapesSql()
 {
     return ShapeReader::createStatement() + QStringLiteral(";")
-         + QStringLiteral(
-                   "insert into tbl_Shape values (1, 'outline', 46, 2, 48.87, 2.33, null, null, x'%1', 'Europe');"
-                   "insert into tbl_Shape values (2, 'outline', 36, 138, 35.68, 139.75, null, null, x'%2', 'Asia');"
-                   "insert into tbl_Shape values (3, 'outline', 40, -4, 40.4, -3.7, null, null, x'%3', 'Europe');"
-                   "insert into tbl_Shape values (4, 'marker', -9, -172, null, null, null, null, null, 'Oceania');"
-                   "insert into tbl_Shape values (5, 'world', null, null, null, null, null, null, null, null);"
-                   "insert into tbl_Shape values (6, 'marker', 0, -160, null, null, 112, null, null, null);"
-                   "insert into tbl_Shape values (7, 'outline', 39.5, -8, 38.7, -9.1, null, null, x'%4', 'Europe');")
-                   .arg(QString::fromLatin1(box(-4.5, 43.5, 7.5, 50.5).toHex()),
-                        QString::fromLatin1(box(130, 31, 145, 45).toHex()),
-                        QString::fromLatin1(box(-7, 36, 3, 43.4).toHex()),
-                        QString::fromLatin1(box(-9.5, 37, -7.2, 42).toHex()));
+            + QStringLiteral(
+                      "insert into tbl_Shape values (1, 'outline', 46, 2, 48.87, 2.33, null, null, x'%1', "
+                      "'Europe');"
+                      "insert into tbl_Shape values (2, 'outline', 36, 138, 35.68, 139.75, null, null, x'%2', "
+                      "'Asia');"
+                      "insert into tbl_Shape values (3, 'outline', 40, -4, 40.4, -3.7, null, null, x'%3', "
+                      "'Europe');"
+                      "insert into tbl_Shape values (4, 'marker', -9, -172, null, null, null, null, null, "
+                      "'Oceania');"
+                      "insert into tbl_Shape values (5, 'world', null, null, null, null, null, null, null, null);"
+                      "insert into tbl_Shape values (6, 'marker', 0, -160, null, null, 112, null, null, null);"
+                      "insert into tbl_Shape values (7, 'outline', 39.5, -8, 38.7, -9.1, null, null, x'%4', "
+                      "'Europe');")
+                      .arg(QString::fromLatin1(box(-4.5, 43.5, 7.5, 50.5).toHex()),
+                           QString::fromLatin1(box(130, 31, 145, 45).toHex()),
+                           QString::fromLatin1(box(-7, 36, 3, 43.4).toHex()),
+                           QString::fromLatin1(box(-9.5, 37, -7.2, 42).toHex()));
 }
 
 QTreeWidgetItem *node(frmMain &w, const QString &text)
@@ -256,10 +261,14 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("map, PNG") << "map" << "PNG pictures (*.png)";
-        QTest::newRow("map, SVG") << "map" << "SVG pictures (*.svg)";
-        QTest::newRow("rank, PNG") << "rank" << "PNG pictures (*.png)";
-        QTest::newRow("rank, SVG") << "rank" << "SVG pictures (*.svg)";
+        QTest::newRow("map, PNG") << "map"
+                                  << "PNG pictures (*.png)";
+        QTest::newRow("map, SVG") << "map"
+                                  << "SVG pictures (*.svg)";
+        QTest::newRow("rank, PNG") << "rank"
+                                   << "PNG pictures (*.png)";
+        QTest::newRow("rank, SVG") << "rank"
+                                   << "SVG pictures (*.svg)";
     }
     void exportSavesTheMapAsAPicture()
     {
@@ -294,7 +303,8 @@ private slots:
         } else {
             const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
             QVERIFY(land);
-            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
+                              w.lvwInfo->visualItemRect(land).center());
             QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
             auto *rank = w.findChild<frmRank *>("frmRank");
             QVERIFY(rank && rank->mapView());
@@ -313,7 +323,8 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(f.files.asked.size(), 1);
         QCOMPARE(f.files.asked.first().filters, QStringList({"PNG pictures (*.png)", "SVG pictures (*.svg)"}));
-        QVERIFY(f.files.asked.first().suggestedPath.contains(window == "map" ? "Map of Japan" : "Rank by Land map"));
+        QVERIFY(f.files.asked.first().suggestedPath.contains(window == "map" ? "Map of Japan"
+                                                                             : "Rank by Land map"));
         QVERIFY(f.messages.shown.isEmpty());
 
         QFile file(path + (png ? ".png" : ".svg"));
@@ -390,7 +401,8 @@ private slots:
         const QImage image(sheet + ".png");
         QVERIFY(image.width() > 300);
         if (qEnvironmentVariableIsSet("KARTAVIA_SHOTS"))
-            image.save(qEnvironmentVariable("KARTAVIA_SHOTS") + (withShapes ? "/print-map.png" : "/print-nomap.png"));
+            image.save(qEnvironmentVariable("KARTAVIA_SHOTS")
+                       + (withShapes ? "/print-map.png" : "/print-nomap.png"));
         const QColor highlight = MapStyle::of(QPalette(QColor(Qt::white))).highlight;
         int near = 0;
         for (int y = 0; y < image.height(); ++y)

@@ -122,8 +122,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The committed change shows, also when it lives only in the log.
-        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1), killedWalWriter ? QStringLiteral("Wien ")
-                                                                       : QStringLiteral("Vienna "));
+        QCOMPARE(w.lvwInfo->topLevelItem(0)->text(1),
+                 killedWalWriter ? QStringLiteral("Wien ") : QStringLiteral("Vienna "));
         for (const QString country : {"Belgium", "Chad", "Austria"}) {
             clickNode(w, country);
             for (int tab = 0; tab < w.TabStrip1->tabBar()->count(); ++tab)
@@ -157,13 +157,15 @@ private slots:
     // A Jet file is read by a helper process; the folder stays as it was too.
     void jetFileLeavesTheFolderAsItWas()
     {
-        const QString jet = qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/testV1997.mdb");
+        const QString jet =
+                qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/testV1997.mdb");
         if (!QFile::exists(jet))
             QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");
         MainWindowFixture f;
         QVERIFY(f.writeTemplate(Template));
         QVERIFY(QFile::copy(jet, f.path(QStringLiteral("kartavia.mdb"))));
-        QVERIFY(QFile::setPermissions(f.path(QStringLiteral("kartavia.mdb")), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(f.path(QStringLiteral("kartavia.mdb")),
+                                      QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(FolderSnapshot::ageFiles(f.dir.path()));
         const FolderSnapshot before(f.dir.path());
 

@@ -26,7 +26,9 @@ const char *const Countries = R"(
 create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
                           Capital TEXT, Land DOUBLE, Water DOUBLE, Income CURRENCY);
 insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna', 82445.5, 1426, 47500.25);
-insert into tbl_Country values (2, 'Cote d''Ivoire', 'Republic of C)" "\xc3\xb4" R"(te d''Ivoire', '',
+insert into tbl_Country values (2, 'Cote d''Ivoire', 'Republic of C)"
+                              "\xc3\xb4"
+                              R"(te d''Ivoire', '',
                                 'Yamoussoukro', 318003, -1, 2100);
 insert into tbl_Country values (3, 'Chad', 'Republic of Chad', '', 'N''Djamena', 1259200, 24800, null);
 insert into tbl_Country values (4, 'none', 'Holy See', '', 'Vatican City', 0.44, 0, 47500.25);
@@ -34,8 +36,8 @@ insert into tbl_Country values (5, 'Micronesia, Federated States of', 'Federated
                                 'Palikir', 702, 0, -3400);
 )";
 
-const QStringList Template{"!Overview", "", "Capital|0||", "~Area", "Land|1|sq km|", "Water|0|sq km|", "",
-                           "Income|2|million|", "!Flag"};
+const QStringList Template{"!Overview",      "", "Capital|0||",       "~Area", "Land|1|sq km|",
+                           "Water|0|sq km|", "", "Income|2|million|", "!Flag"};
 
 QTreeWidgetItem *node(frmMain &w, const QString &text)
 {
@@ -132,7 +134,8 @@ private slots:
         QStringList file;
         for (QAction *action : w.mnuFile->actions())
             file.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(file, QStringList({"mnuFileExport", "-", "mnuFilePrint", "mnuFilePrintPreview", "-", "mnuFileExit"}));
+        QCOMPARE(file,
+                 QStringList({"mnuFileExport", "-", "mnuFilePrint", "mnuFilePrintPreview", "-", "mnuFileExit"}));
         QCOMPARE(w.findChild<QAction *>("mnuFileExport")->shortcut(), QKeySequence("Ctrl+E"));
         QCOMPARE(w.findChild<QAction *>("mnuFilePrint")->shortcut(), QKeySequence("Ctrl+P"));
         QCOMPARE(w.mnuHelp->actions(), QList<QAction *>{w.mnuHelpAbout});
@@ -143,13 +146,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("country");
-        QTest::newRow("accent and case, Enter") << "COTE D" << "enter" << "Cote d'Ivoire";
-        QTest::newRow("long name, Enter") << "federated states" << "enter" << "Micronesia, Federated States of";
-        QTest::newRow("long name of a none country") << "holy" << "enter" << "Holy See";
-        QTest::newRow("arrow down, Enter") << "republic of" << "down" << "Chad";
-        QTest::newRow("click on the second") << "republic" << "click" << "Chad";
-        QTest::newRow("no match, Enter") << "atlantis" << "enter" << "Austria";
-        QTest::newRow("Esc") << "chad" << "escape" << "Austria";
+        QTest::newRow("accent and case, Enter") << "COTE D"
+                                                << "enter"
+                                                << "Cote d'Ivoire";
+        QTest::newRow("long name, Enter") << "federated states"
+                                          << "enter"
+                                          << "Micronesia, Federated States of";
+        QTest::newRow("long name of a none country") << "holy"
+                                                     << "enter"
+                                                     << "Holy See";
+        QTest::newRow("arrow down, Enter") << "republic of"
+                                           << "down"
+                                           << "Chad";
+        QTest::newRow("click on the second") << "republic"
+                                             << "click"
+                                             << "Chad";
+        QTest::newRow("no match, Enter") << "atlantis"
+                                         << "enter"
+                                         << "Austria";
+        QTest::newRow("Esc") << "chad"
+                             << "escape"
+                             << "Austria";
     }
 
     void findPicksTheCountryAndBuildsItsPage()
@@ -206,7 +223,8 @@ private slots:
         frmMain &w = startShown(f);
         f.modal.onShow = [](QWidget &box) { QTest::keyClick(&box, Qt::Key_Escape); };
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(f.execSql("insert into tbl_Country values (6, 'Peru', 'Republic of Peru', '', 'Lima', 1, 1, 1);"));
+        QVERIFY(f.execSql(
+                "insert into tbl_Country values (6, 'Peru', 'Republic of Peru', '', 'Lima', 1, 1, 1);"));
         QTest::keyClick(&w, Qt::Key_F5);
         f.modal.onShow = [](QWidget &box) {
             QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "peru");
@@ -245,9 +263,10 @@ private slots:
         QStringList lines;
         for (int i = 0; i < model.rowCount(); ++i)
             lines.append(model.line(i));
-        QCOMPARE(lines, QStringList({"1\tChad\t1,259,200.0 sq km", "2\tCote d'Ivoire\t318,003.0 sq km",
-                                     "3\tAustria\t82,445.5 sq km", "4\tMicronesia, Federated States of\t702.0 sq km",
-                                     "5\tHoly See\t0.4 sq km"}));
+        QCOMPARE(lines,
+                 QStringList({"1\tChad\t1,259,200.0 sq km", "2\tCote d'Ivoire\t318,003.0 sq km",
+                              "3\tAustria\t82,445.5 sq km", "4\tMicronesia, Federated States of\t702.0 sq km",
+                              "5\tHoly See\t0.4 sq km"}));
         // The current country is selected, and its value reads as on its page.
         QTreeView *view = window->view();
         const int austria = model.rowOfId(1);
@@ -294,9 +313,10 @@ private slots:
             lines.append(model.line(i));
         // Equal values share a rank; negative values rank below zero; Null
         // comes last without a rank.
-        QCOMPARE(lines, QStringList({"1\tAustria\t$47,500.25 million", "1\tHoly See\t$47,500.25 million",
-                                     "3\tCote d'Ivoire\t$2,100.00 million",
-                                     "4\tMicronesia, Federated States of\t$-3,400.00 million", "\tChad\t$ million"}));
+        QCOMPARE(lines,
+                 QStringList({"1\tAustria\t$47,500.25 million", "1\tHoly See\t$47,500.25 million",
+                              "3\tCote d'Ivoire\t$2,100.00 million",
+                              "4\tMicronesia, Federated States of\t$-3,400.00 million", "\tChad\t$ million"}));
     }
 
     void rankEntryIsOffWhereNothingRanks_data()
@@ -445,7 +465,8 @@ private slots:
 
         // Ctrl+C copies the selected rows.
         QTreeWidget *list = window->lvwCompare;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(2)).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->topLevelItem(0)).center());
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
@@ -497,8 +518,8 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
         QTest::newRow("st") << "st" << QStringList{"Saint Lucia", "United States", "Estonia"} << QString();
         QTest::newRow("saint") << "saint" << QStringList{"Saint Lucia"} << QString();
         QTest::newRow("nothing found")
-            << "atlantis" << QStringList{}
-            << QStringLiteral("No country is called \u201catlantis\u201d or has a name containing it.");
+                << "atlantis" << QStringList{}
+                << QStringLiteral("No country is called \u201catlantis\u201d or has a name containing it.");
     }
 
     void findByOtherNames()
@@ -547,11 +568,12 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
             lines.append(model.line(i));
         // Countries and dependencies (marked) rank; the World and the ocean
         // follow unranked, by value.
-        QCOMPARE(lines, QStringList({"1\tGreenland (dependency)\t2,100.0 sq km", "2\tRussia\t1,700.0 sq km",
-                                     "3\tUnited States\t1,500.0 sq km", "4\tBurma\t650.0 sq km",
-                                     "5\tEstonia\t420.0 sq km", "6\tSaint Lucia\t0.6 sq km",
-                                     "\tPacific Ocean (ocean, not ranked)\t9,000.0 sq km",
-                                     "\tWorld (group of countries, not ranked)\t5,000.0 sq km"}));
+        QCOMPARE(lines,
+                 QStringList({"1\tGreenland (dependency)\t2,100.0 sq km", "2\tRussia\t1,700.0 sq km",
+                              "3\tUnited States\t1,500.0 sq km", "4\tBurma\t650.0 sq km",
+                              "5\tEstonia\t420.0 sq km", "6\tSaint Lucia\t0.6 sq km",
+                              "\tPacific Ocean (ocean, not ranked)\t9,000.0 sq km",
+                              "\tWorld (group of countries, not ranked)\t5,000.0 sq km"}));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -563,10 +585,10 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
         QStringList income;
         for (int i = 0; i < window->model().rowCount(); ++i)
             income.append(window->model().line(i));
-        QCOMPARE(income.mid(0, 6), QStringList({"1\tRussia\t$5.00 million", "2\tUnited States\t$3.00 million",
-                                                "3\tEstonia\t$2.00 million",
-                                                "4\tGreenland (dependency)\t$1.00 million",
-                                                "5\tBurma\t$<0.01 million", "6\tSaint Lucia\t$0.00 million"}));
+        QCOMPARE(income.mid(0, 6),
+                 QStringList({"1\tRussia\t$5.00 million", "2\tUnited States\t$3.00 million",
+                              "3\tEstonia\t$2.00 million", "4\tGreenland (dependency)\t$1.00 million",
+                              "5\tBurma\t$<0.01 million", "6\tSaint Lucia\t$0.00 million"}));
         QVERIFY(f.messages.shown.isEmpty());
     }
 };

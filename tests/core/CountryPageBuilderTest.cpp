@@ -77,24 +77,38 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         const QStringList start{"clear", "list", "row field Capital"};
         QTest::newRow("Austria") << 1
-                                 << start + QStringList{"value Vienna ", "progress 16", "row group Area",
-                                                        "row sub       Land", "value 82,445 sq km",
-                                                        "row sub       Water", "value 1,426.0 sq km", "progress 33",
-                                                        "row field Growth", "value 0.55 %", "progress 50",
-                                                        "row field Lonely", "value alone ", "progress 66",
-                                                        "row field Income", "value $47,500.50 ", "progress 83",
-                                                        "row field Population", "value 8665550 people",
-                                                        "progress 100", "progress 0"};
+                                 << start
+                        + QStringList{"value Vienna ",        "progress 16",        "row group Area",
+                                      "row sub       Land",   "value 82,445 sq km", "row sub       Water",
+                                      "value 1,426.0 sq km",  "progress 33",        "row field Growth",
+                                      "value 0.55 %",         "progress 50",        "row field Lonely",
+                                      "value alone ",         "progress 66",        "row field Income",
+                                      "value $47,500.50 ",    "progress 83",        "row field Population",
+                                      "value 8665550 people", "progress 100",       "progress 0"};
         // -1 shows as NA, also after the dollar sign; Null as nothing.
         QTest::newRow("Belgium") << 2
-                                 << start + QStringList{"value Brussels ", "progress 16", "row group Area",
-                                                        "row sub       Land", "value 30,278 sq km",
-                                                        "row sub       Water", "value 250.0 sq km", "progress 33",
-                                                        "row field Growth", "value NA %", "progress 50",
-                                                        "row field Lonely", "value  ", "progress 66",
-                                                        "row field Income", "value $NA ", "progress 83",
-                                                        "row field Population", "value 11323973 people",
-                                                        "progress 100", "progress 0"};
+                                 << start
+                        + QStringList{"value Brussels ",
+                                      "progress 16",
+                                      "row group Area",
+                                      "row sub       Land",
+                                      "value 30,278 sq km",
+                                      "row sub       Water",
+                                      "value 250.0 sq km",
+                                      "progress 33",
+                                      "row field Growth",
+                                      "value NA %",
+                                      "progress 50",
+                                      "row field Lonely",
+                                      "value  ",
+                                      "progress 66",
+                                      "row field Income",
+                                      "value $NA ",
+                                      "progress 83",
+                                      "row field Population",
+                                      "value 11323973 people",
+                                      "progress 100",
+                                      "progress 0"};
     }
 
     void everyRowKindInOrder()
@@ -112,7 +126,8 @@ private slots:
     // value is formatted (a Null included); a group's row learns none.
     void rowTypesAsRead()
     {
-        Folder f(withTabs({"Capital|0||", "~Area", "Land|0||", "Lonely|0||", "", "Income|2||", "Population|0||"}));
+        Folder f(
+                withTabs({"Capital|0||", "~Area", "Land|0||", "Lonely|0||", "", "Income|2||", "Population|0||"}));
         TypeRecordingSink sink;
         CountryPageBuilder(sink, f.source()).LoadCountry(2, 1, 2, f.tabs);
         QCOMPARE(sink.steps.filter(QRegularExpression("^(row|type)")),
@@ -131,7 +146,7 @@ private slots:
         QTest::newRow("three") << QStringList{"Capital|0||", "~Area", "Land|0||", "Water|0||", "", "Growth|0||"}
                                << QStringList{"progress 33", "progress 66", "progress 100", "progress 0"};
         QTest::newRow("seven") << QStringList(7, "Capital|0||")
-                               << QStringList{"progress 14", "progress 28", "progress 42", "progress 57",
+                               << QStringList{"progress 14", "progress 28", "progress 42",  "progress 57",
                                               "progress 71", "progress 85", "progress 100", "progress 0"};
         QTest::newRow("none") << QStringList{} << QStringList{"progress 0"};
     }
@@ -158,24 +173,40 @@ private slots:
         // value, later rows are missing and the progress keeps its value.
         QTest::newRow("unknown column")
                 << QStringList{"Capital|0||", "Nowhere|0||", "Growth|2||"} << 1 << 1 << true
-                << QStringList{"clear", "list", "row field Capital", "value Vienna ", "progress 33",
-                               "row field Nowhere", "error 3265 LoadCountry"};
+                << QStringList{"clear",
+                               "list",
+                               "row field Capital",
+                               "value Vienna ",
+                               "progress 33",
+                               "row field Nowhere",
+                               "error 3265 LoadCountry"};
         QTest::newRow("unknown column in a group")
                 << QStringList{"~Area", "Land|0||", "Nowhere|0||", "", "Growth|2||"} << 1 << 1 << true
-                << QStringList{"clear", "list", "row group Area", "row sub       Land", "value 82,445 ",
-                               "row sub       Nowhere", "error 3265 LoadCountry"};
+                << QStringList{"clear",
+                               "list",
+                               "row group Area",
+                               "row sub       Land",
+                               "value 82,445 ",
+                               "row sub       Nowhere",
+                               "error 3265 LoadCountry"};
         // A value that cannot be formatted is reported and the build goes on.
-        QTest::newRow("negative precision")
-                << QStringList{"Capital|-1||", "Growth|2||"} << 1 << 1 << true
-                << QStringList{"clear", "list", "row field Capital", "error 5 SetItemValue", "progress 50",
-                               "row field Growth", "value 0.55 ", "progress 100", "progress 0"};
-        QTest::newRow("no such country") << QStringList{"Capital|0||"} << 999 << 1 << true
-                                         << QStringList{"clear", "progress 0"};
+        QTest::newRow("negative precision") << QStringList{"Capital|-1||", "Growth|2||"} << 1 << 1 << true
+                                            << QStringList{"clear",
+                                                           "list",
+                                                           "row field Capital",
+                                                           "error 5 SetItemValue",
+                                                           "progress 50",
+                                                           "row field Growth",
+                                                           "value 0.55 ",
+                                                           "progress 100",
+                                                           "progress 0"};
+        QTest::newRow("no such country")
+                << QStringList{"Capital|0||"} << 999 << 1 << true << QStringList{"clear", "progress 0"};
         // The list is not touched before the database and the query opened.
         QTest::newRow("no database") << QStringList{"Capital|0||"} << 1 << 1 << false
                                      << QStringList{"error 3024 LoadCountry"};
-        QTest::newRow("no selected tab") << QStringList{"Capital|0||"} << 1 << 0 << true
-                                         << QStringList{"clear", "error 91 LoadCountry"};
+        QTest::newRow("no selected tab")
+                << QStringList{"Capital|0||"} << 1 << 0 << true << QStringList{"clear", "error 91 LoadCountry"};
         QTest::newRow("tab without entry") << QStringList{"Capital|0||"} << 1 << 3 << true
                                            << QStringList{"clear", "list", "error 9 LoadCountry"};
     }
@@ -197,14 +228,21 @@ private slots:
     {
         QTest::addColumn<QString>("picname");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("picture") << "'flags/at.png'" << "flags/at.png";
-        QTest::newRow("missing file") << "'flags/none.png'" << "";
-        QTest::newRow("null") << "null" << "";
-        QTest::newRow("empty") << "''" << "";
-        QTest::newRow("folder") << "'flags'" << "";
-        QTest::newRow("outside the folder") << "'../outside.png'" << "";
+        QTest::newRow("picture") << "'flags/at.png'"
+                                 << "flags/at.png";
+        QTest::newRow("missing file") << "'flags/none.png'"
+                                      << "";
+        QTest::newRow("null") << "null"
+                              << "";
+        QTest::newRow("empty") << "''"
+                               << "";
+        QTest::newRow("folder") << "'flags'"
+                                << "";
+        QTest::newRow("outside the folder") << "'../outside.png'"
+                                            << "";
         // Whether the file holds a picture is for the one who shows it.
-        QTest::newRow("not a picture") << "'kartavia.mdb'" << "kartavia.mdb";
+        QTest::newRow("not a picture") << "'kartavia.mdb'"
+                                       << "kartavia.mdb";
     }
 
     void pictureTab()
@@ -212,29 +250,32 @@ private slots:
         QFETCH(QString, picname);
         QFETCH(QString, picture);
         Folder f({"!Overview", "", "Capital|0||", "!Flag", "", "Capital|0||", "Growth|1||"});
-        QCOMPARE(TestDatabase::exec(f.dir.filePath("kartavia.mdb"),
-                                    QStringLiteral("update tbl_Country set picname = %1 where Id = 1").arg(picname)),
+        QCOMPARE(TestDatabase::exec(
+                         f.dir.filePath("kartavia.mdb"),
+                         QStringLiteral("update tbl_Country set picname = %1 where Id = 1").arg(picname)),
                  QString());
         QVERIFY(writeFile(f.dir.path() + "/../outside.png"));
         const QStringList steps = f.build(1, 2, 2);
         QFile::remove(f.dir.path() + "/../outside.png");
         // The last tab's fields still go into the (hidden) list.
-        QCOMPARE(steps, QStringList({"clear", "picture " + (picture.isEmpty() ? QString() : f.source().folder + picture),
-                                     "row field Capital", "value Vienna ", "progress 50", "row field Growth",
-                                     "value 0.6 ", "progress 100", "progress 0"}));
+        QCOMPARE(steps,
+                 QStringList({"clear", "picture " + (picture.isEmpty() ? QString() : f.source().folder + picture),
+                              "row field Capital", "value Vienna ", "progress 50", "row field Growth",
+                              "value 0.6 ", "progress 100", "progress 0"}));
     }
 
     void singleTabIsThePictureTab()
     {
         Folder f({"!Only", "", "Capital|0||"});
-        QCOMPARE(f.build(1, 1, 1), QStringList({"clear", "picture " + f.source().folder + "flags/at.png",
-                                                 "row field Capital", "value Vienna ", "progress 100",
-                                                 "progress 0"}));
+        QCOMPARE(f.build(1, 1, 1),
+                 QStringList({"clear", "picture " + f.source().folder + "flags/at.png", "row field Capital",
+                              "value Vienna ", "progress 100", "progress 0"}));
     }
 
     void contentAsPlainValues()
     {
-        Folder f(withTabs({"Capital|0||", "~Area", "Land|0|sq km|", "", "Growth|-1||", "Nowhere|0||", "Income|0||"}));
+        Folder f(withTabs(
+                {"Capital|0||", "~Area", "Land|0|sq km|", "", "Growth|-1||", "Nowhere|0||", "Income|0||"}));
         const PageContent page = readPageContent(f.source(), 2, 1, 2, f.tabs);
         QCOMPARE(page.rows.size(), 5);
         QCOMPARE(page.rows[0].text, QStringLiteral("Capital"));

@@ -92,9 +92,10 @@ private slots:
 
     void longNamesComeByIdInOneRead()
     {
-        const QString path = database("DOUBLE", {{7, "Chad", "Republic of Chad", 1.0, ""},
-                                                 {9, "none", "Holy See", QVariant(), ""},
-                                                 {11, "Niue", QVariant(), 2.0, ""}});
+        const QString path = database("DOUBLE",
+                                      {{7, "Chad", "Republic of Chad", 1.0, ""},
+                                       {9, "none", "Holy See", QVariant(), ""},
+                                       {11, "Niue", QVariant(), 2.0, ""}});
         QVERIFY(!path.isEmpty());
         const QHash<QString, QString> names = readLongNames(path);
         QCOMPARE(names.value("7"), QStringLiteral("Republic of Chad"));
@@ -119,24 +120,16 @@ private slots:
                                                  {"Mali", 0, "NA km"},
                                                  {"Niue", 0, " km"}};
         QTest::newRow("currency") << "CURRENCY" << qint16(0)
-                                  << QList<Ranked>{{"Chad", 1, "$1,500 km"},
-                                                   {"Fiji", 2, "$30 km"},
-                                                   {"Oman", 2, "$30 km"},
-                                                   {"Peru", 4, "$1 km"},
-                                                   {"Laos", 5, "$-2 km"},
-                                                   {"Holy See", 6, "$-1,000 km"},
-                                                   {"Mali", 0, "$NA km"},
-                                                   {"Niue", 0, "$ km"}};
+                                  << QList<Ranked>{{"Chad", 1, "$1,500 km"}, {"Fiji", 2, "$30 km"},
+                                                   {"Oman", 2, "$30 km"},    {"Peru", 4, "$1 km"},
+                                                   {"Laos", 5, "$-2 km"},    {"Holy See", 6, "$-1,000 km"},
+                                                   {"Mali", 0, "$NA km"},    {"Niue", 0, "$ km"}};
         // Long integers show as stored, without separators.
         QTest::newRow("long") << "LONG" << qint16(2)
-                              << QList<Ranked>{{"Chad", 1, "1500 km"},
-                                               {"Fiji", 2, "30 km"},
-                                               {"Oman", 2, "30 km"},
-                                               {"Peru", 4, "1 km"},
-                                               {"Laos", 5, "-2 km"},
-                                               {"Holy See", 6, "-1000 km"},
-                                               {"Mali", 0, "NA km"},
-                                               {"Niue", 0, " km"}};
+                              << QList<Ranked>{{"Chad", 1, "1500 km"}, {"Fiji", 2, "30 km"},
+                                               {"Oman", 2, "30 km"},   {"Peru", 4, "1 km"},
+                                               {"Laos", 5, "-2 km"},   {"Holy See", 6, "-1000 km"},
+                                               {"Mali", 0, "NA km"},   {"Niue", 0, " km"}};
     }
 
     void rankOrdersTiesAndMissingValues()
@@ -145,15 +138,16 @@ private slots:
         QFETCH(qint16, precision);
         QFETCH(QList<Ranked>, expected);
         const bool whole = type != "DOUBLE";
-        const QString path = database(type, {{1, "Oman", "", 30, "w"},
-                                             {2, "Mali", "", -1, "w"},
-                                             {3, "Chad", "", 1500, "w"},
-                                             {4, "Peru", "", whole ? QVariant(1) : QVariant(0.5), "w"},
-                                             {5, "Niue", "", QVariant(), "w"},
-                                             {6, "Fiji", "", 30, "w"},
-                                             {7, "Laos", "", whole ? QVariant(-2) : QVariant(-2.25), "w"},
-                                             {8, "none", "Holy See", -1000, "w"},
-                                             {9, "", "Nowhere", 99999, "w"}});
+        const QString path = database(type,
+                                      {{1, "Oman", "", 30, "w"},
+                                       {2, "Mali", "", -1, "w"},
+                                       {3, "Chad", "", 1500, "w"},
+                                       {4, "Peru", "", whole ? QVariant(1) : QVariant(0.5), "w"},
+                                       {5, "Niue", "", QVariant(), "w"},
+                                       {6, "Fiji", "", 30, "w"},
+                                       {7, "Laos", "", whole ? QVariant(-2) : QVariant(-2.25), "w"},
+                                       {8, "none", "Holy See", -1000, "w"},
+                                       {9, "", "Nowhere", 99999, "w"}});
         QVERIFY(!path.isEmpty());
         clsFieldEl field;
         field.Name = "value"; // column names ignore letter case

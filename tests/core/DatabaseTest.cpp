@@ -38,8 +38,8 @@ QList<QVariantList> countryRows()
 {
     const QVariant null;
     return {
-            {1, "zambia", "Republic of Zambia", "zm.png", 752614.0, 11000000, 3.5, 3.14, 9, 12.25,
-             "2006-01-02", 1, "Copper.", QByteArray("\x89PNG", 4)},
+            {1, "zambia", "Republic of Zambia", "zm.png", 752614.0, 11000000, 3.5, 3.14, 9, 12.25, "2006-01-02",
+             1, "Copper.", QByteArray("\x89PNG", 4)},
             {2, "None", "Netherlands Antilles", null, null, null, null, null, null, null, null, 0, null, null},
             {3, "Austria", "Republic of Austria", "at.png", 83858.0, 8100000, 1234.5678, 2.0, 9, 0.5,
              "2006-01-02 13:45:00", 1, "", null},
@@ -486,11 +486,16 @@ void DatabaseTest::nameThatIsNoFileSaysWhatItIs_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
-    QTest::newRow("folder") << "folder" << "belongs to a folder";
-    QTest::newRow("fifo") << "fifo" << "belongs to a pipe (FIFO)";
-    QTest::newRow("link loop") << "loop" << "loop of links";
-    QTest::newRow("link to /dev/zero") << "zero" << "a link to a device '/dev/zero'";
-    QTest::newRow("broken link") << "broken" << "which does not exist";
+    QTest::newRow("folder") << "folder"
+                            << "belongs to a folder";
+    QTest::newRow("fifo") << "fifo"
+                          << "belongs to a pipe (FIFO)";
+    QTest::newRow("link loop") << "loop"
+                               << "loop of links";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "a link to a device '/dev/zero'";
+    QTest::newRow("broken link") << "broken"
+                                 << "which does not exist";
 }
 
 void DatabaseTest::nameThatIsNoFileSaysWhatItIs()

@@ -83,16 +83,22 @@ private slots:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<int>("number");
-        QTest::newRow("zeroblob of 64 MB") << "select Id, zeroblob(64000000) as CountryNameShort, CountryNameLong "
-                                              "from base" << DataErrorNumber::RecordTooLarge;
+        QTest::newRow("zeroblob of 64 MB")
+                << "select Id, zeroblob(64000000) as CountryNameShort, CountryNameLong "
+                   "from base"
+                << DataErrorNumber::RecordTooLarge;
         QTest::newRow("text of 20 MB") << "select Id, hex(zeroblob(10000000)) as CountryNameShort, "
-                                          "CountryNameLong from base" << DataErrorNumber::RecordTooLarge;
+                                          "CountryNameLong from base"
+                                       << DataErrorNumber::RecordTooLarge;
         QTest::newRow("text of 200 MB in a sort")
                 << "select Id, replace(hex(zeroblob(100000000)), '0', 'ab') as CountryNameShort, CountryNameLong "
-                   "from base" << DataErrorNumber::RecordTooLarge;
-        QTest::newRow("40 rows of 8 MB") << "with recursive n(i) as (select 1 union all select i + 1 from n "
-                                             "where i < 40) select i as Id, zeroblob(8000000) as CountryNameShort, "
-                                             "'x' as CountryNameLong from n" << int(ErrorNumber::OutOfMemory);
+                   "from base"
+                << DataErrorNumber::RecordTooLarge;
+        QTest::newRow("40 rows of 8 MB")
+                << "with recursive n(i) as (select 1 union all select i + 1 from n "
+                   "where i < 40) select i as Id, zeroblob(8000000) as CountryNameShort, "
+                   "'x' as CountryNameLong from n"
+                << int(ErrorNumber::OutOfMemory);
     }
 
     void hugeValuesAreRefused()
@@ -103,10 +109,12 @@ private slots:
         QCOMPARE(TestDatabase::Detail::Connection(path).exec(
                          "create table base (Id LONG, CountryNameLong TEXT);"
                          "insert into base values (1, 'Atlantis'), (2, 'Lemuria');"
-                         "create view tbl_Country as " + view),
+                         "create view tbl_Country as "
+                         + view),
                  QString());
         const AppError error = errorOf([&] { readList(path); });
-        QVERIFY2(error.number() == number, qPrintable(QString::number(error.number()) + ' ' + error.description()));
+        QVERIFY2(error.number() == number,
+                 qPrintable(QString::number(error.number()) + ' ' + error.description()));
         QVERIFY2(error.description().contains(QStringLiteral(" MB")), qPrintable(error.description()));
         QVERIFY2(error.description().contains(path), qPrintable(error.description()));
     }
@@ -143,18 +151,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target"); // empty: a regular file of the test's own
         QTest::addColumn<int>("number");     // 0: read as usual
-        QTest::newRow("template to /proc/self/environ") << "template.txt" << "/proc/self/environ"
-                                                        << int(ErrorNumber::PathFileAccess);
-        QTest::newRow("template to /proc/version") << "template.txt" << "/proc/version"
-                                                   << int(ErrorNumber::PathFileAccess);
-        QTest::newRow("template to /sys") << "template.txt" << "/sys/kernel/uevent_seqnum"
-                                          << int(ErrorNumber::PathFileAccess);
-        QTest::newRow("template to a regular file") << "template.txt" << "" << 0;
-        QTest::newRow("database to /proc/self/environ") << "kartavia.mdb" << "/proc/self/environ"
-                                                        << DataErrorNumber::CannotOpenFile;
-        QTest::newRow("database to /proc/self/status") << "kartavia.mdb" << "/proc/self/status"
-                                                       << DataErrorNumber::CannotOpenFile;
-        QTest::newRow("database to a regular file") << "kartavia.mdb" << "" << 0;
+        QTest::newRow("template to /proc/self/environ")
+                << "template.txt"
+                << "/proc/self/environ" << int(ErrorNumber::PathFileAccess);
+        QTest::newRow("template to /proc/version") << "template.txt"
+                                                   << "/proc/version" << int(ErrorNumber::PathFileAccess);
+        QTest::newRow("template to /sys") << "template.txt"
+                                          << "/sys/kernel/uevent_seqnum" << int(ErrorNumber::PathFileAccess);
+        QTest::newRow("template to a regular file") << "template.txt"
+                                                    << "" << 0;
+        QTest::newRow("database to /proc/self/environ")
+                << "kartavia.mdb"
+                << "/proc/self/environ" << DataErrorNumber::CannotOpenFile;
+        QTest::newRow("database to /proc/self/status") << "kartavia.mdb"
+                                                       << "/proc/self/status" << DataErrorNumber::CannotOpenFile;
+        QTest::newRow("database to a regular file") << "kartavia.mdb"
+                                                    << "" << 0;
     }
 
     void linksToSpecialFiles()
@@ -171,10 +183,11 @@ private slots:
             if (name == u"template.txt")
                 QVERIFY(writeBytes(linked, "!Tab\r\n\r\nColumnA|0|km|\r\n!Picture\r\n"));
             else
-                QCOMPARE(TestDatabase::Detail::Connection(linked).exec(
-                                 "create table tbl_Country (Id LONG, CountryNameShort TEXT, CountryNameLong TEXT);"
-                                 "insert into tbl_Country values (1, 'Atlantis', '');"),
-                         QString());
+                QCOMPARE(
+                        TestDatabase::Detail::Connection(linked).exec(
+                                "create table tbl_Country (Id LONG, CountryNameShort TEXT, CountryNameLong TEXT);"
+                                "insert into tbl_Country values (1, 'Atlantis', '');"),
+                        QString());
         }
         const QString path = m_dir->filePath(name);
         QVERIFY(QFile::link(linked, path));
@@ -191,7 +204,8 @@ private slots:
             QCOMPARE(name == u"template.txt" ? int(tabs.Count()) : rows, name == u"template.txt" ? 2 : 1);
             return;
         }
-        QVERIFY2(error.number() == number, qPrintable(QString::number(error.number()) + ' ' + error.description()));
+        QVERIFY2(error.number() == number,
+                 qPrintable(QString::number(error.number()) + ' ' + error.description()));
         QVERIFY2(error.description().contains(target) && error.description().contains(QStringLiteral("system")),
                  qPrintable(error.description()));
         QCOMPARE(tabs.Count(), qint16(0));
@@ -242,18 +256,18 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("where");
-        QTest::newRow("empty first line") << QByteArray("\r\n!Tab\r\n") << int(ErrorNumber::ObjectNotSet)
-                                          << "(template.txt, line 1: )";
-        QTest::newRow("group before a tab") << QByteArray("~Parts\r\n") << int(ErrorNumber::ObjectNotSet)
-                                            << "(template.txt, line 1: ~Parts)";
-        QTest::newRow("field before a target") << QByteArray("!Tab\r\nColumnA|0|km|\r\n")
-                                               << int(ErrorNumber::ObjectNotSet)
-                                               << "(template.txt, line 2: ColumnA|0|km|)";
+        QTest::newRow("empty first line")
+                << QByteArray("\r\n!Tab\r\n") << int(ErrorNumber::ObjectNotSet) << "(template.txt, line 1: )";
+        QTest::newRow("group before a tab")
+                << QByteArray("~Parts\r\n") << int(ErrorNumber::ObjectNotSet) << "(template.txt, line 1: ~Parts)";
+        QTest::newRow("field before a target")
+                << QByteArray("!Tab\r\nColumnA|0|km|\r\n") << int(ErrorNumber::ObjectNotSet)
+                << "(template.txt, line 2: ColumnA|0|km|)";
         QTest::newRow("missing bar") << QByteArray("!Tab\r\n\r\nColumnA|0|km|\r\nColumnB|1\r\n")
                                      << int(ErrorNumber::InvalidArgument) << "(template.txt, line 4: ColumnB|1)";
-        QTest::newRow("precision overflow") << QByteArray("!Tab\r\n\r\nColumnA|40000|km|\r\n")
-                                            << int(ErrorNumber::Overflow)
-                                            << "(template.txt, line 3: ColumnA|40000|km|)";
+        QTest::newRow("precision overflow")
+                << QByteArray("!Tab\r\n\r\nColumnA|40000|km|\r\n") << int(ErrorNumber::Overflow)
+                << "(template.txt, line 3: ColumnA|40000|km|)";
         QTest::newRow("long line, cut") << QByteArray("!Tab\r\n\r\n") + QByteArray(200, 'x') + "|1\r\n"
                                         << int(ErrorNumber::InvalidArgument)
                                         << "(template.txt, line 3: " + QString(80, u'x') + QChar(0x2026) + ")";
@@ -304,8 +318,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("two columns of one name") << QStringList{"Id", "Name", "Name"} << "more than one column named 'Name'";
-        QTest::newRow("names differing in case") << QStringList{"Id", "name", "NAME"} << "more than one column named 'NAME'";
+        QTest::newRow("two columns of one name")
+                << QStringList{"Id", "Name", "Name"} << "more than one column named 'Name'";
+        QTest::newRow("names differing in case")
+                << QStringList{"Id", "name", "NAME"} << "more than one column named 'NAME'";
     }
 
     void damagedJetTableIsNamed()
@@ -322,7 +338,8 @@ private slots:
         }
         const AppError error = errorOf([&] { jetTableImage(table, QStringLiteral("tbl_Country")); });
         QCOMPARE(error.number(), DataErrorNumber::CorruptDatabase);
-        QVERIFY2(error.description().contains(QStringLiteral("'tbl_Country'")) && error.description().contains(fault),
+        QVERIFY2(error.description().contains(QStringLiteral("'tbl_Country'"))
+                         && error.description().contains(fault),
                  qPrintable(error.description()));
     }
 

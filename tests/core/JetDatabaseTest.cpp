@@ -146,15 +146,33 @@ void JetDatabaseTest::everyColumnType_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     // DAO code, then the plain text form, of both rows of Table1.
-    QTest::newRow("Text(50)") << "A" << "10 a" << "10 abcdefg";
-    QTest::newRow("Text(100)") << "b" << "10 b" << "10 hijklmnop";
-    QTest::newRow("Byte") << "C" << "2 0" << "2 2";
-    QTest::newRow("Integer") << "D" << "3 0" << "3 222";
-    QTest::newRow("Long") << "E" << "4 0" << "4 333333333";
-    QTest::newRow("Double") << "F" << "7 0" << "7 444.555";
-    QTest::newRow("DateTime") << "G" << "8 12/12/1981" << "8 21/09/1974";
-    QTest::newRow("Currency") << "H" << "5 0" << "5 3.5";
-    QTest::newRow("Boolean") << "I" << "1 False" << "1 True";
+    QTest::newRow("Text(50)") << "A"
+                              << "10 a"
+                              << "10 abcdefg";
+    QTest::newRow("Text(100)") << "b"
+                               << "10 b"
+                               << "10 hijklmnop";
+    QTest::newRow("Byte") << "C"
+                          << "2 0"
+                          << "2 2";
+    QTest::newRow("Integer") << "D"
+                             << "3 0"
+                             << "3 222";
+    QTest::newRow("Long") << "E"
+                          << "4 0"
+                          << "4 333333333";
+    QTest::newRow("Double") << "F"
+                            << "7 0"
+                            << "7 444.555";
+    QTest::newRow("DateTime") << "G"
+                              << "8 12/12/1981"
+                              << "8 21/09/1974";
+    QTest::newRow("Currency") << "H"
+                              << "5 0"
+                              << "5 3.5";
+    QTest::newRow("Boolean") << "I"
+                             << "1 False"
+                             << "1 True";
 }
 
 void JetDatabaseTest::everyColumnType()
@@ -178,9 +196,11 @@ void JetDatabaseTest::memoAndNonAsciiText_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("expected");
     const QString memo = QStringLiteral(
-            "12 Jon Iles this is a a vawesrasoih aksdkl fas dlkjflkasjd flkjaslkdjflkajlksj dfl lkasjdf lkjaskldfj "
+            "12 Jon Iles this is a a vawesrasoih aksdkl fas dlkjflkasjd flkjaslkdjflkajlksj dfl lkasjdf "
+            "lkjaskldfj "
             "lkas dlk lkjsjdfkl; aslkdf lkasjkldjf lka skldf lka sdkjfl;kasjd falksjdfljaslkdjf laskjdfk jalskjd "
-            "flkj aslkdjflkjkjasljdflkjas jf;lkasjd fjkas dasdf asd fasdf asdf asdmhf lksaiyudfoi jasodfj902384jsdf9 "
+            "flkj aslkdjflkjkjasljdflkjas jf;lkasjd fjkas dasdf asd fasdf asdf asdmhf lksaiyudfoi "
+            "jasodfj902384jsdf9 "
             "aw90se fisajldkfj lkasj dlkfslkd jflksjadf as");
     // The Jet 3 and the Jet 4 file hold the same values.
     for (const QString &file : {QStringLiteral("test2V1997.mdb"), QStringLiteral("test2V2000.mdb")}) {
@@ -231,7 +251,8 @@ void JetDatabaseTest::queriesRunUnchanged()
     QCOMPARE(nocase.fieldValue(QStringLiteral("n")), QVariant(qlonglong(1)));
 
     // The page's kind: every column of the row with one key, none for another.
-    Recordset page = db.openRecordset(QStringLiteral("select * from Table1 where E = ") + QString::number(333333333));
+    Recordset page =
+            db.openRecordset(QStringLiteral("select * from Table1 where E = ") + QString::number(333333333));
     QCOMPARE(page.fieldValue(QStringLiteral("D")), QVariant(qlonglong(222)));
     page.moveNext();
     QVERIFY(page.eof());
@@ -304,7 +325,8 @@ void JetDatabaseTest::misbehavingHelper_data()
     QTest::newRow("hangs") << fake << "hang" << DataErrorNumber::CorruptDatabase << "longer than 2 seconds";
     QTest::newRow("crashes") << fake << "crash" << DataErrorNumber::CorruptDatabase << "stopped";
     QTest::newRow("eats memory") << fake << "eat" << DataErrorNumber::CorruptDatabase << "stopped";
-    QTest::newRow("streams without end") << fake << "flood" << DataErrorNumber::CorruptDatabase << "larger than 1 MB";
+    QTest::newRow("streams without end")
+            << fake << "flood" << DataErrorNumber::CorruptDatabase << "larger than 1 MB";
     QTest::newRow("sends garbage") << fake << "garbage" << DataErrorNumber::CorruptDatabase << "ends early";
     QTest::newRow("says nothing") << fake << "quiet" << DataErrorNumber::CorruptDatabase << "ends early";
     QTest::newRow("is missing") << m_dir.filePath(QStringLiteral("no-such-helper")) << "quiet"
@@ -340,14 +362,16 @@ void JetDatabaseTest::cacheKeepsTablesUntilTheFileChanges()
     QVERIFY(writeBytes(path, "first"));
     QStringList loads;
     bool fail = false;
-    JetTableCache cache([&](const QString &, const QString &table) -> std::optional<JetTable> {
-        loads << table;
-        if (fail)
-            throw AppError(DataErrorNumber::CorruptDatabase, QStringLiteral("damaged"));
-        if (table == QLatin1StringView("none"))
-            return std::nullopt;
-        return JetTable{table, {{QStringLiteral("Id"), DaoType::Long}}, {{QVariant(qlonglong(7))}}};
-    }, 4);
+    JetTableCache cache(
+            [&](const QString &, const QString &table) -> std::optional<JetTable> {
+                loads << table;
+                if (fail)
+                    throw AppError(DataErrorNumber::CorruptDatabase, QStringLiteral("damaged"));
+                if (table == QLatin1StringView("none"))
+                    return std::nullopt;
+                return JetTable{table, {{QStringLiteral("Id"), DaoType::Long}}, {{QVariant(qlonglong(7))}}};
+            },
+            4);
 
     QVERIFY(cache.image(path, QStringLiteral("tbl_Country")));
     QVERIFY(cache.image(path, QStringLiteral("TBL_country")));

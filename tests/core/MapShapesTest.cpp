@@ -73,10 +73,8 @@ private slots:
         QCOMPARE(features[1].id, QStringLiteral("2")); // a numeric id reads as its digits
         QCOMPARE(features[0].name, QStringLiteral("West"));
         QCOMPARE(features[0].polygons.size(), 1);
-        QCOMPARE(features[0].polygons[0].rings,
-                 QList<GeoRing>{points({{0, 0}, {0, 10}, {-10, 10}, {-10, 0}})});
-        QCOMPARE(features[1].polygons[0].rings,
-                 QList<GeoRing>{points({{0, 10}, {0, 0}, {10, 0}, {10, 10}})});
+        QCOMPARE(features[0].polygons[0].rings, QList<GeoRing>{points({{0, 0}, {0, 10}, {-10, 10}, {-10, 0}})});
+        QCOMPARE(features[1].polygons[0].rings, QList<GeoRing>{points({{0, 10}, {0, 0}, {10, 0}, {10, 10}})});
     }
 
     void quantisedArcsAreScaledAndMoved()
@@ -87,8 +85,7 @@ private slots:
           "arcs":[[[4,8],[2,0],[0,4],[-2,0],[0,-4]]]})";
         const QList<TopoFeature> features = TopoJson::decode(json, QStringLiteral("o"));
         QCOMPARE(features.size(), 1);
-        QCOMPARE(features[0].polygons[0].rings[0],
-                 points({{-178, -88}, {-177, -88}, {-177, -87}, {-178, -87}}));
+        QCOMPARE(features[0].polygons[0].rings[0], points({{-178, -88}, {-177, -88}, {-177, -87}, {-178, -87}}));
     }
 
     void holeStaysWithItsPolygon()
@@ -165,14 +162,14 @@ private slots:
         QTest::newRow("object missing") << QByteArray(R"({"type":"Topology","objects":{},"arcs":[]})");
         QTest::newRow("arc out of range")
                 << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[3]]}},"arcs":[]})");
-        QTest::newRow("reversed arc out of range")
-                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[-2]]}},"arcs":[[[0,0]]]})");
-        QTest::newRow("off the globe")
-                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0,0],[1e300,0],[0,1]]]})");
-        QTest::newRow("point off the globe")
-                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Point","coordinates":[0,91]}},"arcs":[]})");
-        QTest::newRow("short position")
-                << QByteArray(R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0]]]})");
+        QTest::newRow("reversed arc out of range") << QByteArray(
+                R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[-2]]}},"arcs":[[[0,0]]]})");
+        QTest::newRow("off the globe") << QByteArray(
+                R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0,0],[1e300,0],[0,1]]]})");
+        QTest::newRow("point off the globe") << QByteArray(
+                R"({"type":"Topology","objects":{"o":{"type":"Point","coordinates":[0,91]}},"arcs":[]})");
+        QTest::newRow("short position") << QByteArray(
+                R"({"type":"Topology","objects":{"o":{"type":"Polygon","arcs":[[0]]}},"arcs":[[[0]]]})");
     }
     void faultyTopologies()
     {
@@ -221,7 +218,10 @@ private slots:
         QTest::newRow("cut short") << good.left(good.size() - 3);
         QTest::newRow("trailing bytes") << good + QByteArray(4, '\0');
         QByteArray huge = good;
-        huge[4] = '\xff'; huge[5] = '\xff'; huge[6] = '\xff'; huge[7] = '\x7f';
+        huge[4] = '\xff';
+        huge[5] = '\xff';
+        huge[6] = '\xff';
+        huge[7] = '\x7f';
         QTest::newRow("count past the end") << huge;
         QByteArray negative = good;
         negative[7] = '\x80';
@@ -230,7 +230,8 @@ private slots:
         far[good.size() - 1] = '\x7f'; // a latitude far beyond the pole
         QTest::newRow("off the globe") << far;
         // Found by fuzzing: a hole without points.
-        QTest::newRow("empty ring") << QByteArray::fromBase64("S1NIMQEAAAACAAAABAAAAEDLAwHAvQEAAAAAAAAA8P/A6iEBQEIPAEBmAwFAQg8AAAAAAA==");
+        QTest::newRow("empty ring") << QByteArray::fromBase64(
+                "S1NIMQEAAAACAAAABAAAAEDLAwHAvQEAAAAAAAAA8P/A6iEBQEIPAEBmAwFAQg8AAAAAAA==");
         QTest::newRow("ring of two points") << ShapeBlob::encode({GeoPolygon{{points({{1, 1}, {2, 2}})}}});
         QTest::newRow("polygon without rings") << ShapeBlob::encode({GeoPolygon{}});
     }
@@ -247,8 +248,8 @@ private slots:
         const double none = std::nan("");
         QTest::newRow("even") << QList<double>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}
                               << QList<int>{4, 4, 3, 3, 2, 2, 1, 1, 0, 0};
-        QTest::newRow("ties share a class") << QList<double>{6, 5, 4, 3, 2, 1, 1, 1, 1, 1}
-                                            << QList<int>{4, 4, 3, 2, 1, 0, 0, 0, 0, 0};
+        QTest::newRow("ties share a class")
+                << QList<double>{6, 5, 4, 3, 2, 1, 1, 1, 1, 1} << QList<int>{4, 4, 3, 2, 1, 0, 0, 0, 0, 0};
         QTest::newRow("fewer values than classes") << QList<double>{-3, 7, 7} << QList<int>{0, 1, 1};
         QTest::newRow("without values") << QList<double>{5, none, 1, none} << QList<int>{1, -1, 0, -1};
         QTest::newRow("all equal") << QList<double>{2, 2, 2} << QList<int>{0, 0, 0};
@@ -282,7 +283,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
-        QCOMPARE(TestDatabase::create(path, QStringLiteral("create table tbl_Country (Id LONG)"), {{1}}), QString());
+        QCOMPARE(TestDatabase::create(path, QStringLiteral("create table tbl_Country (Id LONG)"), {{1}}),
+                 QString());
         Database db = Database::open(path);
         const ShapeSet set = ShapeReader::read(db);
         QVERIFY(!set.available);
@@ -293,17 +295,22 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
-        const QByteArray france = ShapeBlob::encode(
-                {GeoPolygon{{points({{-5, 43}, {8, 43}, {8, 51}, {-5, 51}})}},
-                 GeoPolygon{{points({{-54, 2}, {-51, 2}, {-51, 6}, {-54, 6}})}}});
+        const QByteArray france =
+                ShapeBlob::encode({GeoPolygon{{points({{-5, 43}, {8, 43}, {8, 51}, {-5, 51}})}},
+                                   GeoPolygon{{points({{-54, 2}, {-51, 2}, {-51, 6}, {-54, 6}})}}});
         const QByteArray islet = ShapeBlob::encode({GeoPolygon{{points({{10, 10}, {10.2, 10}, {10.2, 10.3}})}}});
         QCOMPARE(TestDatabase::create(path, ShapeReader::createStatement(),
                                       {{1, "outline", 46, 2, 48.9, 2.3, QVariant(), QVariant(), france, "Europe"},
-                                       {2, "marker", 0, -160, QVariant(), QVariant(), 112.0, QVariant(), QVariant(), QVariant()},
-                                       {3, "world", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-                                       {4, "members", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "1, 5", QVariant(), QVariant()},
-                                       {5, "outline", 10, 10, QVariant(), QVariant(), QVariant(), QVariant(), islet, QVariant()},
-                                       {6, "a later kind", 0, 0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}),
+                                       {2, "marker", 0, -160, QVariant(), QVariant(), 112.0, QVariant(),
+                                        QVariant(), QVariant()},
+                                       {3, "world", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                        QVariant(), QVariant(), QVariant()},
+                                       {4, "members", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                        "1, 5", QVariant(), QVariant()},
+                                       {5, "outline", 10, 10, QVariant(), QVariant(), QVariant(), QVariant(),
+                                        islet, QVariant()},
+                                       {6, "a later kind", 0, 0, QVariant(), QVariant(), QVariant(), QVariant(),
+                                        QVariant(), QVariant()}}),
                  QString());
         Database db = Database::open(path);
         const WorldMap map(ShapeReader::read(db));

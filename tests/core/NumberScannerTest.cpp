@@ -15,20 +15,34 @@ private slots:
         QTest::addColumn<int>("length"); // -1: no number
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("groupsValid");
-        QTest::newRow("plain") << "12.5" << "" << true << 4 << 12.5 << true;
-        QTest::newRow("sign and exponent") << "-1.5e2kg" << "" << true << 6 << -150.0 << true;
-        QTest::newRow("exponent without digits") << "3e+x" << "" << true << 1 << 3.0 << true;
-        QTest::newRow("point first") << ".5" << "" << true << 2 << 0.5 << true;
-        QTest::newRow("second point ends it") << "1.2.3" << "" << true << 3 << 1.2 << true;
-        QTest::newRow("comma is no point") << "12,5" << "" << true << 2 << 12.0 << true;
-        QTest::newRow("no digits") << "-.e5" << "" << true << -1 << 0.0 << true;
-        QTest::newRow("blank first") << " 3" << "" << true << -1 << 0.0 << true;
-        QTest::newRow("trailing point kept") << "5." << "" << true << 2 << 5.0 << true;
-        QTest::newRow("trailing point left") << "5." << "" << false << 1 << 5.0 << true;
-        QTest::newRow("groups") << "1,234,567.5" << "," << true << 11 << 1234567.5 << true;
-        QTest::newRow("loose groups") << "12,34" << "," << true << 5 << 1234.0 << false;
-        QTest::newRow("separator then blank") << "5, 6" << "," << true << 1 << 5.0 << true;
-        QTest::newRow("huge exponent") << "1e99999999999" << "" << true << 13 << qInf() << true;
+        QTest::newRow("plain") << "12.5"
+                               << "" << true << 4 << 12.5 << true;
+        QTest::newRow("sign and exponent") << "-1.5e2kg"
+                                           << "" << true << 6 << -150.0 << true;
+        QTest::newRow("exponent without digits") << "3e+x"
+                                                 << "" << true << 1 << 3.0 << true;
+        QTest::newRow("point first") << ".5"
+                                     << "" << true << 2 << 0.5 << true;
+        QTest::newRow("second point ends it") << "1.2.3"
+                                              << "" << true << 3 << 1.2 << true;
+        QTest::newRow("comma is no point") << "12,5"
+                                           << "" << true << 2 << 12.0 << true;
+        QTest::newRow("no digits") << "-.e5"
+                                   << "" << true << -1 << 0.0 << true;
+        QTest::newRow("blank first") << " 3"
+                                     << "" << true << -1 << 0.0 << true;
+        QTest::newRow("trailing point kept") << "5."
+                                             << "" << true << 2 << 5.0 << true;
+        QTest::newRow("trailing point left") << "5."
+                                             << "" << false << 1 << 5.0 << true;
+        QTest::newRow("groups") << "1,234,567.5"
+                                << "," << true << 11 << 1234567.5 << true;
+        QTest::newRow("loose groups") << "12,34"
+                                      << "," << true << 5 << 1234.0 << false;
+        QTest::newRow("separator then blank") << "5, 6"
+                                              << "," << true << 1 << 5.0 << true;
+        QTest::newRow("huge exponent") << "1e99999999999"
+                                       << "" << true << 13 << qInf() << true;
     }
 
     void scan()

@@ -80,8 +80,8 @@ void PlainTextTest::form_data()
 
     QTest::newRow("long") << QVariant(qlonglong(1234567)) << DaoType::Long << "1234567";
     QTest::newRow("long negative") << QVariant(qlonglong(-1)) << DaoType::Long << "-1";
-    QTest::newRow("long beyond double precision") << QVariant(qlonglong(9007199254740993)) << DaoType::Long
-                                                  << "9007199254740993";
+    QTest::newRow("long beyond double precision")
+            << QVariant(qlonglong(9007199254740993)) << DaoType::Long << "9007199254740993";
     QTest::newRow("integer") << QVariant(qlonglong(-32768)) << DaoType::Integer << "-32768";
     QTest::newRow("byte") << QVariant(qlonglong(255)) << DaoType::Byte << "255";
     QTest::newRow("long stored as real") << QVariant(2.5) << DaoType::Long << "2.5";

@@ -155,10 +155,8 @@ void TemplateReaderTest::failureStopsAndKeepsWhatWasRead_data()
     QTest::newRow("field right after the first tab")
             << QByteArray("!T\r\na|0||\r\n\r\nb|0||\r\n") << 91 << "T@1[]";
     QTest::newRow("field line of bars alone before any tab") << QByteArray("|||\r\n!T\r\n") << 91 << "";
-    QTest::newRow("single bar")
-            << QByteArray("!T\r\n\r\na|1|x|\r\nb|1\r\nc|1|x|\r\n!U\r\n") << 5 << "T@1[a/1/x]";
-    QTest::newRow("two bars")
-            << QByteArray("!T\r\n\r\n~G\r\na|1|x|\r\nb|1|x\r\n!U\r\n") << 5 << "T@1[G{a/1/x}]";
+    QTest::newRow("single bar") << QByteArray("!T\r\n\r\na|1|x|\r\nb|1\r\nc|1|x|\r\n!U\r\n") << 5 << "T@1[a/1/x]";
+    QTest::newRow("two bars") << QByteArray("!T\r\n\r\n~G\r\na|1|x|\r\nb|1|x\r\n!U\r\n") << 5 << "T@1[G{a/1/x}]";
     QTest::newRow("precision above 16 bits")
             << QByteArray("!T\r\n\r\na|2||\r\nb|40000||\r\nc|2||\r\n") << 6 << "T@1[a/2/]";
     QTest::newRow("precision below 16 bits") << QByteArray("!T\r\n\r\nb|-32769||\r\n") << 6 << "T@1[]";
@@ -237,12 +235,12 @@ void TemplateReaderTest::lines_data()
     QTest::newRow("bars in tab and group lines")
             << QByteArray("!A|b|\r\n\r\n~G|1|u|\r\nx|0||\r\n") << "A|b|@1[G|1|u|{x/0/}]";
     QTest::newRow("only spaces are trimmed from captions")
-            << QByteArray("!  My tab  \r\n!\tTabbed\t \r\n\r\n~ Sub group \r\n") << "My tab@1[]\tTabbed\t@2[Sub group/0/]";
+            << QByteArray("!  My tab  \r\n!\tTabbed\t \r\n\r\n~ Sub group \r\n")
+            << "My tab@1[]\tTabbed\t@2[Sub group/0/]";
     QTest::newRow("tab line of the mark alone") << QByteArray("!\r\n") << "@1[]";
     QTest::newRow("spaces in names and trailers kept")
             << QByteArray("!A\r\n\r\n Col A |1| km |\r\n") << "A@1[ Col A /1/ km ]";
-    QTest::newRow("fourth segment ignored")
-            << QByteArray("!A\r\n\r\nx|1|u|extra|more|\r\n") << "A@1[x/1/u]";
+    QTest::newRow("fourth segment ignored") << QByteArray("!A\r\n\r\nx|1|u|extra|more|\r\n") << "A@1[x/1/u]";
     QTest::newRow("empty segments") << QByteArray("!A\r\n\r\n|||\r\n") << "A@1[/0/]";
     QTest::newRow("line feeds") << QByteArray("!A\n\nx|0||\n!B\n") << "A@1[x/0/]B@4[]";
     QTest::newRow("carriage returns") << QByteArray("!A\r\rx|0||\r!B\r") << "A@1[x/0/]B@4[]";

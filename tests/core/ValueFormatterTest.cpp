@@ -40,29 +40,73 @@ void ValueFormatterTest::format_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("double grouped") << English << 7 << 2 << "km" << "1234.5" << "1,234.50 km";
-    QTest::newRow("integer") << English << 3 << 0 << "people" << "12345" << "12,345 people";
-    QTest::newRow("single half up") << English << 6 << 1 << "%" << "12.25" << "12.3 %";
-    QTest::newRow("half to whole") << English << 7 << 0 << "" << "0.5" << "1 ";
-    QTest::newRow("negative double") << English << 7 << 2 << "km" << "-1.5" << "-1.50 km";
-    QTest::newRow("currency") << English << 5 << 0 << "" << "1500000" << "$1,500,000 ";
-    QTest::newRow("negative currency") << English << 5 << 2 << "million" << "-2.5" << "$-2.50 million";
-    QTest::newRow("long stays plain") << English << 4 << 2 << "people" << "1234567" << "1234567 people";
-    QTest::newRow("double -1") << English << 7 << 2 << "km" << "-1" << "NA km";
-    QTest::newRow("integer -1") << English << 3 << 0 << "people" << "-1" << "NA people";
-    QTest::newRow("currency -1") << English << 5 << 2 << "" << "-1" << "$NA ";
-    QTest::newRow("text -1 with words") << English << 10 << 0 << "" << "-1 abc" << "NA ";
-    QTest::newRow("text -1.5") << English << 10 << 0 << "" << "-1.5 kg" << "-1.5 kg ";
-    QTest::newRow("blanks inside -1") << English << 7 << 2 << "km" << "- 1.00" << "NA km";
-    QTest::newRow("null") << English << 7 << 2 << "km" << "" << " km";
-    QTest::newRow("null currency") << English << 5 << 2 << "" << "" << "$ ";
-    QTest::newRow("date") << English << 8 << 2 << "" << "7/4/2015" << "7/4/2015 ";
-    QTest::newRow("trailer spaces kept") << English << 10 << 0 << "  sq km  " << "abc" << "abc   sq km  ";
+    QTest::newRow("double grouped") << English << 7 << 2 << "km"
+                                    << "1234.5"
+                                    << "1,234.50 km";
+    QTest::newRow("integer") << English << 3 << 0 << "people"
+                             << "12345"
+                             << "12,345 people";
+    QTest::newRow("single half up") << English << 6 << 1 << "%"
+                                    << "12.25"
+                                    << "12.3 %";
+    QTest::newRow("half to whole") << English << 7 << 0 << ""
+                                   << "0.5"
+                                   << "1 ";
+    QTest::newRow("negative double") << English << 7 << 2 << "km"
+                                     << "-1.5"
+                                     << "-1.50 km";
+    QTest::newRow("currency") << English << 5 << 0 << ""
+                              << "1500000"
+                              << "$1,500,000 ";
+    QTest::newRow("negative currency") << English << 5 << 2 << "million"
+                                       << "-2.5"
+                                       << "$-2.50 million";
+    QTest::newRow("long stays plain") << English << 4 << 2 << "people"
+                                      << "1234567"
+                                      << "1234567 people";
+    QTest::newRow("double -1") << English << 7 << 2 << "km"
+                               << "-1"
+                               << "NA km";
+    QTest::newRow("integer -1") << English << 3 << 0 << "people"
+                                << "-1"
+                                << "NA people";
+    QTest::newRow("currency -1") << English << 5 << 2 << ""
+                                 << "-1"
+                                 << "$NA ";
+    QTest::newRow("text -1 with words") << English << 10 << 0 << ""
+                                        << "-1 abc"
+                                        << "NA ";
+    QTest::newRow("text -1.5") << English << 10 << 0 << ""
+                               << "-1.5 kg"
+                               << "-1.5 kg ";
+    QTest::newRow("blanks inside -1") << English << 7 << 2 << "km"
+                                      << "- 1.00"
+                                      << "NA km";
+    QTest::newRow("null") << English << 7 << 2 << "km"
+                          << ""
+                          << " km";
+    QTest::newRow("null currency") << English << 5 << 2 << ""
+                                   << ""
+                                   << "$ ";
+    QTest::newRow("date") << English << 8 << 2 << ""
+                          << "7/4/2015"
+                          << "7/4/2015 ";
+    QTest::newRow("trailer spaces kept") << English << 10 << 0 << "  sq km  "
+                                         << "abc"
+                                         << "abc   sq km  ";
 
-    QTest::newRow("de double") << German << 7 << 2 << "km" << "1234.5" << "1.234,50 km";
-    QTest::newRow("de negative") << German << 7 << 2 << "km" << "-1.5" << "-1,50 km";
-    QTest::newRow("de comma text -1") << German << 7 << 2 << "km" << "-1,5" << "NA km";
-    QTest::newRow("de currency") << German << 5 << 2 << "" << "-1234.5" << "$-1.234,50 ";
+    QTest::newRow("de double") << German << 7 << 2 << "km"
+                               << "1234.5"
+                               << "1.234,50 km";
+    QTest::newRow("de negative") << German << 7 << 2 << "km"
+                                 << "-1.5"
+                                 << "-1,50 km";
+    QTest::newRow("de comma text -1") << German << 7 << 2 << "km"
+                                      << "-1,5"
+                                      << "NA km";
+    QTest::newRow("de currency") << German << 5 << 2 << ""
+                                 << "-1234.5"
+                                 << "$-1.234,50 ";
 }
 
 // The user's locale is the default locale; the formatter must follow it.
@@ -124,8 +168,8 @@ void ValueFormatterTest::numberPattern_data()
     QTest::newRow("small exponent shown") << English << "1.5e-7" << 8 << "0.00000015";
     QTest::newRow("large exponent") << English << "1E+20" << 0 << "100,000,000,000,000,000,000";
     QTest::newRow("exponent inside digits") << English << "1.23456e3" << 1 << "1,234.6";
-    QTest::newRow("more digits than pattern") << English << "12345678901234567890123" << 0
-                                              << "12,345,678,901,234,567,890,123";
+    QTest::newRow("more digits than pattern")
+            << English << "12345678901234567890123" << 0 << "12,345,678,901,234,567,890,123";
     QTest::newRow("padding") << English << "7" << 3 << "7.000";
     QTest::newRow("plus sign") << English << "+7" << 1 << "7.0";
     QTest::newRow("bare fraction") << English << ".5" << 1 << "0.5";

@@ -50,8 +50,9 @@ void AboutContentTest::version()
 
 void AboutContentTest::caption()
 {
-    QCOMPARE(AboutTexts::caption(), QStringLiteral("About ") + QString::fromUtf8(BuildInfo::Company)
-                                            + QLatin1Char(' ') + QString::fromUtf8(BuildInfo::Title));
+    QCOMPARE(AboutTexts::caption(),
+             QStringLiteral("About ") + QString::fromUtf8(BuildInfo::Company) + QLatin1Char(' ')
+                     + QString::fromUtf8(BuildInfo::Title));
 }
 
 void AboutContentTest::layoutFor195TwipLines()

@@ -47,34 +47,30 @@ void AboutLaunchersTest::startSysInfo_data()
     QTest::addColumn<bool>("message");
 
     const QByteArray tool("/usr/bin/sysinfo-tool\0", 22);
-    QTest::newRow("PATH given") << RegistryApi::String << tool << Folder::WithProgram << "msinfo"
-                                << false << QStringList{"/usr/bin/sysinfo-tool"} << false;
+    QTest::newRow("PATH given") << RegistryApi::String << tool << Folder::WithProgram << "msinfo" << false
+                                << QStringList{"/usr/bin/sysinfo-tool"} << false;
     QTest::newRow("PATH names nothing startable: second key not tried")
             << RegistryApi::String << tool << Folder::WithProgram << "msinfo" << true
             << QStringList{"/usr/bin/sysinfo-tool"} << true;
     QTest::newRow("PATH of another type starts the empty line")
-            << RegistryApi::ExpandString << tool << Folder::WithProgram << "msinfo" << true
-            << QStringList{""} << true;
+            << RegistryApi::ExpandString << tool << Folder::WithProgram << "msinfo" << true << QStringList{""}
+            << true;
     QTest::newRow("empty PATH starts the empty line")
-            << RegistryApi::String << QByteArray() << Folder::WithProgram << "msinfo" << true
-            << QStringList{""} << true;
-    QTest::newRow("no PATH, program in folder")
-            << 0u << QByteArray() << Folder::WithProgram << "msinfo" << false
-            << QStringList{"<folder>/MSINFO32.EXE"} << false;
+            << RegistryApi::String << QByteArray() << Folder::WithProgram << "msinfo" << true << QStringList{""}
+            << true;
+    QTest::newRow("no PATH, program in folder") << 0u << QByteArray() << Folder::WithProgram << "msinfo" << false
+                                                << QStringList{"<folder>/MSINFO32.EXE"} << false;
     QTest::newRow("no PATH, program in folder with blanks")
             << 0u << QByteArray() << Folder::WithProgram << "shared tools" << false
             << QStringList{"\"<folder>/MSINFO32.EXE\""} << false;
-    QTest::newRow("no PATH, program fails to start")
-            << 0u << QByteArray() << Folder::WithProgram << "msinfo" << true
-            << QStringList{"<folder>/MSINFO32.EXE"} << true;
+    QTest::newRow("no PATH, program fails to start") << 0u << QByteArray() << Folder::WithProgram << "msinfo"
+                                                     << true << QStringList{"<folder>/MSINFO32.EXE"} << true;
     QTest::newRow("no PATH, folder without program")
             << 0u << QByteArray() << Folder::Empty << "msinfo" << false << QStringList() << true;
     QTest::newRow("no PATH, a folder named like the program")
-            << 0u << QByteArray() << Folder::ProgramIsAFolder << "msinfo" << false << QStringList()
-            << true;
+            << 0u << QByteArray() << Folder::ProgramIsAFolder << "msinfo" << false << QStringList() << true;
     QTest::newRow("nothing registered")
-            << 0u << QByteArray() << Folder::NotRegistered << "msinfo" << false << QStringList()
-            << true;
+            << 0u << QByteArray() << Folder::NotRegistered << "msinfo" << false << QStringList() << true;
 }
 
 void AboutLaunchersTest::startSysInfo()
@@ -137,18 +133,16 @@ void AboutLaunchersTest::openAddress_data()
     const QString site = QStringLiteral("https://www.example.org/factbook/");
     QTest::newRow("placeholder") << true << "/usr/bin/xdg-open \"%1\"" << site << false
                                  << "/usr/bin/xdg-open \"" + site + "\"";
-    QTest::newRow("bare placeholder between options")
-            << true << "browser --new-tab %1 --private" << site << false
-            << "browser --new-tab " + site + " --private";
+    QTest::newRow("bare placeholder between options") << true << "browser --new-tab %1 --private" << site << false
+                                                      << "browser --new-tab " + site + " --private";
     QTest::newRow("no placeholder: appended behind a blank")
             << true << "\"/opt/web browser/run\" -nohome" << site << false
             << "\"/opt/web browser/run\" -nohome " + site;
     QTest::newRow("hyphen and slash in the program path are kept")
-            << true << "/opt/my-browser/bin/browser" << site << false
-            << "/opt/my-browser/bin/browser " + site;
+            << true << "/opt/my-browser/bin/browser" << site << false << "/opt/my-browser/bin/browser " + site;
     QTest::newRow("blanks and quotes in the address stay inside it")
-            << true << "open \"%1\"" << "https://example.org/a b\"c" << false
-            << "open \"https://example.org/a%20b%22c\"";
+            << true << "open \"%1\""
+            << "https://example.org/a b\"c" << false << "open \"https://example.org/a%20b%22c\"";
     QTest::newRow("nothing registered: the address alone") << false << "" << site << false << site;
     QTest::newRow("empty command: the address alone") << true << "" << site << false << site;
     QTest::newRow("start fails") << false << "" << site << true << site;

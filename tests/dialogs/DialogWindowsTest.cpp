@@ -67,9 +67,12 @@ void DialogWindowsTest::detailShowsRowUnchanged_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("plain row") << "Area" << "9,596,960 sq km";
-    QTest::newRow("group row") << "Economy" << "";
-    QTest::newRow("sub-field row") << "      Total" << " 12.50 %";
+    QTest::newRow("plain row") << "Area"
+                               << "9,596,960 sq km";
+    QTest::newRow("group row") << "Economy"
+                               << "";
+    QTest::newRow("sub-field row") << "      Total"
+                                   << " 12.50 %";
 }
 
 void DialogWindowsTest::detailShowsRowUnchanged()
@@ -217,9 +220,10 @@ void DialogWindowsTest::pictureLargerThanScreenIsScaled()
         QVERIFY(!window.findChild<QScrollArea *>());
         const int percent = full.shownPercent();
         QVERIFY(percent < 100);
-        QCOMPARE(percent, int(100.0 * window.width() / size.width()) <= int(100.0 * window.height() / size.height())
-                                  ? int(100.0 * window.width() / size.width())
-                                  : int(100.0 * window.height() / size.height()));
+        QCOMPARE(percent,
+                 int(100.0 * window.width() / size.width()) <= int(100.0 * window.height() / size.height())
+                         ? int(100.0 * window.width() / size.width())
+                         : int(100.0 * window.height() / size.height()));
         QCOMPARE(window.windowTitle(), QStringLiteral("Utopia (shown at %1 %)").arg(percent));
         const QString natural = QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
         QVERIFY2(image1->toolTip().contains(natural), qPrintable(image1->toolTip()));
@@ -256,7 +260,8 @@ void DialogWindowsTest::aboutTexts()
     QCOMPARE(box.windowTitle(), QStringLiteral("About Pellwick Kartavia"));
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Pellwick Kartavia"));
     QVERIFY(box.findChild<QLabel *>(QStringLiteral("lblVersion"))->text().startsWith(QStringLiteral("Version ")));
-    const QStringList credits = box.findChild<QLabel *>(QStringLiteral("lblComments"))->text().split(QLatin1Char('\n'));
+    const QStringList credits =
+            box.findChild<QLabel *>(QStringLiteral("lblComments"))->text().split(QLatin1Char('\n'));
     QCOMPARE(credits.size(), 12);
     QCOMPARE(credits[3], QStringLiteral("Country Count: 0"));
     QVERIFY(!box.findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text().isEmpty());
@@ -363,8 +368,9 @@ void DialogWindowsTest::aboutShowsTheMainWindowsIcon()
         const auto *icon = window.findChild<QLabel *>(QStringLiteral("picIcon"));
         QVERIFY(icon);
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
-        QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblComments"))->text().contains(
-                QStringLiteral("Country Count: 5\n")));
+        QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblComments"))
+                        ->text()
+                        .contains(QStringLiteral("Country Count: 5\n")));
     };
     frmAbout::showAbout(&mainWindow, fakes.platform, 5);
     QCOMPARE(fakes.modal.shownNames, QList<QString>{QStringLiteral("frmAbout")});
@@ -412,7 +418,8 @@ void DialogWindowsTest::aboutFollowsPaletteAndFont()
     for (const char *name : {"lblTitle", "lblVersion", "lblComments", "lblDisclaimer"})
         QCOMPARE(box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText), text);
     for (const char *name : {"lblCIAAddress", "lblWebAddress"}) {
-        const QColor address = box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText);
+        const QColor address =
+                box.findChild<QLabel *>(QLatin1String(name))->palette().color(QPalette::WindowText);
         if (dark)
             QVERIFY2(address.lightness() >= 160 && address.blue() > address.red(), qPrintable(address.name()));
         else

@@ -14,7 +14,8 @@ namespace {
 void paintStandIn(QPainter &painter, const QSize &size)
 {
     painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), QColor(200, 0, 0));
-    painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), QColor(0, 0, 200));
+    painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()),
+                     QColor(0, 0, 200));
 }
 
 const PictureExport::Caption Caption{QStringLiteral("Rank by Area"),
@@ -67,8 +68,10 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("PNG") << "PNG pictures (*.png)" << "png";
-        QTest::newRow("SVG") << "SVG pictures (*.svg)" << "svg";
+        QTest::newRow("PNG") << "PNG pictures (*.png)"
+                             << "png";
+        QTest::newRow("SVG") << "SVG pictures (*.svg)"
+                             << "svg";
     }
     void saveWritesTheChosenKind()
     {
@@ -77,8 +80,8 @@ private slots:
         QTemporaryDir dir;
         FakePlatform fakes(dir.path());
         fakes.files.answers = {{dir.filePath("map"), filter}};
-        const QString written =
-                PictureExport::save(nullptr, fakes.platform, "Rank by Area", QSize(120, 60), paintStandIn, Caption);
+        const QString written = PictureExport::save(nullptr, fakes.platform, "Rank by Area", QSize(120, 60),
+                                                    paintStandIn, Caption);
         QCOMPARE(written, dir.filePath("map." + suffix));
         QCOMPARE(fakes.files.asked.size(), 1);
         QCOMPARE(fakes.files.asked.first().filters,

@@ -56,8 +56,7 @@ void RegistryTest::getKeyValue_data()
     QTest::newRow("empty string value") << RegistryApi::String << QByteArray() << true << "";
     QTest::newRow("string of exactly 1024 bytes")
             << RegistryApi::String << QByteArray(1024, 'x') << true << QString(1024, 'x');
-    QTest::newRow("more than 1024 bytes")
-            << RegistryApi::String << QByteArray(1025, 'x') << false << "";
+    QTest::newRow("more than 1024 bytes") << RegistryApi::String << QByteArray(1025, 'x') << false << "";
     QTest::newRow("double word 42") << RegistryApi::DoubleWord << bytes({0x2A, 0, 0, 0}) << true << "42";
     QTest::newRow("double word byte order")
             << RegistryApi::DoubleWord << bytes({0x78, 0x56, 0x34, 0x12}) << true << "305419896";
@@ -93,7 +92,8 @@ void RegistryTest::missingKeyOrValueEmptiesTheOutput_data()
     QTest::addColumn<QString>("valueName");
     QTest::addColumn<quint64>("root");
 
-    QTest::newRow("missing key") << "SOFTWARE\\Nowhere" << "Item" << quint64(RegistryApi::LocalMachine);
+    QTest::newRow("missing key") << "SOFTWARE\\Nowhere"
+                                 << "Item" << quint64(RegistryApi::LocalMachine);
     QTest::newRow("missing value") << Key << "Other" << quint64(RegistryApi::LocalMachine);
     QTest::newRow("missing default value") << Key << "" << quint64(RegistryApi::LocalMachine);
     QTest::newRow("other root") << Key << "Item" << quint64(0x80000001u);
@@ -139,8 +139,7 @@ void RegistryTest::localBrowserCommand_data()
     QTest::addColumn<QString>("command");
 
     QTest::newRow("xdg-open") << "/usr/bin/xdg-open" << true << "/usr/bin/xdg-open \"%1\"";
-    QTest::newRow("path with blanks") << "/opt/my tools/xdg-open" << true
-                                      << "\"/opt/my tools/xdg-open\" \"%1\"";
+    QTest::newRow("path with blanks") << "/opt/my tools/xdg-open" << true << "\"/opt/my tools/xdg-open\" \"%1\"";
     QTest::newRow("no opener") << "" << false << "";
 }
 
@@ -150,15 +149,13 @@ void RegistryTest::localBrowserCommand()
     QFETCH(bool, result);
     QFETCH(QString, command);
 
-    LocalRegistry registry([&](const QString &name) {
-        return name == QLatin1String("xdg-open") ? opener : QString();
-    });
+    LocalRegistry registry(
+            [&](const QString &name) { return name == QLatin1String("xdg-open") ? opener : QString(); });
     QString value;
     QCOMPARE(GetKeyValue(registry, RegistryApi::LocalMachine, BrowserKey, QString(), value), result);
     QCOMPARE(value, command);
     // Key paths are not case-sensitive.
-    QCOMPARE(GetKeyValue(registry, RegistryApi::LocalMachine, BrowserKey.toLower(), QString(), value),
-             result);
+    QCOMPARE(GetKeyValue(registry, RegistryApi::LocalMachine, BrowserKey.toLower(), QString(), value), result);
 }
 
 void RegistryTest::localSystemInfo_data()
@@ -170,8 +167,8 @@ void RegistryTest::localSystemInfo_data()
     QTest::newRow("none installed") << QStringList() << false << "";
     QTest::newRow("one installed") << QStringList{"gnome-system-monitor"} << true
                                    << "/usr/bin/gnome-system-monitor";
-    QTest::newRow("first in order wins") << QStringList{"gnome-system-monitor", "hardinfo"} << true
-                                         << "/usr/bin/hardinfo";
+    QTest::newRow("first in order wins")
+            << QStringList{"gnome-system-monitor", "hardinfo"} << true << "/usr/bin/hardinfo";
 }
 
 void RegistryTest::localSystemInfo()
@@ -184,8 +181,7 @@ void RegistryTest::localSystemInfo()
         return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
     });
     QString value;
-    QCOMPARE(GetKeyValue(registry, RegistryApi::LocalMachine, SysInfoKey, QStringLiteral("PATH"), value),
-             result);
+    QCOMPARE(GetKeyValue(registry, RegistryApi::LocalMachine, SysInfoKey, QStringLiteral("PATH"), value), result);
     QCOMPARE(value, path);
 }
 
@@ -194,8 +190,8 @@ void RegistryTest::localRegistryAnswersNothingElse()
     LocalRegistry registry([](const QString &name) { return QStringLiteral("/bin/") + name; });
     QString value;
     QVERIFY(!GetKeyValue(registry, RegistryApi::LocalMachine,
-                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                         QStringLiteral("MSINFO"), value));
+                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
+                         value));
     QVERIFY(!GetKeyValue(registry, RegistryApi::LocalMachine, SysInfoKey, QStringLiteral("Other"), value));
     QVERIFY(!GetKeyValue(registry, RegistryApi::LocalMachine, BrowserKey, QStringLiteral("PATH"), value));
     QVERIFY(!GetKeyValue(registry, 0x80000001u, BrowserKey, QString(), value));
@@ -208,8 +204,8 @@ void RegistryTest::localRegistryRefusesWriteAccessAndSmallBuffers()
     RegistryApi::Handle key = 0;
     QCOMPARE(registry.openKey(RegistryApi::LocalMachine, BrowserKey.toLocal8Bit(), 0, 0x2003Fu, key),
              RegistryApi::AccessDenied);
-    QCOMPARE(registry.openKey(RegistryApi::LocalMachine, BrowserKey.toLocal8Bit(), 0,
-                              RegistryApi::ReadAccess, key),
+    QCOMPARE(registry.openKey(RegistryApi::LocalMachine, BrowserKey.toLocal8Bit(), 0, RegistryApi::ReadAccess,
+                              key),
              RegistryApi::Success);
 
     char buffer[4] = {};

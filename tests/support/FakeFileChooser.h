@@ -20,8 +20,8 @@ public:
         QStringList filters;
     };
 
-    QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath, const QStringList &filters,
-                         QString &filter) override
+    QString saveFileName(QWidget *, const QString &title, const QString &suggestedPath,
+                         const QStringList &filters, QString &filter) override
     {
         asked.append({title, suggestedPath, filters});
         if (onAsk)

@@ -37,13 +37,9 @@ public:
     {
         setValue(keyPath, name, String, text.toLocal8Bit() + QByteArray(1, '\0'));
     }
-    void addKey(const QString &keyPath, bool denyWrite = false)
-    {
-        keys[keyPath.toLower()].denyWrite = denyWrite;
-    }
+    void addKey(const QString &keyPath, bool denyWrite = false) { keys[keyPath.toLower()].denyWrite = denyWrite; }
 
-    long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access,
-                 Handle &key) override
+    long openKey(Handle root, const QByteArray &path, quint32 options, quint32 access, Handle &key) override
     {
         accessMasks.append(access);
         lastOptions = options;
@@ -58,8 +54,7 @@ public:
         return Success;
     }
 
-    long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer,
-                    quint32 &size) override
+    long queryValue(Handle key, const QByteArray &name, quint32 &type, char *buffer, quint32 &size) override
     {
         if (!openHandles.contains(key))
             return 6;
@@ -78,10 +73,7 @@ public:
         return Success;
     }
 
-    long closeKey(Handle key) override
-    {
-        return openHandles.remove(key) > 0 ? Success : 6;
-    }
+    long closeKey(Handle key) override { return openHandles.remove(key) > 0 ? Success : 6; }
 
     QMap<QString, Key> keys; // by lower-case path
     QList<quint32> accessMasks;

@@ -17,9 +17,8 @@ public:
     explicit FolderSnapshot(const QString &folder)
     {
         const QDir dir(folder);
-        const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                       | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+        const auto entries = dir.entryInfoList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &info : entries) {
             QString line = QStringLiteral("%1 %2 %3")
                                    .arg(info.lastModified().toUTC().toString(Qt::ISODateWithMs),

@@ -20,8 +20,9 @@ class ReadOnlyFolder
 public:
     explicit ReadOnlyFolder(QString path) : m_path(std::move(path))
     {
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                              | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(m_path,
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::ExeOther);
         if (geteuid() == 0)
             m_dropped = setOverride(false);
     }

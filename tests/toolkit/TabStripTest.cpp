@@ -25,7 +25,8 @@ QStringList templateOfTabs(int tabs)
 
 void clickTab(TabStrip &strip, int index)
 {
-    QTest::mouseClick(strip.tabBar(), Qt::LeftButton, Qt::NoModifier, strip.tabBar()->tabRect(index - 1).center());
+    QTest::mouseClick(strip.tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      strip.tabBar()->tabRect(index - 1).center());
 }
 
 } // namespace

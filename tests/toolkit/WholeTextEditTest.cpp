@@ -24,7 +24,8 @@ private slots:
         QTest::newRow("line ends") << QStringLiteral("a\r\nb\rc\nd\u2029e\r\n") << 6;
         QTest::newRow("longest line") << piece << 1;
         QTest::newRow("overlong line") << piece + QStringLiteral("y") << 2;
-        QTest::newRow("overlong words") << QStringLiteral("word ").repeated(5000) + QStringLiteral("\r\nend") << 4;
+        QTest::newRow("overlong words")
+                << QStringLiteral("word ").repeated(5000) + QStringLiteral("\r\nend") << 4;
     }
 
     void copyGivesTheTextUnchanged()
@@ -66,7 +67,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("10,000 lines") << QStringLiteral("line\n").repeated(9999) + QStringLiteral("last") << false;
+        QTest::newRow("10,000 lines") << QStringLiteral("line\n").repeated(9999) + QStringLiteral("last")
+                                      << false;
         QTest::newRow("1,000,000 lines") << QStringLiteral("line\r\n").repeated(1000000) << true;
         QTest::newRow("5,000,000 short lines") << QStringLiteral("x\n").repeated(5000000) << true;
         QTest::newRow("lines of 1,000 characters")
@@ -82,7 +84,8 @@ private slots:
         box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box.setWholeText(text);
         QCOMPARE(box.wholeText(), text);
-        QVERIFY2(box.document()->blockCount() <= 10001, qPrintable(QString::number(box.document()->blockCount())));
+        QVERIFY2(box.document()->blockCount() <= 10001,
+                 qPrintable(QString::number(box.document()->blockCount())));
         const QString last = box.document()->lastBlock().text();
         QCOMPARE(last.contains(QStringLiteral("not shown")), cut);
         if (cut)

@@ -166,7 +166,8 @@ private slots:
         w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(1));
         QVERIFY2(rowsOf().contains("Background=Founded in 1215 \u2013 a principality.\r\nSecond. "),
                  qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2025 edition "), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2025 edition "),
+                 qPrintable(rowsOf().join(" | ")));
         // A copied, exported or printed page names that edition as its source.
         if (!f.showActive())
             qWarning("main window not active");
@@ -179,12 +180,14 @@ private slots:
         w.TabStrip1->setSelectedIndex(4);
         // One value: the fewest decimals that keep its digits.
         QVERIFY2(rowsOf().contains("GDP (PPP)=$8,924 million"), qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("GDP (PPP) year=2024; 2023: $8.749 billion "), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("GDP (PPP) year=2024; 2023: $8.749 billion "),
+                 qPrintable(rowsOf().join(" | ")));
         // The words the Factbook gives, not NA.
         w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(0));
         w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(0));
         w.TabStrip1->setSelectedIndex(3);
-        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants people"), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants people"),
+                 qPrintable(rowsOf().join(" | ")));
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 };

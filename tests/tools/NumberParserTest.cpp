@@ -28,8 +28,8 @@ void NumberParserTest::parse_data()
 
     QTest::newRow("area") << "83,871 sq km" << K::Number << 83871.0 << "sq km";
     QTest::newRow("population with year") << "8,665,550 (July 2015 est.)" << K::Number << 8665550.0 << "";
-    QTest::newRow("money, first of several") << "$395.5 billion (2014 est.) ++ $394.1 billion (2013 est.)"
-                                             << K::Number << 395.5e9 << "";
+    QTest::newRow("money, first of several")
+            << "$395.5 billion (2014 est.) ++ $394.1 billion (2013 est.)" << K::Number << 395.5e9 << "";
     QTest::newRow("negative percent") << "-0.52% (2015 est.)" << K::Number << -0.52 << "%";
     QTest::newRow("ratio") << "1.05 male(s)/female" << K::Number << 1.05 << "male(s)/female";
     QTest::newRow("scale word and unit") << "68.02 billion kWh (2013 est.)" << K::Number << 68.02e9 << "kWh";
@@ -38,8 +38,8 @@ void NumberParserTest::parse_data()
     QTest::newRow("minus before dollar") << "-$1.2 billion (2014 est.)" << K::Number << -1.2e9 << "";
     QTest::newRow("minus after dollar") << "$-7.9 million" << K::Number << -7.9e6 << "";
     QTest::newRow("unit with note") << "0 km (landlocked)" << K::Number << 0.0 << "km";
-    QTest::newRow("unit before semicolon") << "1,600 km; note - borders the Caspian Sea" << K::Number << 1600.0
-                                           << "km";
+    QTest::newRow("unit before semicolon")
+            << "1,600 km; note - borders the Caspian Sea" << K::Number << 1600.0 << "km";
     QTest::newRow("empty first segment") << " ++ 24 (2013)" << K::Number << 24.0 << "";
     QTest::newRow("whole number") << "52 (2013)" << K::Number << 52.0 << "";
     QTest::newRow("scale word is not glued") << "5millionaires" << K::Number << 5.0 << "millionaires";
@@ -99,7 +99,8 @@ void NumberParserTest::convert_data()
     row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailable);
     // Words are the fact: shown as the Factbook gives them, never as NA.
     row("no number", K::Double, false, 1, "uninhabited", true, "uninhabited", O::NoNumber);
-    row("no number, note dropped", K::Double, false, 1, "less than 1 (2014 est.)", true, "less than 1", O::NoNumber);
+    row("no number, note dropped", K::Double, false, 1, "less than 1 (2014 est.)", true, "less than 1",
+        O::NoNumber);
     row("no number, leading note dropped", K::Double, false, 1, "(2024 est.) less than 1", true, "less than 1",
         O::NoNumber);
     row("missing entry", K::Double, false, 1, "", false, -1.0, O::Missing);
@@ -145,10 +146,14 @@ void NumberParserTest::cleanText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("clean");
-    QTest::newRow("blanks") << "  a   b \n c " << "a b c";
-    QTest::newRow("list") << "party A ++ party B" << "party A; party B";
-    QTest::newRow("paragraphs") << "One. ++ Two." << "One. Two.";
-    QTest::newRow("empty parts") << " ++ a ++ ++ b" << "a; b";
+    QTest::newRow("blanks") << "  a   b \n c "
+                            << "a b c";
+    QTest::newRow("list") << "party A ++ party B"
+                          << "party A; party B";
+    QTest::newRow("paragraphs") << "One. ++ Two."
+                                << "One. Two.";
+    QTest::newRow("empty parts") << " ++ a ++ ++ b"
+                                 << "a; b";
 }
 
 void NumberParserTest::cleanText()

@@ -75,7 +75,8 @@ private slots:
             "Geography":{"Geographic coordinates":{"French Guiana":{"text":"4 00 N, 53 00 W"},
                                                    "metropolitan France":{"text":"46 00 N, 2 00 E"}},
                          "Map references":{"text":"Europe"},"Area":{"total":{"text":"643,801 sq km"}}},
-            "Government":{"Capital":{"geographic coordinates":{"text":"48 52 N, 2 20 E"}}}})").object();
+            "Government":{"Capital":{"geographic coordinates":{"text":"48 52 N, 2 20 E"}}}})")
+                                           .object();
         const ShapeEntity fr = ShapeEntity::fromFactbook(6, "FR", "France", "FR", "europe/fr.json", france);
         QCOMPARE(fr.code, QStringLiteral("fr"));
         QCOMPARE(fr.place, std::optional<QPointF>(QPointF(2, 46)));
@@ -86,7 +87,8 @@ private slots:
 
         const QJsonObject pacific = QJsonDocument::fromJson(R"({"Geography":{
             "Geographic coordinates":{"text":"0 00 N, 160 00 W"},
-            "Area":{"total":{"text":"155.557 million sq km"}}}})").object();
+            "Area":{"total":{"text":"155.557 million sq km"}}}})")
+                                            .object();
         const ShapeEntity zn = ShapeEntity::fromFactbook(7, "zn", "Pacific Ocean", "", "oceans/zn.json", pacific);
         QVERIFY(zn.ocean);
         QCOMPARE(zn.areaKm2, 155.557e6);
@@ -109,16 +111,26 @@ private slots:
         QTest::addColumn<QPointF>("place");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("far");
-        QTest::newRow("by ISO code") << "fr" << "fr" << QPointF(2, 46) << "outline 250" << false;
-        QTest::newRow("checked by coordinates") << "fr" << "fr" << QPointF(60, 10) << "outline 250" << true;
-        QTest::newRow("a repeated id, by name") << "as" << "au" << QPointF(133, -27) << "outline 036" << false;
-        QTest::newRow("the other of that id") << "at" << "au" << QPointF(123.1, -12.2) << "outline 036" << false;
-        QTest::newRow("one part of a shared feature") << "gz" << "" << QPointF(34.4, 31.4) << "outline 275" << false;
-        QTest::newRow("the other part") << "we" << "" << QPointF(35.2, 32) << "outline 275" << false;
-        QTest::newRow("a shared feature's parts all far away") << "gz" << "" << QPointF(40, 31.4) << "marker" << false;
-        QTest::newRow("no ISO code") << "kv" << "xk" << QPointF(21, 42.5) << "outline -2" << false;
-        QTest::newRow("not in the atlas") << "tl" << "tk" << QPointF(-172, -9) << "marker" << false;
-        QTest::newRow("a holder's flag") << "cr" << "au" << QPointF(152, -18) << "marker" << false;
+        QTest::newRow("by ISO code") << "fr"
+                                     << "fr" << QPointF(2, 46) << "outline 250" << false;
+        QTest::newRow("checked by coordinates") << "fr"
+                                                << "fr" << QPointF(60, 10) << "outline 250" << true;
+        QTest::newRow("a repeated id, by name") << "as"
+                                                << "au" << QPointF(133, -27) << "outline 036" << false;
+        QTest::newRow("the other of that id") << "at"
+                                              << "au" << QPointF(123.1, -12.2) << "outline 036" << false;
+        QTest::newRow("one part of a shared feature") << "gz"
+                                                      << "" << QPointF(34.4, 31.4) << "outline 275" << false;
+        QTest::newRow("the other part") << "we"
+                                        << "" << QPointF(35.2, 32) << "outline 275" << false;
+        QTest::newRow("a shared feature's parts all far away") << "gz"
+                                                               << "" << QPointF(40, 31.4) << "marker" << false;
+        QTest::newRow("no ISO code") << "kv"
+                                     << "xk" << QPointF(21, 42.5) << "outline -2" << false;
+        QTest::newRow("not in the atlas") << "tl"
+                                          << "tk" << QPointF(-172, -9) << "marker" << false;
+        QTest::newRow("a holder's flag") << "cr"
+                                         << "au" << QPointF(152, -18) << "marker" << false;
     }
     void matching()
     {
