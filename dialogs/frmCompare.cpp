@@ -4,6 +4,7 @@
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
+#include "toolkit/ExportButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -45,14 +46,7 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     layout->addWidget(tabCompare);
     layout->addWidget(lvwCompare);
 
-    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    auto *exportKey = new QAction(QStringLiteral("Export"), this);
-    exportKey->setObjectName(QStringLiteral("actExport"));
-    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    addAction(exportKey);
-    connect(cmdExport, &QPushButton::clicked, this, &frmCompare::exportRequested);
-    connect(exportKey, &QAction::triggered, this, &frmCompare::exportRequested);
+    cmdExport = createExportButton(this, &frmCompare::exportRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "toolkit/ShownText.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/ExportButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -50,14 +51,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     picWorld->setBordered(true);
     picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
 
-    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    auto *exportKey = new QAction(QStringLiteral("Export"), this);
-    exportKey->setObjectName(QStringLiteral("actExport"));
-    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    addAction(exportKey);
-    connect(cmdExport, &QPushButton::clicked, this, &frmMap::exportRequested);
-    connect(exportKey, &QAction::triggered, this, &frmMap::exportRequested);
+    cmdExport = createExportButton(this, &frmMap::exportRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(4, 0, 4, 4);
     buttons->addStretch();

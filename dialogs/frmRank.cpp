@@ -4,6 +4,7 @@
 #include "dialogs/RankModel.h"
 #include "toolkit/ChoroplethView.h"
 #include "toolkit/EscapeCloses.h"
+#include "toolkit/ExportButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -39,14 +40,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
     lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
 
-    cmdExport = new QPushButton(QStringLiteral("&Export..."), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    auto *exportKey = new QAction(QStringLiteral("Export"), this);
-    exportKey->setObjectName(QStringLiteral("actExport"));
-    exportKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    addAction(exportKey);
-    connect(cmdExport, &QPushButton::clicked, this, &frmRank::exportRequested);
-    connect(exportKey, &QAction::triggered, this, &frmRank::exportRequested);
+    cmdExport = createExportButton(this, &frmRank::exportRequested);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
