@@ -42,10 +42,15 @@ data: build-run
 test: build data
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
-	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKARTAVIA_SANITIZE=ON > /dev/null
+# The real editions' import test reads the npm packages that `make data`
+# fetched into the plain build. With GCC 12's sanitizer, tracking the dynamic
+# thread-local blocks makes the leak checker's own tracer crash at exit in
+# the longer window tests; leaks are still checked without it.
+test-asan: data
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DKARTAVIA_SANITIZE=ON \
+	    -DKARTAVIA_NPM_DIR=$(CURDIR)/$(BUILD_DIR)/npm > /dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024 \
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:intercept_tls_get_addr=0 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS)
