@@ -8,6 +8,7 @@
 #include "core/clsItemEl.h"
 #include "toolkit/PagePrint.h"
 #include "support/TestDatabase.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,19 +28,6 @@
 // the print preview of a country against the same texts previewed as one
 // plain document.
 namespace {
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 void printFigure(const QString &name, double value, double baseline, const QString &goal)
 {

@@ -9,6 +9,7 @@
 #include "core/TemplateReader.h"
 #include "core/clsItemCol.h"
 #include "toolkit/WholeTextEdit.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,28 +32,6 @@
 namespace {
 
 using Clock = QElapsedTimer;
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    const std::size_t at = std::min(samples.size() - 1, std::size_t(fraction * double(samples.size() - 1) + 0.5));
-    return samples[at];
-}
-
-// Milliseconds that `work` takes, the median of `runs` runs.
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        Clock clock;
-        clock.start();
-        work();
-        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return percentile(samples, 0.5);
-}
 
 void printFigure(const QString &name, double value, double baseline, const QString &goal = QString())
 {

@@ -10,6 +10,7 @@
 #include "toolkit/ChoroplethView.h"
 #include "dialogs/frmMap.h"
 #include "support/MainWindowFixture.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,27 +26,6 @@
 // The map's figures of `make bench` on the real data, each beside a
 // baseline of bare Qt doing the nearest plain work in the same run.
 namespace {
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    const std::size_t at = std::min(samples.size() - 1, std::size_t(fraction * double(samples.size() - 1) + 0.5));
-    return samples[at];
-}
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        samples.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return percentile(samples, 0.5);
-}
 
 void printFigure(const QString &name, double value, double baseline, const QString &goal, const char *unit = "ms")
 {

@@ -3,6 +3,7 @@
 #include "toolkit/WholeTextEdit.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
+#include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDialog>
@@ -42,19 +43,6 @@ QStringList pageRows(const frmMain &w)
     for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
         rows.append(w.lvwInfo->topLevelItem(i)->text(0) + '=' + w.lvwInfo->topLevelItem(i)->text(1));
     return rows;
-}
-
-void clickNode(frmMain &w, const QString &text)
-{
-    QTreeWidgetItem *node = w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY(node);
-    QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(node).center());
-}
-
-void clickTab(frmMain &w, int index)
-{
-    TabHeaders *bar = w.TabStrip1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
 }
 
 QWidget *focused()

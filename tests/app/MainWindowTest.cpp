@@ -1,5 +1,6 @@
 #include "toolkit/TabStrip.h"
 #include "toolkit/Twips.h"
+#include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
@@ -46,19 +47,6 @@ bool writeFlagFolder(MainWindowFixture &f)
     yellow.fill(Qt::yellow);
     return f.writeTemplate({"!Overview", "", "Capital|0|city|", "CountryNameLong|0||", "!Flag"})
             && f.execSql(CountriesWithFlags) && red.save(f.path("at.png")) && yellow.save(f.path("be.png"));
-}
-
-void clickNode(frmMain &w, const QString &text)
-{
-    QTreeWidgetItem *node = w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
-    QVERIFY(node);
-    QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(node).center());
-}
-
-void clickTab(frmMain &w, int index)
-{
-    TabHeaders *bar = w.TabStrip1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
 }
 
 QStringList rowTexts(const QTreeWidget *list)
