@@ -1,10 +1,10 @@
 #include "app/CountryList.h"
 
 #include "app/Globals.h"
+#include "core/data/CountryListReader.h"
+#include "core/errors/ErrorTrap.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TreeItemBatch.h"
-#include "core/CountryListReader.h"
-#include "core/ErrorTrap.h"
 
 #include <QTreeWidget>
 

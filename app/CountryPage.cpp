@@ -1,13 +1,13 @@
 #include "app/CountryPage.h"
 
 #include "app/Globals.h"
-#include "toolkit/ImageList.h"
 #include "app/PictureLoader.h"
+#include "core/errors/AppError.h"
+#include "core/page/CountryPageBuilder.h"
+#include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TreeItemBatch.h"
 #include "toolkit/WaitCursor.h"
-#include "core/AppError.h"
-#include "core/CountryPageBuilder.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/page/PageSink.h"
 #include "toolkit/TreeItemBatch.h"
-#include "core/PageSink.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "app/Globals.h"
 
-#include "toolkit/ShownText.h"
-#include "core/AppError.h"
-#include "core/FileTest.h"
+#include "core/errors/AppError.h"
+#include "core/files/FileTest.h"
 #include "platform/AppFolderSource.h"
 #include "platform/MessageBoxPresenter.h"
 #include "platform/Platform.h"
+#include "toolkit/ShownText.h"
 
 Globals::Globals(const Platform &platform) : m_platform(platform) {}
 

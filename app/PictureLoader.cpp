@@ -1,7 +1,7 @@
 #include "app/PictureLoader.h"
 
-#include "core/AppError.h"
-#include "core/JpegStructure.h"
+#include "core/errors/AppError.h"
+#include "core/files/JpegStructure.h"
 
 #include <QBuffer>
 #include <QFile>

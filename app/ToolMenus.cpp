@@ -4,22 +4,23 @@
 #include "app/CountryPage.h"
 #include "app/Globals.h"
 #include "app/PageRowText.h"
-#include "toolkit/ClickableLabel.h"
-#include "toolkit/TabStrip.h"
 #include "app/WindowExports.h"
-#include "core/AppError.h"
-#include "core/ErrorTrap.h"
-#include "core/CountryId.h"
-#include "core/DataEdition.h"
-#include "core/FieldRanking.h"
-#include "core/RowField.h"
-#include "core/clsFieldCol.h"
-#include "core/clsItemCol.h"
-#include "core/PageComparison.h"
+#include "core/data/CountryId.h"
+#include "core/data/DaoType.h"
+#include "core/data/DataEdition.h"
+#include "core/errors/AppError.h"
+#include "core/errors/ErrorTrap.h"
+#include "core/query/FieldRanking.h"
+#include "core/query/PageComparison.h"
+#include "core/template/RowField.h"
+#include "core/template/clsFieldCol.h"
+#include "core/template/clsItemCol.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmFind.h"
 #include "dialogs/frmRank.h"
 #include "platform/Platform.h"
+#include "toolkit/ClickableLabel.h"
+#include "toolkit/TabStrip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,7 +192,7 @@ std::shared_ptr<clsFieldEl> ToolMenus::rankableField() const
     const QVariant type = rows.first()->data(0, CountryPage::TypeRole);
     if (!field || !type.isValid())
         return nullptr;
-    return FieldRanking::isRankableType(type.toInt()) ? field : nullptr;
+    return DaoType::isNumber(type.toInt()) ? field : nullptr;
 }
 
 const CountryFinder &ToolMenus::finder()

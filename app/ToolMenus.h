@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CountryFinder.h"
+#include "core/query/CountryFinder.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "app/WindowExports.h"
 
 #include "app/Globals.h"
-#include "toolkit/WaitCursor.h"
-#include "core/DataEdition.h"
-#include "core/FieldRanking.h"
-#include "core/TableExport.h"
+#include "core/data/DataEdition.h"
+#include "core/export/TableExport.h"
+#include "core/query/FieldRanking.h"
 #include "toolkit/FileExport.h"
+#include "toolkit/WaitCursor.h"
 
 namespace WindowExports {
 

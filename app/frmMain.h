@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/ClientArea.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/OuterPlacement.h"
-#include "core/clsItemCol.h"
+#include "core/template/clsItemCol.h"
 #include "toolkit/ClickableLabel.h"
+#include "toolkit/ClientArea.h"
 
 #include <QMainWindow>
 

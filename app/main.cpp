@@ -1,12 +1,12 @@
-#include "toolkit/BuildInfo.h"
+#include "app/frmMain.h"
+#include "platform/LocalRegistry.h"
 #include "platform/Platform.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/QtAppFolderSource.h"
 #include "platform/QtFileChooser.h"
 #include "platform/QtMessageBoxPresenter.h"
 #include "platform/QtModalPresenter.h"
-#include "app/frmMain.h"
-#include "platform/LocalRegistry.h"
-#include "platform/ProcessLauncher.h"
+#include "toolkit/BuildInfo.h"
 
 #include <QApplication>
 

@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <sys/resource.h>
 
 // Shows `window` and returns once it is on screen with everything painted.
 inline bool showAndPaint(QWidget &window)

@@ -1,25 +1,24 @@
 #include "FirstPaint.h"
-#include "toolkit/TabHeaders.h"
-#include "toolkit/TabStrip.h"
-#include "support/MainWindowFixture.h"
-
+#include "Timing.h"
 #include "app/CountryPage.h"
 #include "app/PictureLoader.h"
-#include "core/Database.h"
-#include "core/TemplateReader.h"
-#include "core/clsItemCol.h"
+#include "core/data/Database.h"
+#include "core/template/TemplateReader.h"
+#include "core/template/clsItemCol.h"
+#include "support/MainWindowFixture.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "toolkit/WholeTextEdit.h"
-#include "Timing.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QtEndian>
-#include <QFile>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>

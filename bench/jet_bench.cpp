@@ -1,7 +1,7 @@
-#include "core/Database.h"
-#include "core/JetReader.h"
-#include "core/JetTableCache.h"
-#include "core/PlainText.h"
+#include "core/data/Database.h"
+#include "core/data/PlainText.h"
+#include "core/data/jet/JetReader.h"
+#include "core/data/jet/JetTableCache.h"
 
 #include <QDateTime>
 #include <QFile>

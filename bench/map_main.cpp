@@ -1,16 +1,17 @@
 #include "FirstPaint.h"
+#include "Timing.h"
 #include "app/CountryList.h"
 #include "app/MapActions.h"
-#include "toolkit/TabStrip.h"
-#include "core/Database.h"
-#include "core/FieldRanking.h"
-#include "core/ShapeReader.h"
-#include "core/clsItemCol.h"
-#include "core/clsFieldCol.h"
-#include "toolkit/ChoroplethView.h"
+#include "core/data/DaoType.h"
+#include "core/data/Database.h"
+#include "core/map/ShapeReader.h"
+#include "core/query/FieldRanking.h"
+#include "core/template/clsFieldCol.h"
+#include "core/template/clsItemCol.h"
 #include "dialogs/frmMap.h"
 #include "support/MainWindowFixture.h"
-#include "Timing.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/map/ChoroplethView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -146,7 +147,7 @@ void mapFigures(const QString &folder)
                 continue;
             Database rankDb = Database::open(folder + QStringLiteral("/kartavia.mdb"));
             const qint32 first = w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt();
-            if (!FieldRanking::isRankableType(FieldRanking::columnType(rankDb, field->Name, first)))
+            if (!DaoType::isNumber(FieldRanking::columnType(rankDb, field->Name, first)))
                 continue;
             const FieldRanking ranking(rankDb, *field);
             rankDb.close();

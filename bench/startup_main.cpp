@@ -1,7 +1,7 @@
 #include "FirstPaint.h"
-#include "toolkit/BuildInfo.h"
 #include "app/frmMain.h"
 #include "support/FakePlatform.h"
+#include "toolkit/BuildInfo.h"
 
 #include <QApplication>
 #include <QTreeWidget>

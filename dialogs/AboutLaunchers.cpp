@@ -1,11 +1,11 @@
 #include "dialogs/AboutLaunchers.h"
 
-#include "core/AppError.h"
-#include "toolkit/BuildInfo.h"
+#include "core/errors/AppError.h"
+#include "dialogs/GetKeyValue.h"
 #include "platform/MessageBoxPresenter.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/RegistryApi.h"
-#include "dialogs/GetKeyValue.h"
+#include "toolkit/BuildInfo.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FieldRanking.h"
+#include "core/query/FieldRanking.h"
 
 #include <QAbstractTableModel>
 

@@ -1,13 +1,13 @@
 #include "dialogs/frmAbout.h"
 
-#include "toolkit/BuildInfo.h"
-#include "platform/ModalPresenter.h"
-#include "platform/Platform.h"
-#include "toolkit/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
-#include "toolkit/ClickableLabel.h"
 #include "dialogs/BlankIcon.h"
+#include "platform/ModalPresenter.h"
+#include "platform/Platform.h"
+#include "toolkit/BuildInfo.h"
+#include "toolkit/ClickableLabel.h"
+#include "toolkit/Twips.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,10 +1,10 @@
 #include "dialogs/frmCompare.h"
 
 #include "toolkit/EscapeCloses.h"
+#include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
-#include "toolkit/ExportButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>

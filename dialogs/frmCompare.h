@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/PageComparison.h"
+#include "core/query/PageComparison.h"
 #include "toolkit/ScreenCentre.h"
-
 #include "toolkit/SelectionCopy.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "dialogs/frmFind.h"
 
-#include "core/CountryFinder.h"
+#include "core/query/CountryFinder.h"
 #include "platform/ModalPresenter.h"
 
 #include <QAbstractListModel>

@@ -1,9 +1,9 @@
 #include "dialogs/frmFullPic.h"
 
-#include "toolkit/BuildInfo.h"
-#include "platform/ModalPresenter.h"
-#include "toolkit/Twips.h"
 #include "dialogs/BlankIcon.h"
+#include "platform/ModalPresenter.h"
+#include "toolkit/BuildInfo.h"
+#include "toolkit/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>

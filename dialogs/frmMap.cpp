@@ -1,17 +1,17 @@
 #include "dialogs/frmMap.h"
 
-#include "toolkit/ShownText.h"
 #include "toolkit/EscapeCloses.h"
-#include "toolkit/ScreenCentre.h"
 #include "toolkit/ExportButton.h"
+#include "toolkit/ScreenCentre.h"
+#include "toolkit/ShownText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
-#include <QVBoxLayout>
 
 frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf,
                QWidget *parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/MapCanvas.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/map/MapCanvas.h"
 
 #include <QLabel>
 #include <QPushButton>

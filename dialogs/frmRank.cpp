@@ -1,10 +1,10 @@
 #include "dialogs/frmRank.h"
 
-#include "toolkit/ShownText.h"
 #include "dialogs/RankModel.h"
-#include "toolkit/ChoroplethView.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/map/ChoroplethView.h"
 
 #include <QAction>
 #include <QHBoxLayout>

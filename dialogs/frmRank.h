@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/FieldRanking.h"
+#include "core/query/FieldRanking.h"
 #include "toolkit/ScreenCentre.h"
-
 #include "toolkit/SelectionCopy.h"
 
 #include <QPushButton>

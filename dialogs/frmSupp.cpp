@@ -1,9 +1,9 @@
 #include "dialogs/frmSupp.h"
 
-#include "platform/ModalPresenter.h"
-#include "toolkit/Twips.h"
-#include "toolkit/ShownText.h"
 #include "dialogs/MemoIcon.h"
+#include "platform/ModalPresenter.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/Twips.h"
 #include "toolkit/WholeTextEdit.h"
 
 #include <QPointer>

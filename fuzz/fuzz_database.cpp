@@ -1,7 +1,7 @@
 // Arbitrary bytes named kartavia.mdb: opening, both queries, every read.
-#include "core/AppError.h"
-#include "core/Database.h"
-#include "core/Recordset.h"
+#include "core/data/Database.h"
+#include "core/data/Recordset.h"
+#include "core/errors/AppError.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QCoreApplication>

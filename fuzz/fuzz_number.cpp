@@ -1,8 +1,8 @@
 // The leading numeric value of a text and the number pattern of a value.
-#include "core/AppError.h"
-#include "core/DaoType.h"
-#include "core/LeadingNumber.h"
-#include "core/ValueFormatter.h"
+#include "core/data/DaoType.h"
+#include "core/errors/AppError.h"
+#include "core/numbers/LeadingNumber.h"
+#include "core/page/ValueFormatter.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The picture loading path on arbitrary bytes in a picture file.
 #include "app/PictureLoader.h"
-#include "core/AppError.h"
+#include "core/errors/AppError.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QCoreApplication>

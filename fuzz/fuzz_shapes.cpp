@@ -1,10 +1,10 @@
 // A stored country outline and a TopoJSON atlas: the two forms of map shape
 // that the program reads. The first byte picks the reader.
-#include "core/AppError.h"
-#include "core/ShapeBlob.h"
-#include "core/TopoJson.h"
-#include "core/WorldMap.h"
+#include "core/errors/AppError.h"
+#include "core/map/ShapeBlob.h"
+#include "core/map/WorldMap.h"
 #include "fuzz/FuzzSupport.h"
+#include "tools/TopoJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,8 +1,8 @@
 // The template reader on arbitrary text.
-#include "core/AppError.h"
-#include "core/TemplateReader.h"
-#include "core/clsFieldCol.h"
-#include "core/clsItemCol.h"
+#include "core/errors/AppError.h"
+#include "core/template/TemplateReader.h"
+#include "core/template/clsFieldCol.h"
+#include "core/template/clsItemCol.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,6 +1,6 @@
 #include "platform/ProcessLauncher.h"
 
-#include "core/AppError.h"
+#include "core/errors/AppError.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -32,8 +32,20 @@ check dialogs 'app|tools'
 check app 'tools'
 check tools 'platform|toolkit|app|dialogs'
 
+# The core's topics build on each other in one direction: errors, then
+# numbers and files, the template, the data, the page, find/rank/compare,
+# the map, export.
+check core/errors 'core/(numbers|files|template|data|page|query|map|export)'
+check core/numbers 'core/(files|template|data|page|query|map|export)'
+check core/files 'core/(numbers|template|data|page|query|map|export)'
+check core/template 'core/(data|page|query|map|export)'
+check core/data 'core/(template|page|query|map|export)'
+check core/page 'core/(query|map|export)'
+check core/query 'core/(map|export)'
+check core/map 'core/export'
+
 # The windows read the database through the core's readers only.
-database='core/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|Jet[A-Za-z]*)\.h'
+database='core/data/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|jet/[A-Za-z]*)\.h'
 for folder in toolkit dialogs app; do
     hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$database[\">]" "$folder" \
                --include='*.h' --include='*.cpp' || true)

@@ -1,7 +1,7 @@
 #include "toolkit/FileExport.h"
 
-#include "core/AppError.h"
-#include "core/SafeFile.h"
+#include "core/errors/AppError.h"
+#include "core/files/SafeFile.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxPresenter.h"
 #include "platform/Platform.h"

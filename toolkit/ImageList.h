@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PageSink.h"
+#include "core/page/PageSink.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "toolkit/PagePrint.h"
 
-#include "core/DataEdition.h"
+#include "core/data/DataEdition.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PageExport.h"
+#include "core/export/PageExport.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "tools/ColumnCatalog.h"
 
-#include "core/CountrySchema.h"
-
+#include "core/data/CountrySchema.h"
 #include "tools/ImportError.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "tools/ColumnSpec.h"
 
-#include "core/CountrySchema.h"
+#include "core/data/CountrySchema.h"
 
 const char *declaredTypeName(ValueKind kind)
 {

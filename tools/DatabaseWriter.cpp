@@ -1,8 +1,7 @@
 #include "tools/DatabaseWriter.h"
 
-#include "core/CountrySchema.h"
-#include "core/SqliteStatement.h"
-
+#include "core/data/CountrySchema.h"
+#include "core/data/SqliteStatement.h"
 #include "tools/ImportError.h"
 #include "tools/RegularFile.h"
 
@@ -10,11 +9,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <sqlite3.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 

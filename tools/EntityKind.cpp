@@ -1,7 +1,6 @@
 #include "tools/EntityKind.h"
 
-#include "core/CountrySchema.h"
-
+#include "core/data/CountrySchema.h"
 #include "tools/EntityReader.h"
 
 QString EntityKind::of(const QString &relativePath, const QJsonObject &entity)

@@ -1,7 +1,6 @@
 #include "tools/ImportReport.h"
 
-#include "core/CountrySchema.h"
-
+#include "core/data/CountrySchema.h"
 #include "tools/FactbookImporter.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "tools/NumberParser.h"
 
-#include "core/NumberScanner.h"
+#include "core/numbers/NumberScanner.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "tools/ShapeMatcher.h"
 
-#include "core/AppError.h"
+#include "core/errors/AppError.h"
 #include "tools/EntityReader.h"
 #include "tools/ImportError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CountryShape.h"
-#include "core/TopoJson.h"
+#include "core/map/CountryShape.h"
+#include "tools/TopoJson.h"
 
 #include <QHash>
 #include <QJsonObject>

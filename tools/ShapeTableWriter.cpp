@@ -1,16 +1,15 @@
 #include "tools/ShapeTableWriter.h"
 
-#include "core/CountrySchema.h"
-#include "core/ShapeBlob.h"
-#include "core/ShapeReader.h"
-#include "core/SqliteStatement.h"
+#include "core/data/CountrySchema.h"
+#include "core/data/SqliteStatement.h"
+#include "core/map/ShapeBlob.h"
+#include "core/map/ShapeReader.h"
 #include "tools/ImportError.h"
 
 #include <QFile>
 
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 

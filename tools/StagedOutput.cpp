@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -7,16 +7,14 @@
 // Usage: kartavia-jetread FILE TABLE
 // Exit status 0 when the table was written, 2 after an error record.
 
-#include "core/JetStream.h"
+#include "core/data/jet/JetStream.h"
 
 #include <algorithm>
-
-#include <glib.h> // libmdb's header needs glib first when built as C++
-#include <mdbtools.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <glib.h> // libmdb's header needs glib first when built as C++
+#include <mdbtools.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
+#include "support/MainWindowFixture.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
-#include "support/MainWindowFixture.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "toolkit/TabStrip.h"
 #include "app/CountryList.h"
 #include "app/CountryPage.h"
 #include "support/MainWindowFixture.h"
 #include "support/SampleCountries.h"
+#include "toolkit/TabStrip.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app/FileMenu.h"
-#include "toolkit/TabStrip.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/WriteLimits.h"
+#include "toolkit/TabStrip.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "toolkit/TabHeaders.h"
-#include "toolkit/TabStrip.h"
-#include "toolkit/WholeTextEdit.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QDialog>
 #include <QImage>

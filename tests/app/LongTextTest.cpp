@@ -1,9 +1,9 @@
-#include "toolkit/ShownText.h"
-#include "toolkit/ImageList.h"
-#include "toolkit/TabStrip.h"
 #include "dialogs/frmCompare.h"
-#include "toolkit/WholeTextEdit.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/ImageList.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/WholeTextEdit.h"
 
 #include <QClipboard>
 #include <QMouseEvent>

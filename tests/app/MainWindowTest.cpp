@@ -1,7 +1,7 @@
-#include "toolkit/TabStrip.h"
-#include "toolkit/Twips.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/Twips.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "toolkit/TabStrip.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
+#include "toolkit/TabStrip.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,11 +1,11 @@
 #include "app/CountryList.h"
-#include "toolkit/TabStrip.h"
 #include "app/ToolMenus.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
 #include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/TabStrip.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "core/CountryListReader.h"
+#include "core/data/CountryListReader.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "core/AppError.h"
-#include "core/CountryFinder.h"
-#include "core/DaoType.h"
-#include "core/Database.h"
-#include "core/FieldRanking.h"
-#include "core/RowField.h"
-#include "core/clsFieldCol.h"
-#include "core/clsFieldEl.h"
+#include "core/data/DaoType.h"
+#include "core/data/Database.h"
+#include "core/errors/AppError.h"
+#include "core/query/CountryFinder.h"
+#include "core/query/FieldRanking.h"
+#include "core/template/RowField.h"
+#include "core/template/clsFieldCol.h"
+#include "core/template/clsFieldEl.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
@@ -207,9 +207,9 @@ private slots:
         const QString path = database("DOUBLE", {{1, "Oman", "", 30, "w"}});
         QVERIFY(!path.isEmpty());
         Database db = Database::open(path);
-        QCOMPARE(FieldRanking::isRankableType(FieldRanking::columnType(db, column, 1)), rankable);
+        QCOMPARE(DaoType::isNumber(FieldRanking::columnType(db, column, 1)), rankable);
         for (int type : {DaoType::Boolean, DaoType::Date, DaoType::Text, DaoType::Memo, DaoType::LongBinary})
-            QVERIFY(!FieldRanking::isRankableType(type));
+            QVERIFY(!DaoType::isNumber(type));
     }
 
     void rowsMapToTheirFields_data()

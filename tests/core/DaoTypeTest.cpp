@@ -1,4 +1,4 @@
-#include "core/DaoType.h"
+#include "core/data/DaoType.h"
 
 #include <QTest>
 

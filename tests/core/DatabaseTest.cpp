@@ -1,6 +1,6 @@
-#include "core/DaoType.h"
-#include "core/DataError.h"
-#include "core/Database.h"
+#include "core/data/DaoType.h"
+#include "core/data/DataError.h"
+#include "core/data/Database.h"
 #include "support/ErrorOf.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestDatabase.h"
@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include <functional>
-
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "core/ErrorTrap.h"
+#include "core/errors/ErrorTrap.h"
 
 #include <QTest>
 

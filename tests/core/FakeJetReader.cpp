@@ -1,15 +1,14 @@
 // A stand-in for kartavia-jetread that misbehaves as its TABLE argument says:
 // hang (ignoring the polite stop), crash, eat (memory without end), flood
 // (an endless stream), garbage, quiet (ends well without a word).
-#include "core/JetStream.h"
+#include "core/data/jet/JetStream.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 int main(int argc, char **argv)
 {

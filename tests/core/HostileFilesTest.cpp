@@ -1,12 +1,12 @@
 // Data files made to freeze the viewer, fill its memory, lead it out of its
 // folder or leave it without a word of where the fault is.
-#include "core/CountryId.h"
-#include "core/DataError.h"
-#include "core/Database.h"
-#include "core/JetReader.h"
-#include "core/JetTableCache.h"
-#include "core/TemplateReader.h"
-#include "core/clsItemCol.h"
+#include "core/data/CountryId.h"
+#include "core/data/DataError.h"
+#include "core/data/Database.h"
+#include "core/data/jet/JetReader.h"
+#include "core/data/jet/JetTableCache.h"
+#include "core/template/TemplateReader.h"
+#include "core/template/clsItemCol.h"
 #include "support/ErrorOf.h"
 #include "support/TestDatabase.h"
 

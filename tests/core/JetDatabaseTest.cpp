@@ -1,14 +1,15 @@
-#include "core/DaoType.h"
-#include "core/DataError.h"
-#include "core/Database.h"
-#include "core/DatabaseFormat.h"
-#include "core/JetReader.h"
-#include "core/JetTableCache.h"
-#include "core/PlainText.h"
+#include "core/data/DaoType.h"
+#include "core/data/DataError.h"
+#include "core/data/Database.h"
+#include "core/data/DatabaseFormat.h"
+#include "core/data/PlainText.h"
+#include "core/data/jet/JetReader.h"
+#include "core/data/jet/JetTableCache.h"
 #include "support/ErrorOf.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -16,8 +17,6 @@
 #include <QTest>
 
 #include <functional>
-
-#include <QDir>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "core/AppError.h"
-#include "core/ChoroplethClasses.h"
-#include "core/Database.h"
-#include "core/EqualEarth.h"
-#include "core/ShapeBlob.h"
-#include "core/ShapeReader.h"
-#include "core/TopoJson.h"
-#include "core/WorldMap.h"
+#include "core/data/Database.h"
+#include "core/errors/AppError.h"
+#include "core/map/ChoroplethClasses.h"
+#include "core/map/EqualEarth.h"
+#include "core/map/ShapeBlob.h"
+#include "core/map/ShapeReader.h"
+#include "core/map/WorldMap.h"
 #include "support/TestDatabase.h"
+#include "tools/TopoJson.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/NumberScanner.h"
+#include "core/numbers/NumberScanner.h"
 
 #include <QTest>
 

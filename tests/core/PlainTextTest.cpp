@@ -1,5 +1,5 @@
-#include "core/DaoType.h"
-#include "core/PlainText.h"
+#include "core/data/DaoType.h"
+#include "core/data/PlainText.h"
 
 #include <QLocale>
 #include <QTest>

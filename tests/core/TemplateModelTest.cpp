@@ -1,7 +1,7 @@
-#include "core/AppError.h"
-#include "core/LeadingNumber.h"
-#include "core/clsFieldCol.h"
-#include "core/clsItemCol.h"
+#include "core/errors/AppError.h"
+#include "core/numbers/LeadingNumber.h"
+#include "core/template/clsFieldCol.h"
+#include "core/template/clsItemCol.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "core/AppError.h"
-#include "core/TemplateReader.h"
-#include "core/clsItemCol.h"
+#include "core/errors/AppError.h"
+#include "core/template/TemplateReader.h"
+#include "core/template/clsItemCol.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/AppError.h"
-#include "core/ValueFormatter.h"
+#include "core/errors/AppError.h"
+#include "core/page/ValueFormatter.h"
 
 #include <QLocale>
 #include <QTest>

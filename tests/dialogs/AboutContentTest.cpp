@@ -1,6 +1,6 @@
-#include "toolkit/BuildInfo.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/AboutTexts.h"
+#include "toolkit/BuildInfo.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/AppError.h"
+#include "core/errors/AppError.h"
 #include "dialogs/AboutLaunchers.h"
 #include "platform/ProcessLauncher.h"
 #include "support/FakeMessageBoxPresenter.h"

@@ -1,9 +1,9 @@
-#include "toolkit/Twips.h"
 #include "dialogs/AboutLayout.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"
 #include "dialogs/frmSupp.h"
 #include "support/FakePlatform.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "toolkit/PictureExport.h"
 #include "support/FakePlatform.h"
+#include "toolkit/PictureExport.h"
 
 #include <QFile>
 #include <QImage>

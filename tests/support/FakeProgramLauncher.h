@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppError.h"
+#include "core/errors/AppError.h"
 #include "platform/ProgramLauncher.h"
 
 #include <QList>

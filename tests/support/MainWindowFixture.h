@@ -8,9 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <memory>
+#include <sqlite3.h>
 
 // Comes first among the fixture's bases, so that the folder exists before
 // the fakes are pointed at it.

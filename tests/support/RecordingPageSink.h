@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AppError.h"
-#include "core/PageSink.h"
+#include "core/errors/AppError.h"
+#include "core/page/PageSink.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SqliteStatement.h"
+#include "core/data/SqliteStatement.h"
 
 #include <QFile>
 #include <QList>

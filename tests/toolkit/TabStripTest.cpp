@@ -1,6 +1,6 @@
+#include "support/MainWindowFixture.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
-#include "support/MainWindowFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -10,8 +10,8 @@
 #include "tools/ValueConverter.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -22,12 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <cerrno>
 #include <cstring>
 #include <memory>
-
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {

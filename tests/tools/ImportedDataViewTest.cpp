@@ -1,5 +1,5 @@
-#include "toolkit/TabStrip.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/TabStrip.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"
 

@@ -1,5 +1,5 @@
-#include "core/Database.h"
-#include "core/ShapeReader.h"
+#include "core/data/Database.h"
+#include "core/map/ShapeReader.h"
 #include "support/TestDatabase.h"
 #include "tools/ImportError.h"
 #include "tools/ShapeMatcher.h"

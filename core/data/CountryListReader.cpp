@@ -1,0 +1,42 @@
+#include "core/data/CountryListReader.h"
+
+#include "core/data/CountryName.h"
+#include "core/data/CountrySchema.h"
+#include "core/data/Database.h"
+#include "core/data/PlainText.h"
+#include "core/data/Recordset.h"
+#include "core/errors/ErrorTrap.h"
+
+namespace {
+
+const QString ListQuery =
+        QStringLiteral("select %1, %2, %3 from %4 order by %2")
+                .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName, CountrySchema::Table);
+
+} // namespace
+
+CountryListRead readCountryList(const QString &databasePath)
+{
+    CountryListRead result;
+    trapErrors(
+            [&] {
+                Database db = Database::open(databasePath);
+                Recordset rs = db.openRecordset(ListQuery);
+                result.opened = true;
+                // The columns are looked up by name once, not on every row.
+                const int idColumn = rs.fieldIndex(CountrySchema::Id);
+                const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
+                const int longColumn = rs.fieldIndex(CountrySchema::LongName);
+                while (!rs.eof()) {
+                    const QString name =
+                            countryDisplayName(columnText(rs, shortColumn), columnText(rs, longColumn));
+                    if (!name.isEmpty())
+                        result.entries.append({name, rs.fieldValue(idColumn)});
+                    rs.moveNext();
+                }
+                rs.close();
+                db.close();
+            },
+            [&](const AppError &error) { result.error = error; });
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/errors/AppError.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// One listed country: the name the tree shows and the row's Id, the tag of
+// its node.
+struct CountryEntry
+{
+    QString name;
+    QVariant id;
+};
+
+// What reading the country list gave.
+struct CountryListRead
+{
+    // The database and the list query opened: the old list is to be
+    // replaced by `entries`. False leaves the old list as it was.
+    bool opened = false;
+    // The listed countries in query order, up to a failing row.
+    QList<CountryEntry> entries;
+    // The error that ended the reading early, if any.
+    std::optional<AppError> error;
+};
+
+// Reads the listed countries in the order of their short names. A short
+// name "none" (any letter case) stands for the long name; a row whose name
+// comes out empty is not listed. Never throws.
+CountryListRead readCountryList(const QString &databasePath);

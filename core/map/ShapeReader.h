@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/map/CountryShape.h"
+
+class Database;
+
+// Reads the table of country shapes that the importer writes beside the
+// countries. A database without that table (an original Jet file, an older
+// import) has no shapes; that is not an error.
+class ShapeReader
+{
+public:
+    // The statement that makes the table (ShapeSchema's names).
+    static QString createStatement();
+
+    // Throws AppError for a table that cannot be read or a damaged outline.
+    static ShapeSet read(Database &db);
+    // The same over the database at `databasePath`, opened for the reading.
+    static ShapeSet read(const QString &databasePath);
+    static QString kindName(CountryShape::Kind kind);
+    static std::optional<CountryShape::Kind> kindOfName(const QString &name);
+};

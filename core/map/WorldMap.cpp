@@ -1,0 +1,191 @@
+#include "core/map/WorldMap.h"
+
+#include "core/map/EqualEarth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QRectF degreeBounds(const GeoRing &ring)
+{
+    double left = ring.first().x(), right = left, bottom = ring.first().y(), top = bottom;
+    for (const QPointF &p : ring) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+QRectF projectedBounds(const QList<QPointF> &ring)
+{
+    double left = ring.first().x(), right = left, bottom = ring.first().y(), top = bottom;
+    for (const QPointF &p : ring) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+bool ringContains(const GeoRing &ring, const QPointF &p)
+{
+    bool inside = false;
+    for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const QPointF &a = ring[i], &b = ring[j];
+        if ((a.y() > p.y()) != (b.y() > p.y())
+            && p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+// A rectangle of at least the given size around the same centre.
+QRectF atLeast(const QRectF &rect, double width, double height)
+{
+    const double w = std::max(rect.width(), width);
+    const double h = std::max(rect.height(), height);
+    return QRectF(rect.center().x() - w / 2, rect.center().y() - h / 2, w, h);
+}
+
+QRectF grown(const QRectF &rect, double factor)
+{
+    return atLeast(rect, rect.width() * factor, rect.height() * factor);
+}
+
+// Degrees on the equator, as projected units.
+double projectedDegrees(double degrees)
+{
+    return EqualEarth::project(degrees, 0).x();
+}
+
+} // namespace
+
+WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
+{
+    m_places.reserve(set.shapes.size());
+    for (const CountryShape &shape : set.shapes) {
+        MapPlace place;
+        place.id = shape.id;
+        place.kind = shape.kind;
+        place.members = shape.members;
+        place.region = shape.region;
+        if (shape.capital)
+            place.capital = EqualEarth::project(*shape.capital);
+
+        QRectF degrees;
+        double largest = -1;
+        const GeoPolygon *main = nullptr;
+        bool mainHasCapital = false;
+        for (const GeoPolygon &polygon : shape.outline) {
+            if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
+                continue;
+            const QRectF outer = degreeBounds(polygon.rings.first());
+            degrees = degrees.isNull() ? outer : degrees.united(outer);
+            // The part with the capital is the country's main part; without
+            // a capital inside any part, the largest one.
+            if (!mainHasCapital) {
+                const double size = outer.width() * outer.height();
+                if (shape.capital && ringContains(polygon.rings.first(), *shape.capital)) {
+                    main = &polygon;
+                    mainHasCapital = true;
+                } else if (size > largest) {
+                    largest = size;
+                    main = &polygon;
+                }
+            }
+            for (const GeoRing &ring : polygon.rings) {
+                if (ring.isEmpty())
+                    continue;
+                QList<QPointF> projected;
+                projected.reserve(ring.size());
+                for (const QPointF &p : ring)
+                    projected.append(EqualEarth::project(p));
+                place.rings.append(std::move(projected));
+            }
+        }
+        place.outlined = !place.rings.isEmpty();
+        if (place.outlined) {
+            place.bounds = projectedBounds(place.rings.first());
+            for (const QList<QPointF> &ring : std::as_const(place.rings))
+                place.bounds = place.bounds.united(projectedBounds(ring));
+            QList<QPointF> outer;
+            for (const QPointF &p : main->rings.first())
+                outer.append(EqualEarth::project(p));
+            place.mainBounds = projectedBounds(outer);
+            place.small = std::max(degrees.width(), degrees.height()) < SmallDegrees;
+            place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
+        } else if (shape.place) {
+            place.centre = EqualEarth::project(*shape.place);
+        } else if (shape.capital) {
+            place.centre = *place.capital;
+        }
+        place.radius = projectedDegrees(shape.extent) / 2;
+        m_index.insert(place.id, m_places.size());
+        m_places.append(std::move(place));
+    }
+}
+
+const MapPlace *WorldMap::place(qint32 id) const
+{
+    const auto it = m_index.constFind(id);
+    return it == m_index.constEnd() ? nullptr : &m_places[it.value()];
+}
+
+void WorldMap::releaseRings()
+{
+    for (MapPlace &place : m_places) {
+        place.rings.clear();
+        place.rings.squeeze();
+    }
+}
+
+QRectF WorldMap::world()
+{
+    return EqualEarth::worldBounds();
+}
+
+QRectF WorldMap::regionOf(qint32 id) const
+{
+    const MapPlace *shown = place(id);
+    if (!shown)
+        return world();
+    // About 25 degrees across at the least: a small island still shows its neighbours.
+    const double least = projectedDegrees(25);
+    QRectF region;
+    switch (shown->kind) {
+    case CountryShape::Kind::World:
+        return world();
+    case CountryShape::Kind::Members:
+        for (qint32 member : shown->members)
+            if (const MapPlace *p = place(member); p && !p->mainBounds.isNull())
+                region = region.isNull() ? p->mainBounds : region.united(p->mainBounds);
+        if (region.isNull())
+            return world();
+        region = grown(region, 1.2);
+        break;
+    case CountryShape::Kind::Outline: {
+        // A small country gets a wide margin of neighbours, a vast one a narrow one.
+        const double size = std::max(shown->mainBounds.width(), shown->mainBounds.height());
+        region = grown(shown->mainBounds, std::clamp(2.4 - size, 1.2, 2.4));
+        break;
+    }
+    case CountryShape::Kind::Marker:
+        region = QRectF(shown->centre, QSizeF(0, 0));
+        region = atLeast(region, shown->radius * 2.6, shown->radius * 2.0);
+        break;
+    }
+    region = atLeast(region, least, least * 0.7);
+    const QRectF all = world();
+    if (region.width() >= all.width())
+        return all;
+    // Kept within the map, moved rather than cut, so that no view is mostly empty.
+    region.setHeight(std::min(region.height(), all.height()));
+    region.moveLeft(std::clamp(region.left(), all.left(), all.right() - region.width()));
+    region.moveTop(std::clamp(region.top(), all.top(), all.bottom() - region.height()));
+    return region;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/map/CountryShape.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+// One country as the map draws it, in projected coordinates (Equal Earth,
+// y growing northwards).
+struct MapPlace
+{
+    qint32 id = 0;
+    CountryShape::Kind kind = CountryShape::Kind::Marker;
+    QList<QList<QPointF>> rings;    // outlines and holes, filled even-odd (until released)
+    bool outlined = false;          // has an outline of its own
+    QRectF bounds;                  // of every ring; empty for a marker
+    QRectF mainBounds;              // of the part with the capital, or the largest part
+    bool small = false;             // under a degree across: drawn as a circle
+    QPointF centre;                 // where a circle or a marker goes
+    double radius = 0;              // of an ocean's or a sea's area, projected; 0 for a point
+    std::optional<QPointF> capital; // projected
+    QList<qint32> members;
+    QString region;
+};
+
+// The projected shapes of a database, looked up by country Id.
+class WorldMap
+{
+public:
+    WorldMap() = default;
+    explicit WorldMap(const ShapeSet &set);
+
+    bool available() const { return m_available; }
+    const QList<MapPlace> &places() const { return m_places; }
+    const MapPlace *place(qint32 id) const;
+    // Frees the outlines' points once a drawing of them has been made.
+    void releaseRings();
+    // What a view shows to put the country in its region: the whole world
+    // for the World, for a country without a shape and for an unknown Id.
+    QRectF regionOf(qint32 id) const;
+    // The whole map.
+    static QRectF world();
+    // Under this size across, in degrees, a place is drawn as a circle.
+    static constexpr double SmallDegrees = 1.0;
+
+private:
+    bool m_available = false;
+    QList<MapPlace> m_places;
+    QHash<qint32, qsizetype> m_index;
+};

@@ -1,0 +1,188 @@
+#include "core/query/FieldRanking.h"
+
+#include "core/data/CountryColumns.h"
+#include "core/data/CountryName.h"
+#include "core/data/CountrySchema.h"
+#include "core/data/DaoType.h"
+#include "core/data/Database.h"
+#include "core/data/PlainText.h"
+#include "core/data/Recordset.h"
+#include "core/data/SqliteStatement.h"
+#include "core/numbers/LeadingNumber.h"
+#include "core/numbers/VariantNumber.h"
+#include "core/page/ValueFormatter.h"
+#include "core/template/clsFieldEl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The ranked column under a name of its own, so that a field named like one
+// of the other columns cannot be mistaken for it.
+const QString ValueColumn = QStringLiteral("RankedValue");
+
+// Plain text forms round a number by far less than this; only a number this
+// close to -1 can show as NA.
+constexpr double NearMinusOne = 1e-3;
+
+// The number a country ranks by, or nothing for what the page shows as NA
+// or as no value.
+std::optional<double> rankValue(const QVariant &stored, int type)
+{
+    if (stored.isNull() || stored.typeId() == QMetaType::QByteArray)
+        return std::nullopt;
+    if (stored.typeId() == QMetaType::QString) {
+        // "<0.001" and ">-0.001": between zero and the resolution, so half of it.
+        const QString text = stored.toString().trimmed();
+        const bool below = text.startsWith(u'<');
+        const bool aboveNegative = text.startsWith(QStringLiteral(">-"));
+        if (below || aboveNegative) {
+            bool ok = false;
+            const double step = text.mid(below ? 1 : 2).toDouble(&ok);
+            if (ok && step > 0 && std::isfinite(step))
+                return (below ? step : -step) / 2;
+            return std::nullopt;
+        }
+    }
+    const std::optional<double> number = numberFromVariant(stored);
+    if (!number)
+        return std::nullopt;
+    if (std::fabs(*number + 1.0) < NearMinusOne && leadingNumericValue(plainTextForm(stored, type)) == -1.0)
+        return std::nullopt;
+    return number;
+}
+
+// Countries and dependencies rank; the rest is listed apart.
+bool ranks(const QString &kind)
+{
+    return kind.isEmpty() || kind == EntityKindName::Sovereign || kind == EntityKindName::Dependency;
+}
+
+// The mark after a name in the ranking.
+QString kindMark(const QString &kind)
+{
+    if (kind == EntityKindName::Dependency)
+        return QStringLiteral(" (dependency)");
+    if (kind == EntityKindName::Aggregate)
+        return QStringLiteral(" (group of countries, not ranked)");
+    if (kind == EntityKindName::Ocean)
+        return QStringLiteral(" (ocean, not ranked)");
+    if (!ranks(kind))
+        return QStringLiteral(" (not a country, not ranked)");
+    return {};
+}
+
+bool nameBefore(const RankedCountry &a, const RankedCountry &b)
+{
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+int FieldRanking::columnType(Database &db, const QString &column, qint32 countryId)
+{
+    Recordset rs = db.openRecordset(QStringLiteral("select %1 as %2 from %3 where %4 = %5")
+                                            .arg(Sqlite::quotedColumn(column), ValueColumn, CountrySchema::Table,
+                                                 CountrySchema::Id, QString::number(countryId)));
+    return rs.fieldType(ValueColumn);
+}
+
+FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
+    : m_precision(field.Precision), m_trailer(field.Trailer)
+{
+    // The formatter refuses a bad precision for every value; say so now
+    // rather than when the first value is shown.
+    ValueFormatter::format(DaoType::Double, QString(), m_precision, m_trailer);
+
+    // Unordered: the engine would sort every row with all its columns, while
+    // only equal values and the countries without one need an order here.
+    const bool kinds = countryTableHasColumn(db, CountrySchema::EntityKind);
+    Recordset rs = db.openRecordset(
+            QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
+                    .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
+                         Sqlite::quotedColumn(field.Name), ValueColumn,
+                         kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind) : QString(),
+                         CountrySchema::Table));
+    const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
+    const int idColumn = rs.fieldIndex(CountrySchema::Id);
+    const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
+    const int longColumn = rs.fieldIndex(CountrySchema::LongName);
+    const int valueColumn = rs.fieldIndex(ValueColumn);
+
+    // Countries as read; the order is made on positions, which move faster
+    // than the countries themselves.
+    QList<RankedCountry> read;
+    struct Entry
+    {
+        double value;
+        qsizetype position;
+    };
+    std::vector<Entry> ranked;
+    std::vector<Entry> apart; // not countries: after the ranking, by value
+    std::vector<qsizetype> unranked;
+    while (!rs.eof()) {
+        QString name = columnText(rs, shortColumn);
+        if (standsForLongName(name))
+            name = columnText(rs, longColumn);
+        if (!name.isEmpty()) {
+            RankedCountry country;
+            country.name = std::move(name);
+            country.id = rs.fieldValue(idColumn);
+            // The type is read before the value, as the page reads them.
+            country.type = rs.fieldType(valueColumn);
+            country.stored = rs.fieldValue(valueColumn);
+            if (kindColumn >= 0) {
+                country.kind = columnText(rs, kindColumn).trimmed().toLower();
+                country.name += kindMark(country.kind);
+            }
+            if (const std::optional<double> number = rankValue(country.stored, country.type)) {
+                country.value = *number;
+                (ranks(country.kind) ? ranked : apart).push_back({*number, read.size()});
+            } else {
+                unranked.push_back(read.size());
+            }
+            read.append(std::move(country));
+        }
+        rs.moveNext();
+    }
+
+    // Largest first; equal values, and the countries without a value, by name.
+    const auto byName = [&read](qsizetype a, qsizetype b) { return nameBefore(read.at(a), read.at(b)); };
+    const auto byValue = [&byName](const Entry &a, const Entry &b) {
+        return a.value != b.value ? a.value > b.value : byName(a.position, b.position);
+    };
+    std::sort(ranked.begin(), ranked.end(), byValue);
+    std::sort(apart.begin(), apart.end(), byValue);
+    std::sort(unranked.begin(), unranked.end(), byName);
+
+    m_countries.reserve(read.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        RankedCountry &country = read[ranked[i].position];
+        const bool tied = i > 0 && ranked[i].value == ranked[i - 1].value;
+        country.rank = tied ? m_countries.last().rank : int(i + 1);
+        m_countries.append(std::move(country));
+    }
+    for (const Entry &entry : apart)
+        m_countries.append(std::move(read[entry.position]));
+    for (qsizetype position : unranked)
+        m_countries.append(std::move(read[position]));
+}
+
+FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field,
+                                const std::function<void(Database &)> &alongside)
+{
+    Database db = Database::open(databasePath);
+    FieldRanking ranking(db, field);
+    if (alongside)
+        alongside(db);
+    db.close();
+    return ranking;
+}
+
+QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const
+{
+    return ValueFormatter::format(country.type, plainTextForm(country.stored, country.type), m_precision,
+                                  m_trailer, locale);
+}

@@ -1,0 +1,143 @@
+#include "toolkit/map/ChoroplethView.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// One line of the legend per text.
+int legendLine(const QFontMetrics &metrics)
+{
+    return metrics.height() + 4;
+}
+
+int legendHeight(const QFontMetrics &metrics, qsizetype lines)
+{
+    return legendLine(metrics) * int(lines) + 8;
+}
+
+// A swatch and a range per class, then the hatched swatch of no value; on
+// screen and in a picture file alike.
+void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts, const MapStyle &style,
+                 const QColor &text, const QFontMetrics &metrics)
+{
+    const int line = legendLine(metrics);
+    const int swatch = metrics.height() - 2;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRect box(area.left() + 8, area.top() + 4 + i * line + 2, swatch * 2, swatch);
+        const bool none = i == texts.size() - 1;
+        painter.setPen(QPen(none ? style.noValueHatch : style.border, 1));
+        painter.setBrush(none ? style.noValue : style.classes.value(i));
+        painter.drawRect(box);
+        if (none) {
+            painter.setBrush(QBrush(style.noValueHatch, Qt::BDiagPattern));
+            painter.drawRect(box);
+        }
+        painter.setPen(text);
+        painter.drawText(QRect(box.right() + 8, area.top() + 4 + i * line, area.right() - box.right() - 12, line),
+                         Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+    }
+}
+
+class ChoroplethLegend : public QWidget
+{
+public:
+    ChoroplethLegend(const QStringList &texts, QWidget *parent) : QWidget(parent), m_texts(texts)
+    {
+        setObjectName(QStringLiteral("picLegend"));
+        setAccessibleName(QStringLiteral("Legend"));
+        setAccessibleDescription(texts.join(QStringLiteral("; ")));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return QSize(240, legendHeight(fontMetrics(), m_texts.size())); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintLegend(painter, rect(), m_texts, MapStyle::of(palette(), int(m_texts.size()) - 1),
+                    palette().color(QPalette::WindowText), fontMetrics());
+    }
+
+private:
+    QStringList m_texts;
+};
+
+} // namespace
+
+ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, const FieldRanking &ranking,
+                               QWidget *parent)
+    : QWidget(parent), m_ranking(ranking), m_classes(ranking.countries()),
+      picChoropleth(new MapCanvas(std::move(geometry), this))
+{
+    setObjectName(QStringLiteral("picChoroplethView"));
+    const QList<RankedCountry> &countries = ranking.countries();
+    for (int i = 0; i < countries.size(); ++i) {
+        const qint32 id = qint32(countries[i].id.toLongLong());
+        m_indexOfId.insert(id, i);
+        if (m_classes.classOf(i) >= 0)
+            m_classOfId.insert(id, m_classes.classOf(i));
+    }
+    for (const ChoroplethClasses::Range &range : m_classes.ranges()) {
+        const QString low = ranking.text(countries[range.lowest]).trimmed();
+        const QString high = ranking.text(countries[range.highest]).trimmed();
+        m_legend.append(low == high ? low : QStringLiteral("%1 to %2").arg(low, high));
+    }
+    m_legend.append(QStringLiteral("No value"));
+
+    picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
+    picChoropleth->setAccessibleName(QStringLiteral("Map of the ranking"));
+    picChoropleth->setAccessibleDescription(
+            QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
+                    .arg(m_classes.count()));
+    picChoropleth->setClasses(m_classOfId, m_classes.count());
+    picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
+    connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
+        const auto it = m_indexOfId.constFind(id);
+        if (it != m_indexOfId.constEnd())
+            emit countryChosen(m_ranking.countries().at(it.value()).id);
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picChoropleth, 1);
+    layout->addWidget(new ChoroplethLegend(m_legend, this));
+}
+
+QString ChoroplethView::describe(qint32 id) const
+{
+    const auto it = m_indexOfId.constFind(id);
+    if (it == m_indexOfId.constEnd())
+        return {};
+    const RankedCountry &country = m_ranking.countries().at(it.value());
+    if (country.rank <= 0)
+        return QStringLiteral("%1: no value").arg(country.name);
+    return QStringLiteral("%1: %2 (rank %3)")
+            .arg(country.name, m_ranking.text(country).trimmed())
+            .arg(country.rank);
+}
+
+QSize ChoroplethView::pictureSize() const
+{
+    // The whole world as wide as a page's picture, whatever the shape of
+    // the window's pane.
+    const int width = 1200;
+    const QRectF world = WorldMap::world();
+    return {width, int(width * world.height() / world.width()) + legendHeight(fontMetrics(), m_legend.size())};
+}
+
+void ChoroplethView::paintPicture(QPainter &painter, const QSize &size) const
+{
+    const int legend = legendHeight(fontMetrics(), m_legend.size());
+    const QRect map(0, 0, size.width(), std::max(1, size.height() - legend));
+    const MapStyle &style = picChoropleth->style();
+    painter.fillRect(QRect(QPoint(0, 0), size), style.background);
+    picChoropleth->paintMap(painter, map);
+    paintLegend(painter, QRect(0, map.bottom() + 1, size.width(), legend), m_legend, style,
+                palette().color(QPalette::WindowText), fontMetrics());
+}

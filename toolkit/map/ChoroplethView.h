@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/map/ChoroplethClasses.h"
+#include "core/query/FieldRanking.h"
+#include "toolkit/map/MapCanvas.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+// The world coloured by a ranked field, in a few classes of about equal
+// size, with a legend in the page's own number format. Countries without a
+// value are hatched. A click on a country asks for its page.
+class ChoroplethView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ChoroplethView(std::shared_ptr<const MapGeometry> geometry, const FieldRanking &ranking,
+                   QWidget *parent = nullptr);
+
+    MapCanvas *map() const { return picChoropleth; }
+    const ChoroplethClasses &classes() const { return m_classes; }
+    // The class of a country by its Id, or -1 without a value.
+    int classOfId(qint32 id) const { return m_classOfId.value(id, -1); }
+    // One text per class, then the text of countries without a value.
+    const QStringList &legendTexts() const { return m_legend; }
+
+    // The map with its legend below, for a picture file: its size, and the
+    // painting at any size.
+    QSize pictureSize() const;
+    void paintPicture(QPainter &painter, const QSize &size) const;
+
+signals:
+    void countryChosen(const QVariant &id);
+
+private:
+    QString describe(qint32 id) const;
+
+    FieldRanking m_ranking; // its own copy: the list beside it sorts its rows
+    ChoroplethClasses m_classes;
+    QHash<qint32, int> m_classOfId;
+    QHash<qint32, int> m_indexOfId;
+    QStringList m_legend;
+    MapCanvas *picChoropleth;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/map/MapGeometry.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+class QPainter;
+class QPalette;
+
+// What one view of the map shows.
+struct MapScene
+{
+    QRectF region;              // projected, y up
+    qint32 selected = 0;        // 0: none
+    bool choropleth = false;    // colour the land by `classes`
+    QHash<qint32, int> classes; // the class of each country with a value
+    QRectF frame;               // a view's region outlined (the inset); null for none
+};
+
+// The colours of the map, for a light or a dark palette. The classes are a
+// sequential scale that reads in colour-blind eyes and in grey (viridis).
+struct MapStyle
+{
+    QColor background, sea, land, border, highlight, highlightBorder, capital, noValue, noValueHatch, frame;
+    QList<QColor> classes;
+
+    static MapStyle of(const QPalette &palette, int classCount = 5);
+    // The scale for `count` classes, lightest for the smallest values on a light palette.
+    static QList<QColor> classColours(int count, bool dark);
+};
+
+// Paints the map onto any painter: a window, a cached layer, a picture file
+// or a printer. Lines keep one device pixel at any scale.
+class MapPainter
+{
+public:
+    static constexpr double CircleRadius = 3.5; // logical pixels, for places under a degree across
+    // Smaller on a small view (the inset), so that the circles do not cover the land.
+    static double circleRadius(const QRectF &target);
+
+    MapPainter(const MapGeometry &geometry, const MapStyle &style) : m_geometry(geometry), m_style(style) {}
+
+    // Sea and land: what changes only with the view's size, region or classes.
+    void paintBase(QPainter &painter, const QRectF &target, const MapScene &scene) const;
+    // The selected country, its capital and the inset's frame, over the base.
+    void paintSelection(QPainter &painter, const QRectF &target, const MapScene &scene) const;
+    void paint(QPainter &painter, const QRectF &target, const MapScene &scene) const
+    {
+        paintBase(painter, target, scene);
+        paintSelection(painter, target, scene);
+    }
+
+    // Where the country lies, for paper: its region with it filled and its
+    // capital marked, in the light colours; empty when it is not on the map.
+    static QImage locator(const MapGeometry &geometry, qint32 id, const QSize &size);
+
+    // True for a place that is drawn as a circle.
+    static bool drawnAsCircle(const MapPlace &place);
+
+private:
+    QBrush landBrush(qint32 id, const MapScene &scene) const;
+
+    const MapGeometry &m_geometry;
+    MapStyle m_style;
+};
