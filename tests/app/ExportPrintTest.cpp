@@ -2,6 +2,7 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
+#include "support/FailingVfs.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/WriteLimits.h"
@@ -520,6 +521,51 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
                  QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
         QCOMPARE(lines.value(2), QStringLiteral("Overview,,Capital,Vienna,,Yamoussoukro,,"));
         QVERIFY(lines.contains(QStringLiteral("Geography,Area,Water,\"1,426 sq km\",1426,NA sq km,,sq km")));
+        compare->close();
+    }
+
+    void compareExportOfAFailingReadWritesNothing_data()
+    {
+        QTest::addColumn<bool>("seam");
+        QTest::newRow("the database layer fails") << true;
+        QTest::newRow("the database file is damaged") << false;
+    }
+
+    void compareExportOfAFailingReadWritesNothing()
+    {
+        QFETCH(bool, seam);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        clickNode(w, "Austria");
+        f.modal.onShow = [](QWidget &box) {
+            auto *find = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(find, "cote");
+            QTest::keyClick(find, Qt::Key_Return);
+        };
+        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        QVERIFY(compare);
+        QVERIFY(f.messages.shown.isEmpty());
+
+        std::optional<FailingVfs> failing;
+        if (seam)
+            failing.emplace();
+        else
+            QVERIFY(f.writeFile(QStringLiteral("kartavia.mdb"), QByteArray(4096, 'x')));
+        const QString path = out(seam ? "failing-seam.csv" : "failing-file.csv");
+        f.files.answers = {{path, QString()}};
+        QTest::mouseClick(compare->cmdExport, Qt::LeftButton);
+
+        // The usual error box, naming the window whose read failed, and no
+        // file: the save dialog was never opened.
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().text.contains(QStringLiteral("Module: frmCompare")),
+                 qPrintable(f.messages.shown.first().text));
+        QVERIFY(f.files.asked.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        if (failing)
+            QVERIFY(failing->refused() > 0);
         compare->close();
     }
 };
