@@ -2,7 +2,7 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
-#include "support/FailingVfs.h"
+#include "support/CountingVfs.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/WriteLimits.h"
@@ -130,6 +130,19 @@ private:
         QVERIFY(flag.save(f.path("ci.png"), "PNG"));
         flag.fill(QColor(200, 16, 46));
         QVERIFY(flag.save(f.path("at.png"), "PNG"));
+    }
+
+    // Austria compared with Cote d'Ivoire, through Ctrl+M and the Find box's keys.
+    static frmCompare *openCompare(MainWindowFixture &f, frmMain &w)
+    {
+        clickNode(w, "Austria");
+        f.modal.onShow = [](QWidget &box) {
+            auto *find = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(find, "cote");
+            QTest::keyClick(find, Qt::Key_Return);
+        };
+        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+        return w.findChild<frmCompare *>("frmCompare");
     }
 
     static frmMain &startShown(MainWindowFixture &f)
@@ -503,14 +516,7 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        clickNode(w, "Austria");
-        f.modal.onShow = [](QWidget &box) {
-            auto *find = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(find, "cote");
-            QTest::keyClick(find, Qt::Key_Return);
-        };
-        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
-        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *compare = openCompare(f, w);
         QVERIFY(compare);
         const QString path = out("compare.csv");
         f.files.answers = {{path, QString()}};
@@ -537,20 +543,13 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        clickNode(w, "Austria");
-        f.modal.onShow = [](QWidget &box) {
-            auto *find = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(find, "cote");
-            QTest::keyClick(find, Qt::Key_Return);
-        };
-        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
-        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *compare = openCompare(f, w);
         QVERIFY(compare);
         QVERIFY(f.messages.shown.isEmpty());
 
-        std::optional<FailingVfs> failing;
+        CountingVfs layer;
         if (seam)
-            failing.emplace();
+            layer.refuseOpening(true);
         else
             QVERIFY(f.writeFile(QStringLiteral("kartavia.mdb"), QByteArray(4096, 'x')));
         const QString path = out(seam ? "failing-seam.csv" : "failing-file.csv");
@@ -564,8 +563,7 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
                  qPrintable(f.messages.shown.first().text));
         QVERIFY(f.files.asked.isEmpty());
         QVERIFY(!QFile::exists(path));
-        if (failing)
-            QVERIFY(failing->refused() > 0);
+        QVERIFY(layer.opened() > 0);
         compare->close();
     }
 };
