@@ -3,7 +3,8 @@
 # metadata with Debian's own tools, unpacks it into a scratch root with
 # dpkg -x and starts the unpacked viewer through its bin/ link on a virtual
 # display: its window must show a country of the packaged database, and the
-# program folder must be left as the package laid it out.
+# program folder must be left as the package laid it out. Last, dpkg installs
+# and removes it in a root of its own.
 # Usage: package-test.sh <build folder> [folder for the screenshot]
 # Exit 77 (skipped) where a tool or the prepared data are missing, a failure
 # under CI=true.
@@ -111,7 +112,7 @@ ok "the files: $(grep -c . "$work/files") named ones and $flags flags, the bin/ 
 # Depends is computed from the binaries: the libraries that the viewer, the
 # Jet reader and the importer link.
 depends=$(dpkg-deb -f "$deb" Depends)
-names=$(tr ',|' '\n\n' <<< "$depends" | sed 's/^ *//; s/ .*//')
+names=$(awk -v RS='[,|]' '{print $1}' <<< "$depends")
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsqlite3-0 libmdb3; do
     grep -Fxq "$library" <<< "$names" || fail "Depends lacks $library: $depends"
 done
@@ -132,8 +133,11 @@ ok "the binaries are stripped"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$appstream_id.metainfo.xml" > "$work/appstream" 2>&1 ||
     { cat "$work/appstream" >&2; fail "appstreamcli rejects the metainfo"; }
 ! grep -Eq '^[EW]:' "$work/appstream" || { cat "$work/appstream" >&2; fail "appstreamcli warns"; }
-desktop-file-validate "$root/usr/share/applications/kartavia.desktop" > "$work/desktop" 2>&1 &&
-    [[ ! -s "$work/desktop" ]] || { cat "$work/desktop" >&2; fail "desktop-file-validate complains"; }
+if ! desktop-file-validate "$root/usr/share/applications/kartavia.desktop" > "$work/desktop" 2>&1 ||
+    [[ -s "$work/desktop" ]]; then
+    cat "$work/desktop" >&2
+    fail "desktop-file-validate complains"
+fi
 ok "appstreamcli and desktop-file-validate accept the metainfo and the desktop entry"
 
 # The unpacked viewer, started through its bin/ link, finds the data beside
@@ -156,5 +160,19 @@ colours=$(identify -format '%k' "$shot")
 after=$(cd "$root" && find . -printf '%p %s %m\n' | sort)
 [[ "$before" == "$after" ]] || fail "the viewer changed the unpacked files: $(diff <(echo "$before") <(echo "$after") | head -5)"
 ok "the unpacked viewer shows $country from the packaged data ($shot) and leaves its folder as it was"
+
+# Installed and removed by dpkg in a root of its own, the package leaves
+# nothing behind but dpkg's own records.
+installed="$work/installed"
+mkdir -p "$installed/var/lib/dpkg/info" "$installed/var/lib/dpkg/updates"
+touch "$installed/var/lib/dpkg/status"
+dpkg --root="$installed" --force-depends --force-not-root --install "$deb" > "$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log" >&2; fail "dpkg did not install the package"; }
+[[ -L "$installed/usr/bin/kartavia" && -x "$installed/usr/lib/kartavia/kartavia" ]] || fail "dpkg installed no viewer"
+dpkg --root="$installed" --force-not-root --remove kartavia >> "$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log" >&2; fail "dpkg did not remove the package"; }
+left=$(cd "$installed" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg*')
+[[ -z "$left" ]] || fail "left behind after removal: $(head -5 <<< "$left")"
+ok "dpkg installs the package and removes it without a trace"
 
 echo "$passed passed, 0 failed"
