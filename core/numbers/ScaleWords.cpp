@@ -1,5 +1,6 @@
 #include "core/numbers/ScaleWords.h"
 
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <array>
@@ -105,4 +106,27 @@ QString ScaleWords::format(double value, const QLocale &locale, const Style &sty
     if (!style.unit.isEmpty())
         result += QLatin1Char(' ') + style.unit;
     return result;
+}
+
+std::optional<double> ScaleWords::read(const QString &text)
+{
+    // Sign, dollar, digits grouped by threes, decimals, a scale word, then
+    // any unit that does not start with a digit.
+    static const QRegularExpression figure(QStringLiteral("^\\s*(-?)\\$?(\\d{1,3}(?:,\\d{3})*|\\d+)(\\.\\d+)?(?: "
+                                                          "(thousand|million|billion|trillion))?(?=$| [^\\d])"));
+    const QRegularExpressionMatch match = figure.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(2) + match.captured(3);
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    double value = digits.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QString word = match.captured(4);
+    for (const Scale &scale : Scales) {
+        if (word == QLatin1String(scale.word))
+            value = rounded(value * scale.size);
+    }
+    return match.captured(1).isEmpty() ? value : -value;
 }

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // How ScaleWords writes a figure.
 struct ScaleWordsStyle
 {
@@ -33,6 +35,11 @@ public:
 
     // The value in words. A value that is not finite gives an empty text.
     static QString format(double value, const QLocale &locale = QLocale(), const Style &style = Style());
+
+    // The number that a text written by format() in the C or English locale
+    // stands for: "-$25.676 trillion cu m" is -2.5676e13. Nothing for a text
+    // that does not start with a figure ("less than 1 sq km", "NA").
+    static std::optional<double> read(const QString &text);
 
     // The value rounded to `significant` significant digits (15 at most), as
     // format() shows it; what the shown reading means as a number.

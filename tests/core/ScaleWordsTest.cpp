@@ -86,6 +86,55 @@ private slots:
         QCOMPARE(ScaleWords::format(value, QLocale(localeName), style), expected);
     }
 
+    void read_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isFigure");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("trillion") << "$25.676 trillion" << true << 25.676e12;
+        QTest::newRow("negative with unit") << "-$1.134 trillion" << true << -1.134e12;
+        QTest::newRow("in full with unit") << "51,000 kWh" << true << 51000.0;
+        QTest::newRow("fraction with unit") << "0.44 sq km" << true << 0.44;
+        QTest::newRow("million with unit") << "3.434 million cu m" << true << 3.434e6;
+        QTest::newRow("ungrouped") << "1234.5" << true << 1234.5;
+        QTest::newRow("words") << "less than 1 sq km" << false << 0.0;
+        QTest::newRow("not available") << "NA" << false << 0.0;
+        QTest::newRow("loose groups") << "12,34 km" << false << 0.0;
+        QTest::newRow("glued letters") << "12km" << false << 0.0;
+        QTest::newRow("a second figure") << "12 34" << false << 0.0;
+    }
+
+    void read()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isFigure);
+        QFETCH(double, expected);
+        const std::optional<double> value = ScaleWords::read(text);
+        QCOMPARE(value.has_value(), isFigure);
+        if (isFigure)
+            QCOMPARE(*value, expected);
+    }
+
+    // What format() writes, read() reads back.
+    void roundTrip_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("trillion") << -25.676e12 << "cu m";
+        QTest::newRow("in full") << 29730.0 << "";
+        QTest::newRow("tiny") << 0.000123 << "kWh";
+    }
+
+    void roundTrip()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, unit);
+        ScaleWords::Style style;
+        style.prefix = QStringLiteral("$");
+        style.unit = unit;
+        QCOMPARE(ScaleWords::read(ScaleWords::format(value, QLocale::c(), style)), std::optional<double>(value));
+    }
+
     void rounded_data()
     {
         QTest::addColumn<double>("value");
