@@ -9,7 +9,7 @@ ChartData ChartData::read(const QString &databasePath, const clsItemCol &tabs)
 {
     Database db = Database::open(databasePath);
     ChartData data;
-    data.fields = ChartFields::numeric(db, tabs);
+    data.fields = ChartFields::numeric(db, tabs, &data.currencyFields);
     data.regions = RegionReader::byId(db);
     data.regionOrder = RegionReader::names(data.regions);
     data.columnsWithYears = YearReader::columns(db);

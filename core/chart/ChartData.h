@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ class clsItemCol;
 struct ChartData
 {
     QList<std::shared_ptr<clsFieldEl>> fields;
+    QSet<QString> currencyFields; // the fields that hold money
     QHash<qint32, QString> regions;
     QStringList regionOrder;
     QStringList columnsWithYears;

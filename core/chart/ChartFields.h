@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 
@@ -13,7 +15,9 @@ class clsItemCol;
 class ChartFields
 {
 public:
-    // Reads only the table's column types, no row. Errors of the database
-    // throw AppError.
-    static QList<std::shared_ptr<clsFieldEl>> numeric(Database &db, const clsItemCol &tabs);
+    // Reads only the table's column types, no row; `currency`, when given,
+    // receives the names of the fields that hold money. Errors of the
+    // database throw AppError.
+    static QList<std::shared_ptr<clsFieldEl>> numeric(Database &db, const clsItemCol &tabs,
+                                                      QSet<QString> *currency = nullptr);
 };

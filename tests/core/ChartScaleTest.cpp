@@ -1,5 +1,6 @@
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubbleSizes.h"
+#include "core/chart/FigureWords.h"
 #include "core/chart/LabelLayout.h"
 #include "core/chart/NiceTicks.h"
 #include "core/data/Database.h"
@@ -159,6 +160,33 @@ private slots:
         // No room at all: left out rather than drawn over another.
         const auto crowded = LabelLayout::place({{{5, 5}, QSizeF(300, 10), 0}}, bounds);
         QVERIFY(!crowded[0]);
+    }
+
+    // Ticks, legends and hovering write a value in words from the page's
+    // unit and the field's type.
+    void valuesInWords_data()
+    {
+        QTest::addColumn<QString>("trailer");
+        QTest::addColumn<bool>("currency");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("zero") << "people" << false << 0.0 << "0 people";
+        QTest::newRow("tiny") << "sq km" << false << 0.00042 << "0.00042 sq km";
+        QTest::newRow("thousands") << "" << false << 45000.0 << "45 thousand";
+        QTest::newRow("money in billions") << "billion" << true << 3730.0 << "$3.73 trillion";
+        QTest::newRow("negative money") << "million" << true << -412.5 << "-$412.5 million";
+        QTest::newRow("1e12") << "" << false << 1e12 << "1 trillion";
+        QTest::newRow("people") << "million people" << false << 1410.0 << "1.41 billion people";
+        QTest::newRow("a share") << "%" << false << 5.25 << "5.25%";
+        QTest::newRow("four digits at most") << "" << false << 123456789.0 << "123.5 million";
+    }
+    void valuesInWords()
+    {
+        QFETCH(QString, trailer);
+        QFETCH(bool, currency);
+        QFETCH(double, value);
+        QFETCH(QString, words);
+        QCOMPARE(FigureWords(trailer, currency).text(value, 4, true, QLocale(QLocale::English)), words);
     }
 
     void databasesWithoutTheTablesHaveNone()
