@@ -5,6 +5,7 @@
 #include "app/CountryTree.h"
 #include "app/FileMenu.h"
 #include "app/Globals.h"
+#include "app/ChartActions.h"
 #include "app/MapActions.h"
 #include "app/PageRowText.h"
 #include "app/ToolMenus.h"
@@ -95,6 +96,7 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     m_fileMenu =
             new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
     new MapActions({*this, *tvwCountry}, m_globals, m_platform, *m_tools, *m_fileMenu);
+    new ChartActions({*this, *tvwCountry, *lvwInfo, *TabStrip1, m_tabs}, m_globals, m_platform, *m_tools);
     createKeys();
 }
 

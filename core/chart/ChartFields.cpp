@@ -36,7 +36,7 @@ void collect(const clsFieldCol &fields, const Recordset &rs, QSet<QString> &seen
 } // namespace
 
 QList<std::shared_ptr<clsFieldEl>> ChartFields::numeric(Database &db, const clsItemCol &tabs,
-                                                       QSet<QString> *currency)
+                                                        QSet<QString> *currency)
 {
     Recordset rs = db.openRecordset(QStringLiteral("select * from %1 where 1 = 0").arg(CountrySchema::Table));
     QList<std::shared_ptr<clsFieldEl>> numeric;

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-FigureWords::FigureWords(const QString &trailer, bool currency) : m_prefix(currency ? QStringLiteral("$") : QString())
+FigureWords::FigureWords(const QString &trailer, bool currency)
+    : m_prefix(currency ? QStringLiteral("$") : QString())
 {
     QStringList words = trailer.simplified().split(u' ', Qt::SkipEmptyParts);
     static const QList<QPair<QString, double>> scales{{QStringLiteral("thousand"), 1e3},
