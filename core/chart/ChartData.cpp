@@ -11,7 +11,11 @@ ChartData ChartData::read(const QString &databasePath, const clsItemCol &tabs)
     ChartData data;
     data.fields = ChartFields::numeric(db, tabs, &data.currencyFields);
     data.regions = RegionReader::byId(db);
+    // Oceans and the World are no countries: they are never plotted, and
+    // need no colour of their own.
     data.regionOrder = RegionReader::names(data.regions);
+    data.regionOrder.removeAll(QStringLiteral("Oceans"));
+    data.regionOrder.removeAll(QStringLiteral("World"));
     data.columnsWithYears = YearReader::columns(db);
     db.close();
     return data;

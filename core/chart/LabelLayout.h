@@ -24,5 +24,10 @@ class LabelLayout
 public:
     static constexpr double Gap = 3.0;
 
-    static QList<std::optional<QRectF>> place(const QList<LabelRequest> &labels, const QRectF &bounds);
+    // Beside: right, above, left, below (a label names a bubble). Over: above,
+    // below, right, left (a label gives a line's value, which runs sideways).
+    enum class Prefer { Beside, Over };
+
+    static QList<std::optional<QRectF>> place(const QList<LabelRequest> &labels, const QRectF &bounds,
+                                              Prefer prefer = Prefer::Beside);
 };

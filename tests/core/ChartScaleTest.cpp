@@ -6,6 +6,7 @@
 #include "core/data/Database.h"
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
+#include "core/map/ChoroplethClasses.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
@@ -187,6 +188,27 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, words);
         QCOMPARE(FigureWords(trailer, currency).text(value, 4, true, QLocale(QLocale::English)), words);
+    }
+
+    // The choropleth's class breaks are the roundest numbers between classes.
+    void roundBreaks_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("round");
+        QTest::newRow("people") << 48.0 << 105711.0 << 1e5;
+        QTest::newRow("millions") << 1.9e6 << 2.3e6 << 2e6;
+        QTest::newRow("close together") << 0.12 << 0.125 << 0.121;
+        QTest::newRow("negative") << -5.5 << -2.0 << -5.0;
+        QTest::newRow("equal") << 7.0 << 7.0 << 7.0;
+        QTest::newRow("the upper end itself") << 99.0 << 100.0 << 100.0;
+    }
+    void roundBreaks()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, round);
+        QCOMPARE(ChoroplethClasses::roundBetween(low, high), round);
     }
 
     void databasesWithoutTheTablesHaveNone()

@@ -160,9 +160,11 @@ BubbleChart::Frame BubbleChart::frame(const QRectF &area, const QFontMetricsF &m
     for (double tick : m_yScale.ticks().values)
         tickWidth = std::max(tickWidth, metrics.horizontalAdvance(m_y.text(tick)));
     const double line = metrics.height();
+    // The last tick's label is centred on the right edge: room for its half.
+    const QList<double> &xTicks = m_xScale.ticks().values;
+    const double lastLabel = xTicks.isEmpty() ? 0.0 : metrics.horizontalAdvance(m_x.text(xTicks.last()));
     Frame f;
-    f.plot = area.adjusted(Pad + line + Pad + tickWidth + TickLength, Pad + line / 2,
-                           -Pad - metrics.horizontalAdvance(QStringLiteral("0000")) / 2,
+    f.plot = area.adjusted(Pad + line + Pad + tickWidth + TickLength, Pad + line / 2, -Pad - lastLabel / 2,
                            -(Pad + TickLength + line + Pad + line));
     if (f.plot.width() < 10)
         f.plot.setWidth(10);
@@ -251,6 +253,7 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
     QColor grid = text;
     grid.setAlphaF(0.12);
     painter.setBrush(Qt::NoBrush);
+    double labelledTo = -1e9; // a tick's label is left out where it would touch the one before
     for (double tick : m_xScale.ticks().values) {
         const double x = f.plot.left() + m_xScale.fraction(tick) * f.plot.width();
         painter.setPen(QPen(grid, 1));
@@ -259,6 +262,9 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + TickLength));
         const QString label = m_x.text(tick);
         const double w = metrics.horizontalAdvance(label);
+        if (x - w / 2 < labelledTo + metrics.horizontalAdvance(u' '))
+            continue;
+        labelledTo = x + w / 2;
         painter.drawText(QPointF(x - w / 2, f.plot.bottom() + TickLength + metrics.ascent() + 2), label);
     }
     for (double tick : m_yScale.ticks().values) {

@@ -14,7 +14,7 @@ constexpr std::array<QRgb, 12> Colours{
         0xF0E442, // yellow
         0x882255, // wine
         0x44AA99, // teal
-        0xDDCC77, // sand
+        0x8C564B, // brown
         0x999933, // olive
         0x888888, // grey
 };

@@ -189,7 +189,7 @@ void HistoryChart::paint(QPainter &painter, const QRectF &area) const
         }
     }
     // Labels above or below their points first, then beside them.
-    const QList<std::optional<QRectF>> places = LabelLayout::place(requests, area);
+    const QList<std::optional<QRectF>> places = LabelLayout::place(requests, area, LabelLayout::Prefer::Over);
     painter.setPen(text);
     for (qsizetype i = 0; i < places.size(); ++i)
         if (places[i])
