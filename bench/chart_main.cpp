@@ -2,6 +2,7 @@
 #include "Timing.h"
 #include "app/ChartActions.h"
 #include "app/CountryList.h"
+#include "core/chart/ChartData.h"
 #include "dialogs/frmChart.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/chart/BubbleChart.h"
@@ -53,6 +54,9 @@ frmChart *openChart(frmMain &w)
     return actions ? actions->chartWindow() : nullptr;
 }
 
+// The data folder measured.
+QString dataFolder;
+
 void figures(frmMain &w)
 {
     // A bare window of the chart window's size, then the chart as the menu opens it.
@@ -74,12 +78,15 @@ void figures(frmMain &w)
         QCoreApplication::processEvents();
     });
     printFigure("chart window open, default bubble chart", open, bare, "goal < 60 ms");
+    const double readOnly =
+            medianMs(5, [&] { ChartData::read(dataFolder + QStringLiteral("/kartavia.mdb"), w.tabs()); });
+    printFigure("  of which reading fields, regions, years", readOnly, bare, "baseline: a bare window");
     frmChart *chart = openChart(w);
     showAndPaint(*chart);
     const long growth = residentKB() - before;
 
     int next = 0;
-    const double axis = medianMs(9, [&] {
+    const double axis = medianMs(chart->cboX->count(), [&] {
         chart->cboX->setCurrentIndex(next++ % chart->cboX->count());
         chart->bubbles()->repaint();
     });
@@ -88,6 +95,12 @@ void figures(frmMain &w)
     showAndPaint(bareRepaint);
     const double bareMs = medianMs(15, [&] { bareRepaint.repaint(); });
     printFigure("changing an axis (read, join, repaint)", axis, bareMs, "baseline: bare repaint; goal < 30 ms");
+    // The same once every field has been read: the join, the table and the repaint alone.
+    const double again = medianMs(9, [&] {
+        chart->cboX->setCurrentIndex(next++ % chart->cboX->count());
+        chart->bubbles()->repaint();
+    });
+    printFigure("changing an axis to a field read before", again, bareMs, "baseline: bare repaint");
 
     chart->chooseFields(chart->cboX->itemText(0), chart->cboY->currentText(), chart->cboSize->currentText());
     chart->resize(1280, 800);
@@ -175,6 +188,7 @@ int main(int argc, char *argv[])
         palette.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xd8));
         QApplication::setPalette(palette);
     }
+    dataFolder = args.at(1);
     FakePlatform platform(args.at(1));
     frmMain w(platform.platform);
     w.Form_Load();

@@ -355,6 +355,7 @@ void frmChart::fillBubbleTable()
     const clsFieldEl *y = fieldAt(cboY);
     const clsFieldEl *size = fieldAt(cboSize);
     const QList<BubblePoint> points = picBubbles->shownPoints();
+    tblBubbles->setUpdatesEnabled(false);
     tblBubbles->setSortingEnabled(false);
     tblBubbles->clear();
     QStringList headers{tr("Country"), tr("Region"), x ? x->Name : QString(), y ? y->Name : QString()};
@@ -376,7 +377,9 @@ void frmChart::fillBubbleTable()
     }
     tblBubbles->setSortingEnabled(true);
     tblBubbles->sortByColumn(0, Qt::AscendingOrder);
-    tblBubbles->resizeColumnsToContents();
+    // Measuring every cell would cost more than the chart itself.
+    tblBubbles->setColumnWidth(0, 200);
+    tblBubbles->setUpdatesEnabled(true);
 }
 
 void frmChart::chooseFromTable(int row)

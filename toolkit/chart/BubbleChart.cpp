@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,26 @@ void BubbleChart::setPoints(QList<BubblePoint> points, Axis x, Axis y, Size size
     if (!find(m_current))
         m_current = 0;
     setAccessibleDescription(description());
+    invalidate();
+}
+
+void BubbleChart::invalidate()
+{
+    m_keptValid = false;
     update();
+}
+
+void BubbleChart::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_keptValid = false;
+}
+
+void BubbleChart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        invalidate();
 }
 
 void BubbleChart::setHiddenRegions(const QSet<QString> &regions)
@@ -88,7 +108,7 @@ void BubbleChart::setHiddenRegions(const QSet<QString> &regions)
     if (const BubblePoint *p = find(m_hovered); p && !shown(*p))
         setHovered(0);
     setAccessibleDescription(description());
-    update();
+    invalidate();
 }
 
 void BubbleChart::setSelected(qint32 id)
@@ -96,7 +116,7 @@ void BubbleChart::setSelected(qint32 id)
     if (id == m_selected)
         return;
     m_selected = id;
-    update();
+    invalidate();
 }
 
 bool BubbleChart::shown(const BubblePoint &point) const
@@ -222,8 +242,29 @@ qint32 BubbleChart::pointAt(const QPointF &at) const
 
 void BubbleChart::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (!m_keptValid || m_kept.size() != size() * ratio) {
+        m_kept = QPixmap(size() * ratio);
+        m_kept.setDevicePixelRatio(ratio);
+        m_kept.fill(palette().color(backgroundRole()));
+        QPainter keep(&m_kept);
+        keep.setFont(font());
+        paint(keep, rect());
+        m_keptValid = true;
+    }
     QPainter painter(this);
-    paint(painter, rect(), false);
+    painter.drawPixmap(0, 0, m_kept);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Frame f = frame(rect(), QFontMetricsF(font()));
+    if (m_current != 0 && m_current != m_selected && hasFocus()) {
+        if (const BubblePoint *p = find(m_current); p && shown(*p)) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+            const double r = radius(*p, f) + 2.0;
+            painter.drawEllipse(position(*p, f), r, r);
+        }
+    }
+    paintHover(painter, f, rect());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -242,7 +283,7 @@ void BubbleChart::paintPicture(QPainter &painter, const QSize &size) const
     painter.setFont(font());
     const QRectF whole(QPointF(0, 0), size);
     const QRectF legend(whole.right() - 220, whole.top(), 220, whole.height());
-    paint(painter, whole.adjusted(0, 0, -220, 0), true);
+    paint(painter, whole.adjusted(0, 0, -220, 0));
     paintLegend(painter, legend);
 }
 
@@ -297,7 +338,7 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
     painter.restore();
 }
 
-void BubbleChart::paint(QPainter &painter, const QRectF &area, bool picture) const
+void BubbleChart::paint(QPainter &painter, const QRectF &area) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font());
@@ -320,7 +361,7 @@ void BubbleChart::paint(QPainter &painter, const QRectF &area, bool picture) con
     QColor rim = outline;
     rim.setAlphaF(0.45);
     painter.save();
-    painter.setClipRect(f.plot.adjusted(-f.maxRadius, -f.maxRadius, f.maxRadius, f.maxRadius));
+    painter.setClipRect(f.plot.adjusted(-f.maxRadius, -f.maxRadius, f.maxRadius, f.maxRadius).intersected(area));
     for (const BubblePoint *p : order) {
         QColor fill = regionColour(p->region);
         fill.setAlphaF(0.72);
@@ -343,8 +384,6 @@ void BubbleChart::paint(QPainter &painter, const QRectF &area, bool picture) con
     };
     ring(m_selected, outline, 2.5);
     ring(m_selected, palette().color(QPalette::Highlight), 1.2);
-    if (m_current != 0 && m_current != m_selected && hasFocus())
-        ring(m_current, palette().color(QPalette::Highlight), 2.0);
 
     // Names: the chosen country first, then the largest bubbles where they fit.
     QList<const BubblePoint *> named;
@@ -372,9 +411,6 @@ void BubbleChart::paint(QPainter &painter, const QRectF &area, bool picture) con
     for (qsizetype i = 0; i < places.size(); ++i)
         if (places[i])
             painter.drawText(*places[i], Qt::AlignCenter, texts[i]);
-
-    if (!picture)
-        paintHover(painter, f, area);
 }
 
 void BubbleChart::paintHover(QPainter &painter, const Frame &f, const QRectF &area) const
