@@ -1,3 +1,4 @@
+#include "Figures.h"
 #include "FirstPaint.h"
 #include "Timing.h"
 #include "app/ChartActions.h"
@@ -22,24 +23,6 @@
 // a baseline of bare Qt doing the nearest plain work in the same run; with
 // --shots, pictures of the charts for a person to look at instead.
 namespace {
-
-void printFigure(const QString &name, double value, double baseline, const QString &goal, const char *unit = "ms")
-{
-    std::printf("%-44s %10.2f %-2s %10.2f %-2s %7.2fx  %s\n", qPrintable(name), value, unit, baseline, unit,
-                baseline > 0 ? value / baseline : 0.0, qPrintable(goal));
-    std::fflush(stdout);
-}
-
-long residentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 qint32 idOf(frmMain &w, const QString &name)
 {

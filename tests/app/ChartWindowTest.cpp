@@ -2,6 +2,7 @@
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
 #include "dialogs/frmChart.h"
+#include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/chart/BubbleChart.h"
@@ -66,14 +67,6 @@ QTreeWidgetItem *node(frmMain &w, const QString &text)
     return w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
 }
 
-void clickNode(frmMain &w, const QString &text)
-{
-    QTreeWidgetItem *item = node(w, text);
-    QVERIFY2(item, qPrintable(text));
-    w.tvwCountry->scrollToItem(item);
-    QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(item).center());
-}
-
 void clickRow(frmMain &w, const QString &field)
 {
     QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
@@ -125,6 +118,15 @@ private:
         return chart;
     }
 
+    // The chart of the fixture's income against life, sized by population.
+    static frmChart *openIncomeChart(frmMain &w)
+    {
+        frmChart *chart = openChart(w);
+        if (chart)
+            chart->chooseFields("Income", "Life", "Population");
+        return chart;
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -173,9 +175,8 @@ private slots:
         MainWindowFixture f;
         frmMain &w = startShown(f);
         clickNode(w, "France");
-        frmChart *chart = openChart(w);
+        frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        chart->chooseFields("Income", "Life", "Population");
         QCOMPARE(chart->bubbles()->selected(), 1);
 
         const QPointF at = chart->bubbles()->centreOf(id);
@@ -193,9 +194,8 @@ private slots:
     {
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        frmChart *chart = openChart(w);
+        frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        chart->chooseFields("Income", "Life", "Population");
         const QPointF at = chart->bubbles()->centreOf(2);
         // Moves go through the chart's window, as the window system sends them.
         QTest::mouseMove(chart->windowHandle(), chart->bubbles()->mapTo(chart, at.toPoint()));
@@ -215,9 +215,8 @@ private slots:
     {
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        frmChart *chart = openChart(w);
+        frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        chart->chooseFields("Income", "Life", "Population");
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
         QCOMPARE(chart->tblBubbles->rowCount(), 5);
         // The legend in the Factbook's order; Space on a region switches it off.
@@ -256,9 +255,8 @@ private slots:
         MainWindowFixture f;
         frmMain &w = startShown(f);
         clickNode(w, "France");
-        frmChart *chart = openChart(w);
+        frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        chart->chooseFields("Income", "Life", "Population");
         chart->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chart));
         chart->bubbles()->setFocus();
@@ -329,9 +327,8 @@ private slots:
         frmMain &w = startShown(f);
         clickNode(w, "France");
         clickRow(w, "Exports");
-        frmChart *chart = openChart(w);
+        frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        chart->chooseFields("Income", "Life", "Population");
         chart->tabKind->setCurrentIndex(tab);
         const QString path = f.dir.filePath("chart");
         f.files.answers = {{path, filter}};
