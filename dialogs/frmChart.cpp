@@ -378,7 +378,9 @@ void frmChart::fillBubbleTable()
     tblBubbles->setSortingEnabled(true);
     tblBubbles->sortByColumn(0, Qt::AscendingOrder);
     // Measuring every cell would cost more than the chart itself.
-    tblBubbles->setColumnWidth(0, 200);
+    tblBubbles->setColumnWidth(0, 170);
+    for (int c = 1; c < tblBubbles->columnCount(); ++c)
+        tblBubbles->setColumnWidth(c, 120);
     tblBubbles->setUpdatesEnabled(true);
 }
 
