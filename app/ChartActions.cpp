@@ -1,12 +1,10 @@
 #include "app/ChartActions.h"
 
-#include "app/CountryList.h"
+#include "app/CountryTree.h"
 #include "app/Globals.h"
-#include "app/ToolMenus.h"
 #include "core/chart/ChartData.h"
 #include "core/data/DataEdition.h"
 #include "core/errors/AppError.h"
-#include "core/errors/ErrorTrap.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/RowField.h"
 #include "core/template/clsItemCol.h"
@@ -17,23 +15,16 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
-#include <QMainWindow>
-#include <QMenu>
 #include <QTreeWidget>
 
-namespace {
-
-const QString Module = QStringLiteral("frmMain");
-
-} // namespace
-
-ChartActions::ChartActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools)
+ChartActions::ChartActions(Window window, Globals &globals, Platform &platform)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform)
 {
-    mnuViewChart = tools.mnuView->addAction(tr("C&hart..."));
+    mnuViewChart = new QAction(tr("C&hart..."), this);
     mnuViewChart->setObjectName(QStringLiteral("mnuViewChart"));
     mnuViewChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     connect(mnuViewChart, &QAction::triggered, this, &ChartActions::openChart);
+    // Every way of selecting a country passes through the tree's selection.
     connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ChartActions::followCountry);
     connect(&m_window.list, &QTreeWidget::currentItemChanged, this, &ChartActions::followRow);
@@ -44,18 +35,6 @@ frmChart *ChartActions::chartWindow() const
     return m_chart.data();
 }
 
-QTreeWidgetItem *ChartActions::nodeOfId(qint32 id) const
-{
-    QTreeWidget *tree = &m_window.tree;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *node = tree->topLevelItem(i);
-        bool ok = false;
-        if (node->data(0, CountryList::TagRole).toLongLong(&ok) == id && ok)
-            return node;
-    }
-    return nullptr;
-}
-
 void ChartActions::openChart()
 {
     if (m_chart) {
@@ -63,57 +42,48 @@ void ChartActions::openChart()
         m_chart->activateWindow();
         return;
     }
-    trapErrors(
-            [this] {
-                const QString path = m_globals.DatabasePath();
-                ChartData data = ChartData::read(path, m_window.tabs);
-                ChartSource source;
-                source.fields = std::move(data.fields);
-                source.currencyFields = std::move(data.currencyFields);
-                source.regions = std::move(data.regions);
-                source.regionOrder = std::move(data.regionOrder);
-                source.columnsWithYears = std::move(data.columnsWithYears);
-                source.ranking = [path](const clsFieldEl &field) { return FieldRanking::read(path, field); };
-                source.years = [path](qint32 id, const QString &column) {
-                    return ChartData::years(path, id, column);
-                };
-                QTreeWidget *tree = &m_window.tree;
-                qint32 anyId = 0;
-                for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-                    const QTreeWidgetItem *node = tree->topLevelItem(i);
-                    bool ok = false;
-                    const qint64 id = node->data(0, CountryList::TagRole).toLongLong(&ok);
-                    if (ok) {
-                        source.countries.append({qint32(id), node->text(0)});
-                        anyId = anyId == 0 ? qint32(id) : anyId;
-                    }
-                }
-                source.source = DataEdition::sourceLine(DataEdition::read(path, anyId));
-                m_chart = new frmChart(std::move(source), &m_window.form);
-                connect(m_chart, &frmChart::countryChosen, this, &ChartActions::choose);
-                connect(m_chart, &frmChart::exportRequested, this, &ChartActions::exportChart);
-                followCountry();
-                followRow();
-                m_chart->show();
-            },
-            [this](const AppError &error) {
-                m_globals.ReportError(error.number(), error.description(), Module,
-                                      QStringLiteral("mnuViewChart_Click"));
-            });
+    m_globals.trap(QStringLiteral("mnuViewChart_Click"), [this] {
+        const QString path = m_globals.DatabasePath();
+        ChartData data = ChartData::read(path, m_window.tabs);
+        ChartSource source;
+        source.fields = std::move(data.fields);
+        source.currencyFields = std::move(data.currencyFields);
+        source.regions = std::move(data.regions);
+        source.regionOrder = std::move(data.regionOrder);
+        source.columnsWithYears = std::move(data.columnsWithYears);
+        source.ranking = [path](const clsFieldEl &field) { return FieldRanking::read(path, field); };
+        source.years = [path](qint32 id, const QString &column) { return ChartData::years(path, id, column); };
+        const CountryTree &tree = m_window.tree;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *node = tree.topLevelItem(i);
+            try {
+                source.countries.append({CountryTree::idOf(*node), node->text(0)});
+            } catch (const AppError &) {
+                // A node without an Id cannot be charted.
+            }
+        }
+        const qint32 anyId = source.countries.isEmpty() ? 0 : source.countries.first().first;
+        source.source = DataEdition::sourceLine(DataEdition::read(path, anyId));
+        m_chart = new frmChart(std::move(source), &m_window.form);
+        connect(m_chart, &frmChart::countryChosen, this, [this](qint32 id) { m_window.tree.select(id); });
+        connect(m_chart, &frmChart::exportRequested, this, &ChartActions::exportChart);
+        followCountry();
+        followRow();
+        m_chart->show();
+    });
 }
 
 void ChartActions::followCountry()
 {
     if (!m_chart)
         return;
-    const QList<QTreeWidgetItem *> selected = m_window.tree.selectedItems();
-    // A reloaded list selects nothing: the chart keeps its country.
-    if (selected.isEmpty())
-        return;
-    bool ok = false;
-    const qint64 id = selected.first()->data(0, CountryList::TagRole).toLongLong(&ok);
-    if (ok)
-        m_chart->showCountry(qint32(id));
+    // A reloaded list selects nothing: the chart keeps its country; so does a
+    // node without an Id.
+    try {
+        if (const std::optional<qint32> id = m_window.tree.selectedId())
+            m_chart->showCountry(*id);
+    } catch (const AppError &) {
+    }
 }
 
 void ChartActions::followRow()
@@ -128,12 +98,6 @@ void ChartActions::followRow()
     const auto field = fieldOfRow(*m_window.tabs.Item(tab)->Fields(), m_window.list.indexOfTopLevelItem(row));
     if (field)
         m_chart->showFact(field->Name);
-}
-
-void ChartActions::choose(qint32 id)
-{
-    if (QTreeWidgetItem *node = nodeOfId(id))
-        m_tools.showCountry(node);
 }
 
 void ChartActions::exportChart()

@@ -3,14 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
+class CountryTree;
 class Globals;
 struct Platform;
 class QAction;
-class QMainWindow;
 class QTreeWidget;
-class QTreeWidgetItem;
+class QWidget;
 class TabStrip;
-class ToolMenus;
 class clsItemCol;
 class frmChart;
 
@@ -24,14 +23,14 @@ public:
     // What the chart uses of the main window.
     struct Window
     {
-        QMainWindow &form; // parent of the chart window
-        QTreeWidget &tree; // one node per country, its tag the country's Id
+        QWidget &form;     // parent of the chart window
+        CountryTree &tree; // the one owner of the selected country
         QTreeWidget &list; // the page's rows
         const TabStrip &tabStrip;
         const clsItemCol &tabs; // the template's tab entries
     };
 
-    ChartActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools);
+    ChartActions(Window window, Globals &globals, Platform &platform);
 
     QAction *mnuViewChart;
     frmChart *chartWindow() const;
@@ -40,13 +39,10 @@ private:
     void openChart();
     void followCountry();
     void followRow();
-    void choose(qint32 id);
     void exportChart();
-    QTreeWidgetItem *nodeOfId(qint32 id) const;
 
     Window m_window;
     Globals &m_globals;
     Platform &m_platform;
-    ToolMenus &m_tools;
     QPointer<frmChart> m_chart;
 };

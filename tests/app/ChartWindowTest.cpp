@@ -1,4 +1,3 @@
-#include "app/CountryList.h"
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
 #include "dialogs/frmChart.h"
