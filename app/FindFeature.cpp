@@ -2,6 +2,7 @@
 
 #include "app/CountryTree.h"
 #include "app/Globals.h"
+#include "core/data/RegionReader.h"
 #include "dialogs/frmFind.h"
 #include "platform/Platform.h"
 
@@ -29,14 +30,18 @@ const CountryFinder &FindFeature::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    const QHash<qint32, QString> regions = RegionReader::byId(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
+    QStringList regionOfNode;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
         m_names.append(node->text(0));
-        names.append({node->text(0), longNames.value(node->data(0, CountryTree::TagRole).toString())});
+        const QVariant tag = node->data(0, CountryTree::TagRole);
+        names.append({node->text(0), longNames.value(tag.toString())});
+        regionOfNode.append(regions.value(qint32(tag.toLongLong())));
     }
-    m_finder = CountryFinder(names);
+    m_finder = CountryFinder(names, regionOfNode);
     m_finderStale = false;
     return m_finder;
 }

@@ -10,10 +10,11 @@
 
 namespace TableExport {
 
-QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking)
+QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking,
+                      const QString &region)
 {
     CsvWriter writer;
-    writer.addRecord({CsvWriter::textCell(QStringLiteral("Rank by ") + fieldName.trimmed()),
+    writer.addRecord({CsvWriter::textCell(FieldRanking::title(fieldName, region)),
                       DataEdition::sourceLine(edition)});
     writer.addRecord({QStringLiteral("Rank"), QStringLiteral("Country"), QStringLiteral("Value"),
                       QStringLiteral("Number"), QStringLiteral("Unit")});

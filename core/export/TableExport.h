@@ -22,8 +22,10 @@ namespace TableExport {
 
 // Rank, country, the value as shown, its number and the unit, in the
 // ranking's present order. Entities listed unranked (the World, oceans)
-// have an empty rank and keep their number.
-QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking);
+// have an empty rank and keep their number. The title names `region`, when
+// the ranking is one region's.
+QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking,
+                      const QString &region = {});
 
 // Tab, group, field, then each country's value as shown and its number,
 // then the unit; rows paired by position as the window pairs them.

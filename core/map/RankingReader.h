@@ -3,6 +3,9 @@
 #include "core/map/CountryShape.h"
 #include "core/query/FieldRanking.h"
 
+#include <QHash>
+#include <QString>
+
 #include <optional>
 
 // What a Rank window shows: the ranking and, when asked, the shapes to map it.
@@ -10,6 +13,7 @@ struct RankingRead
 {
     FieldRanking ranking;
     std::optional<ShapeSet> shapes; // only when asked for
+    QHash<qint32, QString> regions; // each country's region; empty for data without them
 };
 
 // Both from one opening of the database at `databasePath`. Throws AppError

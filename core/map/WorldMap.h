@@ -42,12 +42,17 @@ public:
     // What a view shows to put the country in its region: the whole world
     // for the World, for a country without a shape and for an unknown Id.
     QRectF regionOf(qint32 id) const;
+    // What a view shows to hold all these places (a region of the world).
+    QRectF regionOf(const QList<qint32> &ids) const;
     // The whole map.
     static QRectF world();
     // Under this size across, in degrees, a place is drawn as a circle.
     static constexpr double SmallDegrees = 1.0;
 
 private:
+    // Kept within the map and large enough to show some neighbours.
+    static QRectF fitted(QRectF region);
+
     bool m_available = false;
     QList<MapPlace> m_places;
     QHash<qint32, qsizetype> m_index;

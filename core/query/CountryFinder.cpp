@@ -7,11 +7,14 @@
 #include "core/data/Recordset.h"
 #include "core/query/SearchText.h"
 
-CountryFinder::CountryFinder(const QList<Names> &countries)
+#include <QSet>
+
+CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &regions)
 {
     m_prepared.reserve(countries.size());
-    for (const Names &names : countries) {
-        Prepared prepared{searchText(names.shown), searchText(names.other)};
+    for (qsizetype i = 0; i < countries.size(); ++i) {
+        const Names &names = countries.at(i);
+        Prepared prepared{searchText(names.shown), searchText(names.other), searchText(regions.value(i))};
         // A long name that only repeats the shown one need not be scanned twice.
         if (prepared.other == prepared.shown)
             prepared.other.clear();
@@ -47,7 +50,45 @@ QList<qsizetype> CountryFinder::find(const QString &typed) const
         else
             inside.append(i);
     }
-    return found + inside;
+    found += inside;
+    const QSet<qsizetype> byName(found.cbegin(), found.cend());
+    for (qsizetype i : inRegion(typed))
+        if (!byName.contains(i))
+            found.append(i);
+    return found;
+}
+
+QList<qsizetype> CountryFinder::inRegion(const QString &typed) const
+{
+    // "all of" before a region's name reads the same.
+    QString region = searchText(typed.trimmed());
+    const QString allOf = QStringLiteral("all of ");
+    if (region.startsWith(allOf))
+        region = region.mid(allOf.size()).trimmed();
+    QList<qsizetype> members;
+    if (region.isEmpty())
+        return members;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i)
+        if (m_prepared.at(i).region == region)
+            members.append(i);
+    return members;
+}
+
+std::optional<qsizetype> CountryFinder::named(const QString &typed) const
+{
+    const QString wanted = searchText(typed.trimmed());
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i) {
+        const Prepared &names = m_prepared.at(i);
+        if (names.shown == wanted)
+            return i;
+        // The other names are kept as one text, "; " between them.
+        const QStringList others = names.other.split(QStringLiteral("; "));
+        if (others.contains(wanted))
+            return i;
+    }
+    return std::nullopt;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)

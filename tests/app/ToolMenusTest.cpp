@@ -1,5 +1,6 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
+#include "core/data/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
@@ -505,6 +506,10 @@ insert into tbl_Country values (7, 'Estonia', 'Republic of Estonia', '', 'Tallin
 insert into tbl_Country values (8, 'United States', 'United States of America', '', 'Washington', 1500, 0, 3,
                                 'sovereign', 'US; USA; America');
 )"));
+        QVERIFY(f.execSql(RegionReader::createStatement() + QStringLiteral(R"(;
+insert into tbl_Region values (1, 'World'), (2, 'Europe'), (3, 'North America'), (4, 'Oceans'), (5, 'East and Southeast Asia'),
+                              (6, 'Central America and the Caribbean'), (7, 'Europe'), (8, 'North America');
+)")));
     }
 
     void findByOtherNames_data()
@@ -517,6 +522,10 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
         // Where "st" begins a word (St Lucia, United States) before where it is only inside one.
         QTest::newRow("st") << "st" << QStringList{"Saint Lucia", "United States", "Estonia"} << QString();
         QTest::newRow("saint") << "saint" << QStringList{"Saint Lucia"} << QString();
+        // A region's name lists its countries.
+        QTest::newRow("region") << "europe" << QStringList{"Estonia", "Russia"} << QString();
+        QTest::newRow("all of a region")
+                << "All of North America " << QStringList{"Greenland", "United States"} << QString();
         QTest::newRow("nothing found")
                 << "atlantis" << QStringList{}
                 << QStringLiteral("No country is called \u201catlantis\u201d or has a name containing it.");
