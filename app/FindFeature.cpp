@@ -53,6 +53,22 @@ QTreeWidgetItem *FindFeature::pick(const QString &title)
     return picked ? m_tree.topLevelItem(int(*picked)) : nullptr;
 }
 
+QList<QTreeWidgetItem *> FindFeature::named(const QString &typed)
+{
+    const CountryFinder &countries = finder();
+    QList<qsizetype> positions;
+    if (const std::optional<qsizetype> one = countries.named(typed))
+        positions = {*one};
+    else
+        positions = countries.inRegion(typed);
+    if (positions.isEmpty())
+        positions = countries.find(typed).mid(0, 1);
+    QList<QTreeWidgetItem *> nodes;
+    for (qsizetype position : positions)
+        nodes.append(m_tree.topLevelItem(int(position)));
+    return nodes;
+}
+
 void FindFeature::find()
 {
     m_globals.trap(QStringLiteral("mnuEditFind_Click"), [this] {
