@@ -1,6 +1,8 @@
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
+#include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
+#include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureExport.h"
@@ -41,7 +43,7 @@ insert into tbl_Country values (7, 'Nauru', 'Republic of Nauru', '', 'none', nul
 const QStringList Template{"!Overview",
                            "",
                            "Capital|0||",
-                           "Income|0|$|",
+                           "Income|0||",
                            "Life|1|years|",
                            "Population|0|people|",
                            "Exports|0|billion|",
@@ -137,7 +139,7 @@ private slots:
         f.execSql(QString::fromLatin1(Countries)
                           .replace("Income", "\"GDP per capita (PPP)\"")
                           .replace("Life DOUBLE", "\"Life exp., both\" DOUBLE"));
-        f.writeTemplate({"!Overview", "", "Capital|0||", "Population|0|people|", "GDP per capita (PPP)|0|$|",
+        f.writeTemplate({"!Overview", "", "Capital|0||", "Population|0|people|", "GDP per capita (PPP)|0||",
                          "Life exp., both|1|years|", "!Flag"});
         frmMain &w = f.start();
         QVERIFY(f.showActive());
@@ -365,6 +367,50 @@ private slots:
                 QCOMPARE(lines.mid(2), QStringList({"2022,590", "2023,640", "2024,620"}));
             }
         }
+    }
+
+    // The Rank list gives each ranked value in words beside the page's text.
+    void rankListReadsInWords_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("people in billions") << "Population"
+                                            << "India"
+                                            << "1.41 billion people";
+        QTest::newRow("money in full") << "Income"
+                                       << "France"
+                                       << "$55,000";
+        QTest::newRow("money of a dependency") << "Income"
+                                               << "Aruba (dependency)"
+                                               << "$38,000";
+        QTest::newRow("no value, no words") << "Income"
+                                            << "Nauru"
+                                            << "";
+        QTest::newRow("not ranked, no words") << "Population"
+                                              << "World (group of countries, not ranked)"
+                                              << "";
+    }
+    void rankListReadsInWords()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, country);
+        QFETCH(QString, words);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickRow(w, field);
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        const RankModel &model = rank->model();
+        QCOMPARE(model.headerData(RankModel::WordsColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 "In words");
+        int row = -1;
+        for (int r = 0; r < model.rowCount({}); ++r)
+            if (model.country(r).name == country)
+                row = r;
+        QVERIFY2(row >= 0, qPrintable(country));
+        QCOMPARE(model.index(row, RankModel::WordsColumn).data().toString(), words);
     }
 
     void escapeCloses()
