@@ -200,13 +200,15 @@ const CountryFinder &ToolMenus::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
     QTreeWidget *tree = &m_window.tree;
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = tree->topLevelItem(i);
         m_names.append(node->text(0));
-        names.append({node->text(0), longNames.value(node->data(0, CountryList::TagRole).toString())});
+        const QString id = node->data(0, CountryList::TagRole).toString();
+        names.append({node->text(0), longNames.value(id), sovereign.contains(id)});
     }
     m_finder = CountryFinder(names);
     m_finderStale = false;
