@@ -18,6 +18,7 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmFind.h"
 #include "dialogs/frmRank.h"
+#include "dialogs/frmSupp.h"
 #include "platform/Platform.h"
 #include "toolkit/ClickableLabel.h"
 #include "toolkit/TabStrip.h"
@@ -330,6 +331,10 @@ void ToolMenus::compare()
                  other = WindowExports::Country{second->text(0), secondId}] {
                     WindowExports::exportComparison(window, m_platform, m_globals, one, other, captions, tabCount,
                                                     m_window.tabs);
+                });
+        connect(window, &frmCompare::wholeValueRequested, this,
+                [this, window](const QString &caption, const QString &text) {
+                    frmSupp::showDetail(window, m_platform.modal, caption, text);
                 });
         window->show();
     });

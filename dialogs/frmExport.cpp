@@ -3,11 +3,14 @@
 #include "toolkit/ShownText.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmExport::frmExport(const QString &country, const QString &shownTab, bool shownTabHasRows, QWidget *parent)
     : QDialog(parent), optShownTab(new QRadioButton(this)), optEveryTab(new QRadioButton(this)),
@@ -60,6 +63,10 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
     layout->addWidget(what);
     layout->addWidget(form);
     layout->addWidget(buttons);
+    // Wide enough that the title bar shows the whole title, beside its buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160, 900));
 }
 
 bool frmExport::everyTab() const

@@ -130,7 +130,11 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
+        // The layout draws every line that touches the clip, and the clip
+        // only hides ink: the text of a line that begins on the sheet's
+        // lower edge would be in the file twice, once hidden here and once
+        // on the next sheet. Lines that only touch an edge are left out.
+        context.clip = shown.adjusted(0, 1, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
 

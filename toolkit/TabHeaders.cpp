@@ -47,6 +47,8 @@ TabHeaders::TabHeaders(QWidget *parent)
     }
     m_left->setArrowType(Qt::LeftArrow);
     m_right->setArrowType(Qt::RightArrow);
+    m_left->setAccessibleName(QStringLiteral("Earlier tabs"));
+    m_right->setAccessibleName(QStringLiteral("Later tabs"));
     connect(m_left, &QToolButton::clicked, this, [this] {
         measure();
         // To the tab that begins before the first one in full view.
@@ -327,6 +329,9 @@ void TabHeaders::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrangeScrollButtons();
+    // From the first tab, as far as the current one allows: a scroll worked
+    // out for a smaller size would leave the first tabs cut.
+    scrollTo(0);
     makeVisible(m_current);
 }
 

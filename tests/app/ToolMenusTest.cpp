@@ -155,12 +155,13 @@ private slots:
         QTest::newRow("long name of a none country") << "holy"
                                                      << "enter"
                                                      << "Holy See";
-        QTest::newRow("arrow down, Enter") << "republic of"
+        // The shorter of two names that begin with the text first.
+        QTest::newRow("arrow down, Enter") << "republic of c"
                                            << "down"
-                                           << "Chad";
-        QTest::newRow("click on the second") << "republic"
+                                           << "Cote d'Ivoire";
+        QTest::newRow("click on the second") << "republic of c"
                                              << "click"
-                                             << "Chad";
+                                             << "Cote d'Ivoire";
         QTest::newRow("no match, Enter") << "atlantis"
                                          << "enter"
                                          << "Austria";
@@ -202,8 +203,8 @@ private slots:
         };
         QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"frmFind"});
-        if (typed == "republic of")
-            QCOMPARE(listed, QStringList({"Austria", "Chad", "Cote d'Ivoire"}));
+        if (typed == "republic of c")
+            QCOMPARE(listed, QStringList({"Chad", "Cote d'Ivoire"}));
         if (typed == "atlantis")
             QVERIFY(listed.isEmpty());
         QCOMPARE(w.tvwCountry->currentItem()->text(0), country);

@@ -16,6 +16,7 @@ struct MapScene
 {
     QRectF region;              // projected, y up
     qint32 selected = 0;        // 0: none
+    QString label;              // the selected place's name, written on an ocean
     bool choropleth = false;    // colour the land by `classes`
     QHash<qint32, int> classes; // the class of each country with a value
     QRectF frame;               // a view's region outlined (the inset); null for none
