@@ -1,6 +1,7 @@
 #include "toolkit/map/LocatorView.h"
 
 #include "core/map/EqualEarth.h"
+#include "toolkit/map/MapPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,16 @@ LocatorView::View LocatorView::of(qint32 id)
         region.moveTop(std::clamp(region.top(), world.top(), world.bottom() - region.height()));
         return {geometry, region.width() >= world.width() ? world : region};
     }
-    const double longitude = EqualEarth::inverse(place->centre).x();
+    const QPointF where = EqualEarth::inverse(place->centre);
+    if (!place->outlined && std::abs(where.y()) > MapPainter::PolarLatitude) {
+        // A place at a pole (the Arctic Ocean): the band of the world around it.
+        const QRectF world = WorldMap::world();
+        const double height = world.height() * 0.4;
+        return {m_world,
+                QRectF(world.left(), where.y() > 0 ? world.bottom() - height : world.top(), world.width(),
+                       height)};
+    }
+    const double longitude = where.x();
     const auto geometry = std::abs(longitude) > CentredBeyond ? centredOn(longitude) : m_world;
     return {geometry, geometry->map().regionOf(id)};
 }

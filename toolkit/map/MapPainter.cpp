@@ -1,11 +1,14 @@
 #include "toolkit/map/MapPainter.h"
 
+#include "core/map/EqualEarth.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -170,7 +173,10 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
         if (shown.radius > 0 && !shown.outlined) {
             // An ocean: the sea within its reach washed, the land there
             // drawn again over the wash, then its name.
-            const double radius = toDevice.m11() * shown.radius;
+            // Around a pole the projection stretches the centre into a line
+            // and a disc says nothing of where the sea is: the name alone.
+            const bool polar = std::abs(EqualEarth::inverse(shown.centre).y()) > PolarLatitude;
+            const double radius = polar ? 0.0 : toDevice.m11() * shown.radius;
             QColor wash = m_style.highlight;
             wash.setAlpha(60);
             painter.save();
@@ -191,27 +197,28 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
                 painter.drawPath(m_geometry.path(land.id, level));
             }
             painter.restore();
-            if (!scene.label.isEmpty()) {
-                QFont font = painter.font();
-                font.setBold(true);
-                painter.setFont(font);
-                const QFontMetricsF metrics(font);
-                QRectF box(QPointF(0, 0),
-                           QSizeF(metrics.horizontalAdvance(scene.label) + 8, metrics.height() + 4));
-                box.moveCenter(centre + QPointF(0, -metrics.height()));
-                // Kept inside the view: an ocean at the pole lies on the map's edge.
-                box.moveLeft(std::clamp(box.left(), target.left() + 2,
-                                        std::max(target.left() + 2, target.right() - box.width() - 2)));
-                box.moveTop(std::clamp(box.top(), target.top() + 2,
-                                       std::max(target.top() + 2, target.bottom() - box.height() - 2)));
-                QColor halo = m_style.background;
-                halo.setAlpha(200);
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(halo);
-                painter.drawRoundedRect(box, 3, 3);
-                painter.setPen(m_style.highlightBorder);
-                painter.drawText(box, Qt::AlignCenter, scene.label);
-            }
+        }
+        if (!shown.outlined && !scene.label.isEmpty()) {
+            // A place without an outline (an ocean, an atoll) is named beside its mark.
+            QFont font = painter.font();
+            font.setBold(true);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font);
+            QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(scene.label) + 8, metrics.height() + 4));
+            // Above its mark and the ring around it.
+            box.moveCenter(centre - QPointF(0, circleRadius(target) * 3.5 + metrics.height()));
+            // Kept inside the view: an ocean at the pole lies on the map's edge.
+            box.moveLeft(std::clamp(box.left(), target.left() + 2,
+                                    std::max(target.left() + 2, target.right() - box.width() - 2)));
+            box.moveTop(std::clamp(box.top(), target.top() + 2,
+                                   std::max(target.top() + 2, target.bottom() - box.height() - 2)));
+            QColor halo = m_style.background;
+            halo.setAlpha(200);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(halo);
+            painter.drawRoundedRect(box, 3, 3);
+            painter.setPen(m_style.highlightBorder);
+            painter.drawText(box, Qt::AlignCenter, scene.label);
         }
         if (drawnAsCircle(shown) || (shown.radius > 0 && !shown.outlined)) {
             // A ring around the circle so that a small place is found at once.

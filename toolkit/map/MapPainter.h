@@ -40,6 +40,8 @@ class MapPainter
 {
 public:
     static constexpr double CircleRadius = 3.5; // logical pixels, for places under a degree across
+    // An ocean centred beyond this latitude is named, not washed.
+    static constexpr double PolarLatitude = 75;
     // Smaller on a small view (the inset), so that the circles do not cover the land.
     static double circleRadius(const QRectF &target);
 
