@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
     : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)),
@@ -85,7 +87,9 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     addAction(next);
     addAction(previous);
     closeOnEscape(*this);
-    resize(760, 520);
+    // Wide enough for every tab's caption where the screen allows (the first
+    // showing keeps the window within the screen).
+    resize(std::clamp(tabCompare->wholeWidth() + 12, 760, 1400), 520);
 }
 
 void frmCompare::showEvent(QShowEvent *event)

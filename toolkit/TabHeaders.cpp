@@ -141,6 +141,12 @@ int TabHeaders::tabAt(const QPoint &pos) const
     return index >= 0 && index < count() ? index : -1;
 }
 
+int TabHeaders::wholeWidth() const
+{
+    measure();
+    return m_edges.back();
+}
+
 QSize TabHeaders::sizeHint() const
 {
     return QSize(4 * tabHeight(), tabHeight());
