@@ -145,11 +145,10 @@ void mapFigures(const QString &folder)
         map->map()->repaint();
     });
     printFigure("map zoom step 1280x800 (+ or -)", zoom, bareRepaint, "goal < 16 ms");
-    // A place across the date line: the map centred on it, made anew.
+    // A far place: the map centred on its longitude, made anew (once per
+    // place far east or west; the next places near it share it).
     const double centred = medianMs(5, [&] {
-        const LocatorView::View view = LocatorView(actions->geometry()).of(map->shownCountry());
-        Q_UNUSED(view);
-        const MapGeometry moved(*actions->geometry(), 175.0 + step++);
+        const MapGeometry moved(*actions->geometry(), 175.0 + 5 * step++);
         Q_UNUSED(moved);
     });
     printFigure("map centred on another longitude, made anew", centred, bareRepaint, "once per far place");

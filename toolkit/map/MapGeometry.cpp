@@ -141,11 +141,36 @@ MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
 {
     QHash<qint32, QRectF> bounds;
     for (auto it = world.m_paths.cbegin(); it != world.m_paths.cend(); ++it) {
+        const qint32 id = it.key();
+        // Only the places within reach of the middle are seen closely; the
+        // far ones, seen on the world's scale, are moved in their coarsest
+        // form, which is several times faster.
+        const QRectF box = world.m_pathBounds.value(id);
+        double west = 180, east = -180;
+        for (const double y : {box.top(), box.center().y(), box.bottom()}) {
+            west = std::min(west, EqualEarth::inverse(QPointF(box.left(), -y)).x());
+            east = std::max(east, EqualEarth::inverse(QPointF(box.right(), -y)).x());
+        }
+        const double fromMiddle = std::min(std::abs(EqualEarth::wrapped(west - m_centralLongitude)),
+                                           std::abs(EqualEarth::wrapped(east - m_centralLongitude)));
+        const bool near = (west <= m_centralLongitude && m_centralLongitude <= east) || fromMiddle < NearDegrees;
+        const QPainterPath &source = near ? it.value() : world.m_simplified[0].value(id);
         QList<QPolygonF> rings;
-        for (const QPolygonF &ring : it.value().toSubpathPolygons())
+        for (const QPolygonF &ring : source.toSubpathPolygons())
             rings.append(moved(degreesOf(ring), m_centralLongitude));
-        addPath(it.key(), rings);
-        bounds.insert(it.key(), drawn(m_pathBounds.value(it.key())));
+        if (near) {
+            addPath(id, rings);
+        } else {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            for (const QPolygonF &ring : std::as_const(rings))
+                path.addPolygon(ring);
+            m_pathBounds.insert(id, path.controlPointRect());
+            m_paths.insert(id, path);
+            for (int level = 0; level < SimplifiedLevels; ++level)
+                m_simplified[level].insert(id, path);
+        }
+        bounds.insert(id, drawn(m_pathBounds.value(id)));
     }
     m_map = world.m_map.recentred(m_centralLongitude, bounds);
 }

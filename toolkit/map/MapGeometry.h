@@ -16,6 +16,9 @@ public:
     // centred on 0). An outline that the new edge cuts is drawn on both sides.
     MapGeometry(const MapGeometry &world, double centralLongitude);
 
+    // On a map centred elsewhere, places further than this from the middle
+    // keep only their coarsest outline.
+    static constexpr double NearDegrees = 100;
     // The longitude in the middle of the map.
     double centralLongitude() const { return m_centralLongitude; }
 
