@@ -71,6 +71,24 @@ void recordDetails(MainWindowFixture &f, QList<Detail> &details)
     };
 }
 
+// View > Compare With by its key, Chad picked in the Find box; the window
+// once shown and active.
+frmCompare *compareWithChad(MainWindowFixture &f, frmMain &w)
+{
+    f.modal.onShow = [](QWidget &box) {
+        QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");
+        QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
+    };
+    QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+    auto *compare = w.findChild<frmCompare *>("frmCompare");
+    if (!compare || !QTest::qWaitForWindowExposed(compare))
+        return nullptr;
+    compare->activateWindow();
+    if (!QTest::qWaitFor([compare] { return QApplication::activeWindow() == compare; }))
+        return nullptr;
+    return compare;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject
@@ -359,16 +377,8 @@ private slots:
                 && f.execSql(Countries));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
-        f.modal.onShow = [](QWidget &box) {
-            QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");
-            QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        QPointer<frmCompare> compare = w.findChild<frmCompare *>("frmCompare");
+        QPointer<frmCompare> compare = compareWithChad(f, w);
         QVERIFY(compare);
-        QVERIFY(QTest::qWaitForWindowExposed(compare));
-        compare->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), compare.data());
         compare->lvwCompare->setFocus(Qt::TabFocusReason);
         QCOMPARE(compare->tabCompare->tabText(compare->tabCompare->currentIndex()), QStringLiteral("Overview"));
         QTest::keyClick(compare->lvwCompare, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -385,16 +395,8 @@ private slots:
         QVERIFY(writeFolder(f));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
-        f.modal.onShow = [](QWidget &box) {
-            QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");
-            QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        QPointer<frmCompare> compare = w.findChild<frmCompare *>("frmCompare");
+        QPointer<frmCompare> compare = compareWithChad(f, w);
         QVERIFY(compare);
-        QVERIFY(QTest::qWaitForWindowExposed(compare));
-        compare->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), compare.data());
         QList<Detail> details;
         recordDetails(f, details);
         QTreeWidget *list = compare->lvwCompare;

@@ -123,6 +123,21 @@ void clickNode(frmMain &w, const QString &text)
 
 constexpr qint32 Portugal = 7;
 
+// View > Rank by This Field on the Land row, by a click and its key; the
+// window once shown, with its map.
+frmRank *rankByLand(frmMain &w)
+{
+    const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+    if (!land)
+        return nullptr;
+    QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    auto *rank = w.findChild<frmRank *>("frmRank");
+    if (!rank || !rank->mapView() || !QTest::qWaitForWindowExposed(rank))
+        return nullptr;
+    return rank;
+}
+
 QString pageValue(frmMain &w, const QString &field)
 {
     const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
@@ -491,14 +506,8 @@ private slots:
             japanColour = map->map()->style().highlight;
             title = "Map of Japan";
         } else {
-            const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-            QVERIFY(land);
-            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
-                              w.lvwInfo->visualItemRect(land).center());
-            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-            auto *rank = w.findChild<frmRank *>("frmRank");
-            QVERIFY(rank && rank->mapView());
-            QVERIFY(QTest::qWaitForWindowExposed(rank));
+            frmRank *rank = rankByLand(w);
+            QVERIFY(rank);
             shown = rank;
             button = rank->cmdExportMap;
             pictureSize = rank->mapView()->pictureSize();
@@ -580,14 +589,8 @@ private slots:
             window = map;
             canvas = map->map();
         } else {
-            const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-            QVERIFY(land);
-            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
-                              w.lvwInfo->visualItemRect(land).center());
-            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-            auto *rank = w.findChild<frmRank *>("frmRank");
-            QVERIFY(rank && rank->mapView());
-            QVERIFY(QTest::qWaitForWindowExposed(rank));
+            frmRank *rank = rankByLand(w);
+            QVERIFY(rank);
             window = rank;
             canvas = rank->mapView()->map();
         }
