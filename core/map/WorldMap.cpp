@@ -136,7 +136,7 @@ WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF
                                      QPointF(box.right(), y)})
                 edge.append(moved(p));
         }
-        return projectedBounds(edge);
+        return ringBounds(edge);
     };
     WorldMap map;
     map.m_available = m_available;
