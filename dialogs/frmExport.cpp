@@ -3,8 +3,8 @@
 #include "toolkit/ShownText.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>

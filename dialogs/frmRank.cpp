@@ -107,8 +107,9 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     splitter->addWidget(lvwRank);
     splitter->addWidget(m_mapView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({std::max(460, lvwRank->columnWidth(RankModel::RankColumn)
-                                              + lvwRank->columnWidth(RankModel::CountryColumn) + 160),
+    splitter->setSizes({std::max(460,
+                                 lvwRank->columnWidth(RankModel::RankColumn)
+                                         + lvwRank->columnWidth(RankModel::CountryColumn) + 160),
                         640});
     resize(std::max(width(), 1120), std::max(height(), 560));
 }

@@ -337,9 +337,10 @@ private slots:
         }
         QVERIFY(lines.size() > 50);
         for (auto it = lines.cbegin(); it != lines.cend(); ++it)
-            QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 times: %2\n%3")
-                                                         .arg(it.value())
-                                                         .arg(it.key(), text.mid(text.indexOf(it.key().left(20)) - 300, 900))));
+            QVERIFY2(it.value() == 1,
+                     qPrintable(QStringLiteral("%1 times: %2\n%3")
+                                        .arg(it.value())
+                                        .arg(it.key(), text.mid(text.indexOf(it.key().left(20)) - 300, 900))));
         for (int i = 0; i < sheets.size(); ++i) {
             QVERIFY2(sheets.at(i).contains("Source: The World Factbook, 2015 edition"), qPrintable(sheets.at(i)));
             QVERIFY(sheets.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(sheets.size())));
