@@ -13,6 +13,7 @@
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/map/ChoroplethView.h"
 #include "toolkit/map/MapGeometry.h"
 
@@ -30,7 +31,8 @@ const QString Module = QStringLiteral("frmMain");
 } // namespace
 
 MapActions::MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools, FileMenu &files)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools),
+      m_follow(new SettledCall([this] { showSelected(); }, this))
 {
     mnuViewMap = tools.mnuView->addAction(QStringLiteral("&Map"));
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
@@ -69,7 +71,12 @@ bool MapActions::loaded(const QString &path) const
 void MapActions::keep(ShapeSet shapes, const QString &path)
 {
     const QFileInfo file(path);
-    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
+    // The shapes as read are let go before their paths are made, and the
+    // old paths before the new ones: one set of outlines at a time.
+    WorldMap projected(shapes);
+    shapes = {};
+    m_geometry.reset();
+    m_geometry = std::make_shared<const MapGeometry>(std::move(projected));
     m_loadedPath = path;
     m_loadedStamp = file.lastModified();
     m_loadedSize = file.size();
@@ -119,7 +126,7 @@ void MapActions::openMap()
                         geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
                 connect(m_map, &frmMap::countryChosen, this, &MapActions::choose);
                 connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
-                follow();
+                showSelected();
                 m_map->show();
             },
             [this](const AppError &error) {
@@ -129,6 +136,14 @@ void MapActions::openMap()
 }
 
 void MapActions::follow()
+{
+    // The click's page is built and painted first; the map draws its new
+    // view after it, once for a run of selections.
+    if (m_map)
+        m_follow->request();
+}
+
+void MapActions::showSelected()
 {
     if (!m_map)
         return;
@@ -165,6 +180,8 @@ void MapActions::exportMap()
 {
     if (!m_map || !m_map->map())
         return;
+    // The picture is of the country selected now.
+    m_follow->settle();
     const qint32 id = m_map->shownCountry();
     const QString name = nameOf(id);
     const QString title = name.isEmpty() ? QStringLiteral("Map") : QStringLiteral("Map of ") + name;

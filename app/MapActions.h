@@ -7,6 +7,7 @@
 #include <memory>
 
 class FileMenu;
+class SettledCall;
 class Globals;
 struct Platform;
 struct ShapeSet;
@@ -48,6 +49,7 @@ private:
     void keep(ShapeSet shapes, const QString &path);
     void openMap();
     void follow();
+    void showSelected();
     void addChoropleth(frmRank *window);
     void choose(qint32 id);
     void exportMap();
@@ -60,6 +62,8 @@ private:
     Platform &m_platform;
     ToolMenus &m_tools;
     QPointer<frmMap> m_map;
+    // The map follows the tree once the page is on screen.
+    SettledCall *m_follow;
     std::shared_ptr<const MapGeometry> m_geometry;
     QString m_loadedPath;
     QDateTime m_loadedStamp;

@@ -23,10 +23,16 @@ public:
     // The level that looks like the full outline at this many device pixels
     // per projected unit.
     static int levelAt(double scale);
-    // Empty for a place without an outline.
+    // Empty for a place without an outline. A copy of its own: a path that
+    // is drawn keeps a second form of its points for as long as it lives, and
+    // the stored outlines would each keep theirs for good.
     QPainterPath path(qint32 id, int level = FullLevel) const
     {
-        return level >= FullLevel ? m_paths.value(id) : m_simplified[level].value(id);
+        const QPainterPath &stored = level >= FullLevel ? m_paths[id] : m_simplified[level][id];
+        QPainterPath copy;
+        copy.setFillRule(stored.fillRule());
+        copy.addPath(stored);
+        return copy;
     }
     // The outline's bounds, y down.
     QRectF pathBounds(qint32 id) const { return m_pathBounds.value(id); }
