@@ -53,15 +53,21 @@ void printFigure(const std::string &name, double value, double baseline, const s
     std::fflush(stdout);
 }
 
-// The process's peak resident memory in kilobytes.
-long peakKB(pid_t pid)
+// A line of the process's status in kilobytes: VmHWM, its peak resident
+// memory, or VmRSS, what it holds now.
+long statusKB(pid_t pid, const std::string &key)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(key + ":", 0) == 0)
+            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
     return 0;
+}
+
+long peakKB(pid_t pid)
+{
+    return statusKB(pid, "VmHWM");
 }
 
 // Windows come and go while they are looked at: a window gone is no error here.
@@ -333,13 +339,16 @@ int main(int argc, char *argv[])
     // Interleaved rounds: clicks with the map closed, the map opened, clicks
     // with it following, the map closed.
     std::vector<double> closedPage, openPage, mapFollow, firstOpen, laterOpen;
-    long mapOpenKB = 0;
+    long mapOpenKB = 0, heldKB = 0;
+    const long startHeldKB = statusKB(viewer, "VmRSS");
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < 4; ++i)
             clickCountry(closedPage, 0, nullptr);
         const Window map = openMap(round == 0 ? firstOpen : laterOpen);
-        if (round == 0)
+        if (round == 0) {
             mapOpenKB = peakKB(viewer);
+            heldKB = statusKB(viewer, "VmRSS");
+        }
         for (int i = 0; i < 4; ++i)
             clickCountry(openPage, map, &mapFollow);
         closeMap(map);
@@ -350,6 +359,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 50; ++i)
         clickCountry(unused, map, &unusedMap);
     const long fiftyKB = peakKB(viewer);
+    const long fiftyHeldKB = statusKB(viewer, "VmRSS");
     closeMap(map);
     stop();
 
@@ -365,6 +375,8 @@ int main(int argc, char *argv[])
                 "baseline: after start; goal <= +6 MiB", "MB");
     printFigure("display: peak memory, + 50 selections", double(fiftyKB) / 1024, double(startKB) / 1024,
                 "baseline: after start; goal <= +7 MiB", "MB");
+    std::printf("  (display: resident now %.1f MB after start, %.1f with the map open, %.1f after 50 selections)\n",
+                double(startHeldKB) / 1024, double(heldKB) / 1024, double(fiftyHeldKB) / 1024);
     std::printf("  (display: %zu clicks with the map closed, %zu open, %zu map frames, %d rounds)\n",
                 closedPage.size(), openPage.size(), mapFollow.size(), rounds);
     return 0;

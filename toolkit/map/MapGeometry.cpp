@@ -33,27 +33,24 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
     for (const MapPlace &place : m_map.places()) {
         if (place.rings.isEmpty())
             continue;
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        QPainterPath simpler[SimplifiedLevels];
-        for (QPainterPath &each : simpler)
-            each.setFillRule(Qt::OddEvenFill);
+        QList<QPolygonF> rings;
+        rings.reserve(place.rings.size());
+        QRectF bounds;
         for (const QList<QPointF> &ring : place.rings) {
+            if (ring.isEmpty())
+                continue;
             QPolygonF polygon;
             polygon.reserve(ring.size() + 1);
             for (const QPointF &p : ring)
                 polygon.append(drawn(p));
-            for (int level = 0; level < SimplifiedLevels; ++level)
-                simpler[level].addPolygon(simplified(polygon, Tolerances[level]));
             polygon.append(polygon.first());
-            path.addPolygon(polygon);
+            bounds = bounds.united(polygon.boundingRect());
+            rings.append(std::move(polygon));
         }
-        m_pathBounds.insert(place.id, path.controlPointRect());
-        m_paths.insert(place.id, path);
-        for (int level = 0; level < SimplifiedLevels; ++level)
-            m_simplified[level].insert(place.id, simpler[level]);
+        m_pathBounds.insert(place.id, bounds);
+        m_rings.insert(place.id, std::move(rings));
     }
-    // The points live on in the paths.
+    // The points live on in the rings.
     m_map.releaseRings();
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
@@ -63,6 +60,33 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
         edge.append(drawn(EqualEarth::project(-180, lat)));
     m_globe.addPolygon(edge);
     m_globe.closeSubpath();
+}
+
+QPainterPath MapGeometry::path(qint32 id, int level) const
+{
+    const auto found = m_rings.constFind(id);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (found == m_rings.constEnd())
+        return path;
+    const bool full = level >= FullLevel;
+    QList<QPolygonF> kept;
+    kept.reserve(found->size());
+    qsizetype points = 0;
+    for (const QPolygonF &ring : *found) {
+        if (full) {
+            points += ring.size();
+            continue;
+        }
+        // The ring without its closing point, simplified, closes itself again.
+        QPolygonF simpler = simplified(ring.mid(0, ring.size() - 1), Tolerances[level]);
+        points += simpler.size();
+        kept.append(std::move(simpler));
+    }
+    path.reserve(points);
+    for (const QPolygonF &ring : full ? *found : kept)
+        path.addPolygon(ring);
+    return path;
 }
 
 int MapGeometry::levelAt(double scale)
@@ -120,9 +144,16 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     }
     if (nearest != 0)
         return nearest;
-    for (auto it = m_paths.cbegin(); it != m_paths.cend(); ++it)
-        if (m_pathBounds.value(it.key()).contains(at) && it.value().contains(at))
+    for (auto it = m_rings.cbegin(); it != m_rings.cend(); ++it) {
+        if (!m_pathBounds.value(it.key()).contains(at))
+            continue;
+        // Inside by the even-odd rule: within an odd number of rings.
+        int within = 0;
+        for (const QPolygonF &ring : it.value())
+            within += ring.containsPoint(at, Qt::OddEvenFill) ? 1 : 0;
+        if (within % 2 == 1)
             return it.key();
+    }
     if (!m_globe.contains(at))
         return 0;
     // Open sea: the ocean whose centre is nearest among those that reach here.
