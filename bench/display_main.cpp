@@ -342,14 +342,14 @@ int main(int argc, char *argv[])
     long mapOpenKB = 0, heldKB = 0;
     const long startHeldKB = statusKB(viewer, "VmRSS");
     for (int round = 0; round < rounds; ++round) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 6; ++i)
             clickCountry(closedPage, 0, nullptr);
         const Window map = openMap(round == 0 ? firstOpen : laterOpen);
         if (round == 0) {
             mapOpenKB = peakKB(viewer);
             heldKB = statusKB(viewer, "VmRSS");
         }
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 6; ++i)
             clickCountry(openPage, map, &mapFollow);
         closeMap(map);
     }

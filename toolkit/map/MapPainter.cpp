@@ -112,12 +112,10 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // edges: the same picture for about half the work.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    // Each path is made once for its fill and its border.
-    QList<QPainterPath> paths;
-    paths.reserve(shown.size());
+    // Each path is made for its fill and again for its border: kept for
+    // both, the paths of a whole view would all be held at once.
     for (const MapPlace *place : std::as_const(shown)) {
-        paths.append(m_geometry.path(place->id, level));
-        const QPainterPath &path = paths.last();
+        const QPainterPath path = m_geometry.path(place->id, level);
         const QBrush brush = landBrush(place->id, scene);
         painter.setBrush(brush);
         painter.drawPath(path);
@@ -130,8 +128,8 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(hairline(m_style.border));
     painter.setBrush(Qt::NoBrush);
-    for (const QPainterPath &path : std::as_const(paths))
-        painter.drawPath(path);
+    for (const MapPlace *place : std::as_const(shown))
+        painter.drawPath(m_geometry.path(place->id, level));
     painter.setTransform(outer);
 
     // Places too small to see are circles of a fixed size at any zoom.
