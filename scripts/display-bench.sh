@@ -34,3 +34,5 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 "$build/bench/bench_display" "$folder/kartavia" "$rounds" 2> /dev/null
+# Without the window manager, windows are neither framed nor activated as a person's are.
+kill -0 "$wm" 2> /dev/null || echo "(the window manager exited during the display figures: they are not comparable)"
