@@ -7,6 +7,7 @@
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/map/ChoroplethView.h"
 
 #include <QAction>
@@ -138,6 +139,29 @@ frmRank *rankByLand(frmMain &w)
     return rank;
 }
 
+// The order in which the watched widgets are painted.
+class PaintLog : public QObject
+{
+public:
+    void watch(QWidget *widget, const QString &name)
+    {
+        m_names.insert(widget, name);
+        widget->installEventFilter(this);
+    }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(m_names.value(watched));
+        return false;
+    }
+
+private:
+    QHash<QObject *, QString> m_names;
+};
+
 QString pageValue(frmMain &w, const QString &field)
 {
     const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
@@ -187,7 +211,8 @@ private slots:
         QCOMPARE(map->shownCountry(), 1);
 
         clickNode(w, "Japan");
-        QCOMPARE(map->shownCountry(), 2);
+        // The map follows once the page is on screen.
+        QTRY_COMPARE(map->shownCountry(), 2);
         QCOMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
         QCOMPARE(map->map()->accessibleDescription(), QStringLiteral("Japan, in Asia"));
         // Japan is filled with the highlight, France is not.
@@ -203,8 +228,51 @@ private slots:
 
         // The world is the whole map, with nothing filled and no inset.
         clickNode(w, "World");
-        QCOMPARE(map->map()->scene().region, WorldMap::world());
+        QTRY_COMPARE(map->map()->scene().region, WorldMap::world());
         QVERIFY(!map->inset()->isVisible());
+    }
+
+    // The page is painted before the map follows it, and a run of arrow
+    // keys through the tree draws the map once, with its last country.
+    void pageComesFirstAndTheMapFollowsOnce_data()
+    {
+        QTest::addColumn<int>("downKeys");
+        QTest::addColumn<int>("shownId");
+        QTest::newRow("a click") << 0 << 2;
+        QTest::newRow("one arrow key") << 1 << 2;
+        QTest::newRow("a run of arrow keys") << 4 << 3;
+    }
+    void pageComesFirstAndTheMapFollowsOnce()
+    {
+        QFETCH(int, downKeys);
+        QFETCH(int, shownId);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QCOMPARE(map->shownCountry(), 1);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.tvwCountry->setFocus();
+        QTest::qWait(SettledCall::QuietMs * 3);
+        PaintLog log;
+        log.watch(w.lvwInfo->viewport(), "page");
+        log.watch(map->map(), "map");
+
+        if (downKeys == 0)
+            clickNode(w, "Japan");
+        // Each key's page is built and painted before the next key comes, as
+        // a held key's repeats are.
+        for (int i = 0; i < downKeys; ++i) {
+            QTest::keyClick(w.tvwCountry, Qt::Key_Down);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(map->shownCountry(), shownId);
+        QTRY_VERIFY(log.painted.contains("map"));
+        QTest::qWait(SettledCall::QuietMs * 3);
+        QVERIFY2(log.painted.value(0) == "page", qPrintable(log.painted.join(',')));
+        QCOMPARE(log.painted.count("map"), 1);
+        QCOMPARE(map->windowTitle(), "Map - " + w.tvwCountry->selectedItems().value(0)->text(0));
     }
 
     void darkPaletteGivesADarkMap()
@@ -255,7 +323,7 @@ private slots:
         QCOMPARE(w.tvwCountry->selectedItems().value(0), node(w, country));
         QCOMPARE(pageValue(w, "Capital"), capital);
         QVERIFY(w.windowTitle().endsWith('[' + country + ']'));
-        QCOMPARE(map->shownCountry(), id);
+        QTRY_COMPARE(map->shownCountry(), id);
     }
 
     // A place across the date line is shown whole and in the middle, on a
@@ -414,12 +482,13 @@ private slots:
         frmMap *map = openMap(w);
         QVERIFY(map);
         clickNode(w, "Pacific Ocean");
+        QTRY_COMPARE(map->shownCountry(), 6);
         const QPoint tokelau = map->map()->pointOf(4);
         QVERIFY(!tokelau.isNull());
         // A pixel off the centre still hits it.
         QTest::mouseClick(map->map(), Qt::LeftButton, {}, tokelau + QPoint(2, 1));
         QCOMPARE(pageValue(w, "Capital"), QStringLiteral("none "));
-        QCOMPARE(map->shownCountry(), 4);
+        QTRY_COMPARE(map->shownCountry(), 4);
     }
 
     void databaseWithoutShapesSaysSo()
@@ -433,7 +502,7 @@ private slots:
         QVERIFY(f.reportedProcedures().isEmpty());
         // The tree still drives the window without a fault.
         clickNode(w, "Japan");
-        QCOMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
+        QTRY_COMPARE(map->windowTitle(), QStringLiteral("Map - Japan"));
         // Opening it again brings the same window forward.
         QCOMPARE(openMap(w), map);
     }

@@ -147,8 +147,13 @@ void MapCanvas::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const MapPainter mapPainter(*m_geometry, m_style);
     if (!m_baseValid || m_base.size() != size() * ratio) {
-        m_base = QPixmap(size() * ratio);
-        m_base.setDevicePixelRatio(ratio);
+        // One layer of the view's size, drawn over for each new view: a new
+        // one for each view would leave the memory it takes scattered.
+        if (m_base.size() != size() * ratio) {
+            m_base = QPixmap();
+            m_base = QPixmap(size() * ratio);
+            m_base.setDevicePixelRatio(ratio);
+        }
         QPainter layer(&m_base);
         mapPainter.paintBase(layer, rect(), m_scene);
         m_baseValid = true;

@@ -36,6 +36,8 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
         QList<QPolygonF> rings;
         rings.reserve(place.rings.size());
         for (const QList<QPointF> &ring : place.rings) {
+            if (ring.isEmpty())
+                continue;
             QPolygonF polygon;
             polygon.reserve(ring.size() + 1);
             for (const QPointF &p : ring)
@@ -44,7 +46,7 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
         }
         addPath(place.id, rings);
     }
-    // The points live on in the paths.
+    // The points live on in the rings.
     m_map.releaseRings();
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
@@ -58,24 +60,46 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 
 void MapGeometry::addPath(qint32 id, const QList<QPolygonF> &rings)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    QPainterPath simpler[SimplifiedLevels];
-    for (QPainterPath &each : simpler)
-        each.setFillRule(Qt::OddEvenFill);
+    QList<QPolygonF> closed;
+    closed.reserve(rings.size());
+    QRectF bounds;
     for (QPolygonF polygon : rings) {
         if (polygon.isEmpty())
             continue;
-        for (int level = 0; level < SimplifiedLevels; ++level)
-            simpler[level].addPolygon(simplified(polygon, Tolerances[level]));
         if (polygon.first() != polygon.last())
             polygon.append(polygon.first());
-        path.addPolygon(polygon);
+        bounds = bounds.united(polygon.boundingRect());
+        closed.append(std::move(polygon));
     }
-    m_pathBounds.insert(id, path.controlPointRect());
-    m_paths.insert(id, path);
-    for (int level = 0; level < SimplifiedLevels; ++level)
-        m_simplified[level].insert(id, simpler[level]);
+    m_pathBounds.insert(id, bounds);
+    m_rings.insert(id, std::move(closed));
+}
+
+QPainterPath MapGeometry::path(qint32 id, int level) const
+{
+    const auto found = m_rings.constFind(id);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (found == m_rings.constEnd())
+        return path;
+    const bool full = level >= FullLevel;
+    QList<QPolygonF> kept;
+    kept.reserve(found->size());
+    qsizetype points = 0;
+    for (const QPolygonF &ring : *found) {
+        if (full) {
+            points += ring.size();
+            continue;
+        }
+        // The ring without its closing point, simplified, closes itself again.
+        QPolygonF simpler = simplified(ring.mid(0, ring.size() - 1), Tolerances[level]);
+        points += simpler.size();
+        kept.append(std::move(simpler));
+    }
+    path.reserve(points);
+    for (const QPolygonF &ring : full ? *found : kept)
+        path.addPolygon(ring);
+    return path;
 }
 
 namespace {
@@ -140,7 +164,7 @@ MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
     : m_centralLongitude(EqualEarth::wrapped(centralLongitude)), m_globe(world.m_globe)
 {
     QHash<qint32, QRectF> bounds;
-    for (auto it = world.m_paths.cbegin(); it != world.m_paths.cend(); ++it) {
+    for (auto it = world.m_rings.cbegin(); it != world.m_rings.cend(); ++it) {
         const qint32 id = it.key();
         // Only the places within reach of the middle are seen closely; the
         // far ones, seen on the world's scale, are moved in their coarsest
@@ -154,22 +178,14 @@ MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
         const double fromMiddle = std::min(std::abs(EqualEarth::wrapped(west - m_centralLongitude)),
                                            std::abs(EqualEarth::wrapped(east - m_centralLongitude)));
         const bool near = (west <= m_centralLongitude && m_centralLongitude <= east) || fromMiddle < NearDegrees;
-        const QPainterPath &source = near ? it.value() : world.m_simplified[0].value(id);
         QList<QPolygonF> rings;
-        for (const QPolygonF &ring : source.toSubpathPolygons())
-            rings.append(moved(degreesOf(ring), m_centralLongitude));
-        if (near) {
-            addPath(id, rings);
-        } else {
-            QPainterPath path;
-            path.setFillRule(Qt::OddEvenFill);
-            for (const QPolygonF &ring : std::as_const(rings))
-                path.addPolygon(ring);
-            m_pathBounds.insert(id, path.controlPointRect());
-            m_paths.insert(id, path);
-            for (int level = 0; level < SimplifiedLevels; ++level)
-                m_simplified[level].insert(id, path);
+        for (const QPolygonF &ring : it.value()) {
+            // The far ones in their coarsest form: the ring without its
+            // closing point, simplified.
+            const QPolygonF source = near ? ring : simplified(ring.mid(0, ring.size() - 1), Tolerances[0]);
+            rings.append(moved(degreesOf(source), m_centralLongitude));
         }
+        addPath(id, rings);
         bounds.insert(id, drawn(m_pathBounds.value(id)));
     }
     m_map = world.m_map.recentred(m_centralLongitude, bounds);
@@ -230,8 +246,8 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     }
     if (nearest != 0)
         return nearest;
-    for (auto it = m_paths.cbegin(); it != m_paths.cend(); ++it)
-        if (m_pathBounds.value(it.key()).contains(at) && it.value().contains(at))
+    for (auto it = m_rings.cbegin(); it != m_rings.cend(); ++it)
+        if (m_pathBounds.value(it.key()).contains(at) && path(it.key()).contains(at))
             return it.key();
     if (!m_globe.contains(at))
         return 0;

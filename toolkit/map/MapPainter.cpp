@@ -117,6 +117,8 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // edges: the same picture for about half the work.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
+    // Each path is made for its fill and again for its border: kept for
+    // both, the paths of a whole view would all be held at once.
     for (const MapPlace *place : std::as_const(shown)) {
         const QPainterPath path = m_geometry.path(place->id, level);
         const QBrush brush = landBrush(place->id, scene);
