@@ -1,12 +1,14 @@
 #include "toolkit/PagePrint.h"
 
 #include "core/data/DataEdition.h"
+#include "core/export/MarkupText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -21,11 +23,21 @@ const QUrl MapAddress(QStringLiteral("kartavia-print:map"));
 
 QString escaped(const QString &text)
 {
-    QString html = text.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    return html;
+    return MarkupText::escapedLines(text);
+}
+
+// The number of lines from `start` to the end of the text.
+qsizetype linesFrom(QStringView text)
+{
+    return text.count(QLatin1Char('\n')) + 1;
+}
+
+// A value as printed, cut to what the page may still take.
+QString printedValue(const QString &value, qsizetype &budget)
+{
+    const QString cut = cutForPrint(value, std::min(MostValueCharacters, budget));
+    budget = std::max<qsizetype>(0, budget - cut.size());
+    return cut;
 }
 
 QString imageHtml(const QUrl &address, const QSizeF &size)
@@ -38,6 +50,7 @@ QString imageHtml(const QUrl &address, const QSizeF &size)
 
 QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF &mapSize)
 {
+    qsizetype budget = MostPageCharacters;
     QString html = QStringLiteral("<h1>") + escaped(page.country) + QStringLiteral("</h1>");
     // The flag and the locator map side by side.
     if (!flagSize.isEmpty() || !mapSize.isEmpty()) {
@@ -61,11 +74,12 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
                 break;
             case PageRowKind::SubField:
                 html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + escaped(row.text.trimmed())
-                        + QStringLiteral(":</b> ") + escaped(row.value.trimmed()) + QStringLiteral("</p>");
+                        + QStringLiteral(":</b> ") + escaped(printedValue(row.value.trimmed(), budget))
+                        + QStringLiteral("</p>");
                 break;
             case PageRowKind::Field:
                 html += QStringLiteral("<p><b>") + escaped(row.text) + QStringLiteral(":</b> ")
-                        + escaped(row.value.trimmed()) + QStringLiteral("</p>");
+                        + escaped(printedValue(row.value.trimmed(), budget)) + QStringLiteral("</p>");
                 break;
             }
         }
@@ -74,6 +88,28 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
 }
 
 } // namespace
+
+QString cutForPrint(const QString &value, qsizetype mostCharacters)
+{
+    mostCharacters = std::max<qsizetype>(0, mostCharacters);
+    qsizetype end = std::min(value.size(), mostCharacters);
+    // The end of the last whole line within the bounds.
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (value[i] == QLatin1Char('\n') && ++lines == MostValueLines) {
+            end = i;
+            break;
+        }
+    }
+    if (end >= value.size())
+        return value;
+    const QStringView rest = QStringView(value).mid(end);
+    return value.left(end)
+            + QStringLiteral("\n[\u2026 %1 more characters in %2 more lines are not printed. "
+                             "The detail window shows the whole value.]")
+                      .arg(QLocale().toString(qlonglong(rest.size())),
+                           QLocale().toString(qlonglong(linesFrom(rest.mid(1)))));
+}
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
             const QSizeF &bodySize, const QImage &locator)
@@ -106,7 +142,7 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     document.setHtml(bodyHtml(page, flagSize, mapSize));
 }
 
-int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
+int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -120,7 +156,8 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
 
     QTextDocument document;
     layOut(document, page, flag, printer, body, locator);
-    const int sheets = document.pageCount();
+    const int laidOut = document.pageCount();
+    const int sheets = std::min(laidOut, MostSheets);
     const QString source = DataEdition::sourceLine(page.edition);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         if (sheet > 0)
@@ -139,7 +176,9 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
         const double top = body.height() + footerMetrics.height() * 0.5;
         painter.drawLine(QPointF(0, top), QPointF(width, top));
         const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
-        const QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        if (sheet + 1 == sheets && laidOut > sheets)
+            number += QStringLiteral(" (%1 more sheets not printed)").arg(laidOut - sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,

@@ -3,6 +3,7 @@
 #include "core/data/DaoType.h"
 #include "core/data/DataEdition.h"
 #include "core/export/CsvWriter.h"
+#include "core/export/MarkupText.h"
 #include "core/numbers/LeadingNumber.h"
 #include "core/query/FieldRanking.h"
 
@@ -21,11 +22,7 @@ QString fieldName(const PageRow &row)
 
 QString escaped(const QString &text)
 {
-    QString html = text.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    return html;
+    return MarkupText::escapedLines(text);
 }
 
 QString mimeTypeOf(const QByteArray &head)

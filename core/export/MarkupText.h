@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The one way a text from the data goes into markup (the HTML page, the SVG
+// picture, the printed page's rich text, a tooltip): every character that
+// markup reads as markup is written as a character reference, so no tag,
+// attribute, entity or address in the data ever comes alive. Control
+// characters, which XML forbids, become U+FFFD.
+namespace MarkupText {
+
+// For element content and quoted attribute values.
+QString escaped(const QString &text);
+// The same with each line break as <br>.
+QString escapedLines(const QString &text);
+// A plain text as rich text that shows it as written (for widgets such as
+// tooltips that take any text starting with a tag as rich text).
+QString plainAsRich(const QString &text);
+
+} // namespace MarkupText
