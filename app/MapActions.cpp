@@ -42,44 +42,70 @@ MapActions::MapActions(Window window, Globals &globals, Platform &platform, Tool
     connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapActions::follow);
     connect(&m_tools, &ToolMenus::rankOpened, this, &MapActions::addChoropleth);
     // The printed page shows where the country lies, when the data have shapes.
+    // Shapes that cannot be read cost the page only its locator map: the
+    // map window and the Rank window say why, in the map's place.
     files.locatorMap = [this](qint32 id) {
         QImage picture;
         trapErrors([&] { picture = MapPainter::locator(*geometry(), id, QSize(1200, 600)); },
-                   [this](const AppError &error) {
-                       m_globals.ReportError(error.number(), error.description(), Module,
-                                             QStringLiteral("mnuFilePrint_Click"));
-                   });
+                   [](const AppError &) {});
         return picture;
     };
-    // A ranking's map is read in the ranking's own opening of the database.
+    // A ranking's map is read in the ranking's own opening of the database;
+    // the ranking needs no map, so a fault of the shapes is kept for the
+    // map's place rather than thrown at the ranking.
     m_tools.rankingAlongside = [this](Database &db) {
         const QString path = m_globals.DatabasePath();
-        if (!loaded(path))
+        if (loaded(path))
+            return;
+        try {
             keep(ShapeReader::read(db), path);
+        } catch (const AppError &error) {
+            keepFault(error, path);
+        }
     };
 }
 
 bool MapActions::loaded(const QString &path) const
 {
     const QFileInfo file(path);
-    return m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp
+    return (m_geometry || m_fault) && path == m_loadedPath && file.lastModified() == m_loadedStamp
             && file.size() == m_loadedSize;
 }
 
-void MapActions::keep(ShapeSet shapes, const QString &path)
+void MapActions::remember(const QString &path)
 {
     const QFileInfo file(path);
-    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
     m_loadedPath = path;
     m_loadedStamp = file.lastModified();
     m_loadedSize = file.size();
 }
 
+void MapActions::keep(ShapeSet shapes, const QString &path)
+{
+    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
+    m_fault.reset();
+    remember(path);
+}
+
+void MapActions::keepFault(const AppError &error, const QString &path)
+{
+    m_geometry.reset();
+    m_fault = error;
+    remember(path);
+}
+
 std::shared_ptr<const MapGeometry> MapActions::geometry()
 {
     const QString path = m_globals.DatabasePath();
-    if (!loaded(path))
-        keep(ShapeReader::read(path), path);
+    if (!loaded(path)) {
+        try {
+            keep(ShapeReader::read(path), path);
+        } catch (const AppError &error) {
+            keepFault(error, path);
+        }
+    }
+    if (m_fault)
+        throw *m_fault;
     return m_geometry;
 }
 
@@ -115,8 +141,16 @@ void MapActions::openMap()
     }
     trapErrors(
             [this] {
+                std::shared_ptr<const MapGeometry> shapes;
+                QString fault;
+                try {
+                    shapes = geometry();
+                } catch (const AppError &error) {
+                    // The window opens and says why it has no map.
+                    fault = error.description();
+                }
                 m_map = new frmMap(
-                        geometry(), [this](qint32 id) { return nameOf(id); }, &m_window.form);
+                        shapes, [this](qint32 id) { return nameOf(id); }, &m_window.form, fault);
                 connect(m_map, &frmMap::countryChosen, this, &MapActions::choose);
                 connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
                 follow();
@@ -150,15 +184,13 @@ void MapActions::choose(qint32 id)
 
 void MapActions::addChoropleth(frmRank *window)
 {
+    // The ranking stands without its map; the map's place says why it is missing.
     trapErrors(
             [this, window] {
                 window->showMap(geometry());
                 connect(window, &frmRank::mapExportRequested, this, [this, window] { exportChoropleth(window); });
             },
-            [this](const AppError &error) {
-                m_globals.ReportError(error.number(), error.description(), Module,
-                                      QStringLiteral("mnuViewRank_Click"));
-            });
+            [window](const AppError &error) { window->showNoMap(error.description()); });
 }
 
 void MapActions::exportMap()

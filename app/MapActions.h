@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/errors/AppError.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class FileMenu;
 class Globals;
@@ -40,12 +43,14 @@ public:
     frmMap *mapWindow() const;
 
     // The shapes of the current database, read when it changed. Throws the
-    // database's errors.
+    // database's errors, the same again until the file changes.
     std::shared_ptr<const MapGeometry> geometry();
 
 private:
     bool loaded(const QString &path) const;
     void keep(ShapeSet shapes, const QString &path);
+    void keepFault(const AppError &error, const QString &path);
+    void remember(const QString &path);
     void openMap();
     void follow();
     void addChoropleth(frmRank *window);
@@ -61,6 +66,7 @@ private:
     ToolMenus &m_tools;
     QPointer<frmMap> m_map;
     std::shared_ptr<const MapGeometry> m_geometry;
+    std::optional<AppError> m_fault; // why the shapes of m_loadedPath cannot be read
     QString m_loadedPath;
     QDateTime m_loadedStamp;
     qint64 m_loadedSize = -1;
