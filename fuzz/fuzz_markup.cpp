@@ -2,7 +2,8 @@
 // a tooltip's rich text. The input's text, split at zero bytes, gives the
 // country, a tab's caption and rows; whatever it holds, no live markup may
 // come out (tests/support/LiveMarkup.h is the oracle), and the SVG must
-// stay well-formed XML.
+// stay well-formed XML. (The map paints no text of the data; the picture's
+// caption line is the data's text that the SVG carries.)
 #include "core/export/MarkupText.h"
 #include "core/export/PageExport.h"
 #include "fuzz/FuzzSupport.h"
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_markup";
     static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: the fonts and the platform stay until the process ends.
+    static auto *app = new QGuiApplication(argc, argv);
+    Q_UNUSED(app);
 
     const QStringList parts = QString::fromUtf8(FuzzSupport::bytesOf(data, size)).split(QChar(0));
     ExportedPage page;
@@ -53,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(QStringLiteral("HTML page"), QString::fromUtf8(PageExport::html(page)), LiveMarkup::htmlTags());
 
     const QByteArray svg = PictureExport::svg(
-            QSize(40, 20), [&](QPainter &painter, const QSize &) { painter.drawText(0, 10, page.country); },
+            QSize(40, 20),
+            [](QPainter &painter, const QSize &size) { painter.fillRect(QRect(QPoint(), size), Qt::green); },
             {page.country, tab.caption});
     check(QStringLiteral("SVG picture"), QString::fromUtf8(svg), LiveMarkup::svgTags());
     QXmlStreamReader xml(svg);

@@ -35,7 +35,8 @@ qsizetype linesFrom(QStringView text)
 // A value as printed, cut to what the page may still take.
 QString printedValue(const QString &value, qsizetype &budget)
 {
-    const QString cut = cutForPrint(value, std::min(MostValueCharacters, budget));
+    // Cut before it is trimmed: a value of megabytes is not copied whole.
+    const QString cut = cutForPrint(value, std::min(MostValueCharacters, budget)).trimmed();
     budget = std::max<qsizetype>(0, budget - cut.size());
     return cut;
 }
@@ -74,12 +75,12 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
                 break;
             case PageRowKind::SubField:
                 html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + escaped(row.text.trimmed())
-                        + QStringLiteral(":</b> ") + escaped(printedValue(row.value.trimmed(), budget))
+                        + QStringLiteral(":</b> ") + escaped(printedValue(row.value, budget))
                         + QStringLiteral("</p>");
                 break;
             case PageRowKind::Field:
                 html += QStringLiteral("<p><b>") + escaped(row.text) + QStringLiteral(":</b> ")
-                        + escaped(printedValue(row.value.trimmed(), budget)) + QStringLiteral("</p>");
+                        + escaped(printedValue(row.value, budget)) + QStringLiteral("</p>");
                 break;
             }
         }

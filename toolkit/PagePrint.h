@@ -16,8 +16,10 @@ namespace PagePrint {
 // A value on paper is cut as the detail window cuts it on screen: its
 // first lines, within a bound of characters, then a line saying what is
 // left; a page as a whole prints at most MostPageCharacters of values and
-// MostSheets sheets. So the largest value lays out in a fraction of a second.
-inline constexpr qsizetype MostValueLines = 10000;
+// MostSheets sheets. The bound of lines is tighter than the window's 10,000
+// (170 sheets, seconds of preview): 2,000 lines fill about 35 sheets, and
+// the largest value previews within a second.
+inline constexpr qsizetype MostValueLines = 2000;
 inline constexpr qsizetype MostValueCharacters = 50000;
 inline constexpr qsizetype MostPageCharacters = 200000;
 inline constexpr int MostSheets = 250;

@@ -38,8 +38,11 @@ void paintWhole(QPainter &painter, const QSize &size, const Painting &paint, con
     painter.fillRect(line, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(captionFont());
-    const QString text = caption.title.isEmpty() ? caption.source
-                                                 : caption.title + QStringLiteral(" \u2014 ") + caption.source;
+    // The SVG generator writes a painted text as it is; a control character
+    // would make the file unreadable XML.
+    const QString text = MarkupText::printable(caption.title.isEmpty() ? caption.source
+                                                                       : caption.title
+                                                               + QStringLiteral(" \u2014 ") + caption.source);
     painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(captionFont()).elidedText(text, Qt::ElideRight, line.width() - 8));
 }

@@ -2,6 +2,25 @@
 
 namespace MarkupText {
 
+namespace {
+
+bool forbidden(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7f || u == 0xfffe || u == 0xffff;
+}
+
+} // namespace
+
+QString printable(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (forbidden(c))
+            c = QChar(QChar::ReplacementCharacter);
+    return out;
+}
+
 QString escaped(const QString &text)
 {
     QString out;
@@ -23,15 +42,8 @@ QString escaped(const QString &text)
         case '\'':
             out += QLatin1String("&#39;");
             break;
-        case '\t':
-        case '\n':
-        case '\r':
-            out += c;
-            break;
         default:
-            out += c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0xfffe || c.unicode() == 0xffff
-                    ? QChar(QChar::ReplacementCharacter)
-                    : c;
+            out += forbidden(c) ? QChar(QChar::ReplacementCharacter) : c;
         }
     }
     return out;

@@ -13,6 +13,9 @@ namespace MarkupText {
 QString escaped(const QString &text);
 // The same with each line break as <br>.
 QString escapedLines(const QString &text);
+// The text with the control characters that XML forbids as U+FFFD, for a
+// text that a writer puts into markup itself (a painter's text in an SVG).
+QString printable(const QString &text);
 // A plain text as rich text that shows it as written (for widgets such as
 // tooltips that take any text starting with a tag as rich text).
 QString plainAsRich(const QString &text);

@@ -1,4 +1,5 @@
 #include "app/CountryList.h"
+#include "core/export/MarkupText.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"
@@ -28,6 +29,7 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 #include <cstdlib>
 
@@ -96,8 +98,10 @@ QString pageValue(frmMain &w, const QString &field)
 
 // A country whose name is made to come alive in markup, with an outline
 // east of Japan's so that it has a place on the map.
+// The control character is one that XML forbids (found by fuzzing: it made
+// the SVG unreadable).
 const QString HostileName =
-        QStringLiteral("../../x<script>alert(5)</script><img src=\"/nonexistent/kartavia-pipe\">");
+        QStringLiteral("../../x<script>alert(5)</script><img src=\"/nonexistent/kartavia-pipe\">\x01");
 
 QString hostileSql()
 {
@@ -112,11 +116,12 @@ QString hostileSql()
 // rich text whose shown text is `plain` (nothing taken as markup).
 bool showsAsWritten(const QString &tip, const QString &plain)
 {
+    const QString shown = MarkupText::printable(plain);
     if (!Qt::mightBeRichText(tip))
-        return tip == plain;
+        return tip == shown || tip == plain;
     QTextDocument document;
     document.setHtml(tip);
-    return document.toPlainText() == plain;
+    return document.toPlainText() == shown;
 }
 
 } // namespace
@@ -306,6 +311,10 @@ private slots:
         const QByteArray bytes = file.readAll();
         if (output == u"svg") {
             QCOMPARE(LiveMarkup::find(QString::fromUtf8(bytes), LiveMarkup::svgTags()), QString());
+            QXmlStreamReader xml(bytes);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY(QSvgRenderer(bytes).isValid());
         } else {
             const QImage image = QImage::fromData(bytes, "PNG");

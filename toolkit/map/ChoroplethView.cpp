@@ -1,5 +1,7 @@
 #include "toolkit/map/ChoroplethView.h"
 
+#include "core/export/MarkupText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -38,7 +40,7 @@ void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts,
         }
         painter.setPen(text);
         painter.drawText(QRect(box.right() + 8, area.top() + 4 + i * line, area.right() - box.right() - 12, line),
-                         Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+                         Qt::AlignVCenter | Qt::AlignLeft, MarkupText::printable(texts[i]));
     }
 }
 
