@@ -1,0 +1,66 @@
+#include "app/ShapeCache.h"
+
+#include "app/Globals.h"
+#include "core/map/ShapeReader.h"
+#include "toolkit/map/MapGeometry.h"
+
+#include <QFileInfo>
+
+ShapeCache::ShapeCache(const Globals &globals) : m_globals(globals) {}
+
+bool ShapeCache::loaded(const QString &path) const
+{
+    // A database replaced under the same name has other shapes.
+    const QFileInfo file(path);
+    return (m_geometry || m_fault) && path == m_loadedPath && file.lastModified() == m_loadedStamp
+            && file.size() == m_loadedSize;
+}
+
+bool ShapeCache::fresh() const
+{
+    return loaded(m_globals.DatabasePath());
+}
+
+void ShapeCache::keep(const ShapeSet &shapes)
+{
+    keep(shapes, m_globals.DatabasePath());
+}
+
+void ShapeCache::keepFault(const AppError &fault)
+{
+    m_geometry.reset();
+    m_fault = fault;
+    remember(m_globals.DatabasePath());
+}
+
+void ShapeCache::keep(const ShapeSet &shapes, const QString &path)
+{
+    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
+    m_fault.reset();
+    remember(path);
+}
+
+void ShapeCache::remember(const QString &path)
+{
+    const QFileInfo file(path);
+    m_loadedPath = path;
+    m_loadedStamp = file.lastModified();
+    m_loadedSize = file.size();
+}
+
+std::shared_ptr<const MapGeometry> ShapeCache::geometry()
+{
+    const QString path = m_globals.DatabasePath();
+    if (!loaded(path)) {
+        try {
+            keep(ShapeReader::read(path), path);
+        } catch (const AppError &error) {
+            m_geometry.reset();
+            m_fault = error;
+            remember(path);
+        }
+    }
+    if (m_fault)
+        throw *m_fault;
+    return m_geometry;
+}

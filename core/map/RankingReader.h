@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/errors/AppError.h"
+#include "core/map/CountryShape.h"
+#include "core/query/FieldRanking.h"
+
+#include <optional>
+
+// What a Rank window shows: the ranking and, when asked, the shapes to map it.
+struct RankingRead
+{
+    FieldRanking ranking;
+    std::optional<ShapeSet> shapes;   // only when asked for and readable
+    std::optional<AppError> mapFault; // why the shapes asked for cannot be read
+};
+
+// Both from one opening of the database at `databasePath`. Throws AppError
+// as FieldRanking does; the ranking needs no map, so a fault of the shapes
+// is given back in `mapFault` rather than thrown.
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes);
