@@ -60,6 +60,9 @@ QString escapedLines(const QString &text)
 
 QString plainAsRich(const QString &text)
 {
+    // Without a "<" no widget takes the text for rich text: it stays as it is.
+    if (!text.contains(QLatin1Char('<')))
+        return text;
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + escaped(text) + QStringLiteral("</p>");
 }
 

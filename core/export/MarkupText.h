@@ -16,8 +16,9 @@ QString escapedLines(const QString &text);
 // The text with the control characters that XML forbids as U+FFFD, for a
 // text that a writer puts into markup itself (a painter's text in an SVG).
 QString printable(const QString &text);
-// A plain text as rich text that shows it as written (for widgets such as
-// tooltips that take any text starting with a tag as rich text).
+// A plain text for widgets such as tooltips that guess whether a text is
+// rich: a text that could pass for markup comes back as rich text that
+// shows it as written; any other comes back as it is.
 QString plainAsRich(const QString &text);
 
 } // namespace MarkupText
