@@ -6,6 +6,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
 #include "toolkit/PagePrint.h"
 #include "toolkit/TabStrip.h"
@@ -339,13 +340,7 @@ private slots:
             QVERIFY(html.contains("&lt;img src=&quot;/nonexistent/kartavia-pipe&quot;&gt;"));
         } else {
             const QString pdf = out("hostile.pdf");
-            f.modal.onShow = [&](QWidget &box) {
-                auto *dialog = qobject_cast<QPrintDialog *>(&box);
-                QVERIFY(dialog);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->printer()->setOutputFileName(pdf);
-                dialog->done(QDialog::Accepted);
-            };
+            f.modal.onShow = printToPdf(pdf);
             QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
             QVERIFY(f.messages.shown.isEmpty());
             // Laid out as rich text, markup would vanish from the sheet.
@@ -378,13 +373,7 @@ private slots:
         const QString path = target.filePath(format == u"pdf" ? "page.pdf" : "page.out");
         const FolderSnapshot before(target.path());
         if (format == u"pdf") {
-            f.modal.onShow = [&](QWidget &box) {
-                auto *dialog = qobject_cast<QPrintDialog *>(&box);
-                QVERIFY(dialog);
-                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-                dialog->printer()->setOutputFileName(path);
-                dialog->done(QDialog::Accepted);
-            };
+            f.modal.onShow = printToPdf(path);
         } else {
             f.modal.onShow = [&](QWidget &box) { chooseAndExport(box, "optEveryTab", qPrintable(format)); };
             f.files.answers = {{path, QString()}};
@@ -511,13 +500,7 @@ private slots:
         clickNode(w, "C\u00f4te d'Ivoire");
         const QString pdf = out("huge.pdf");
         QFile::remove(pdf);
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(f.messages.shown.isEmpty());
         const QString text = pdfText(pdf);
@@ -550,14 +533,7 @@ private slots:
         clickNode(w, "C\u00f4te d'Ivoire");
         const QString pdf = out("ivory.pdf");
         QFile::remove(pdf);
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            // What a user does in the dialog's "Print to File (PDF)".
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
         QVERIFY(f.messages.shown.isEmpty());

@@ -8,6 +8,7 @@
 #include "dialogs/frmRank.h"
 #include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/map/ChoroplethView.h"
@@ -409,13 +410,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTemporaryDir out;
         const QString pdf = out.filePath("japan.pdf");
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
@@ -585,13 +580,7 @@ private slots:
         frmMain &w = startShown(f, withShapes);
         clickNode(w, "Japan");
         const QString pdf = f.dir.filePath("japan.pdf");
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
         QVERIFY(f.messages.shown.isEmpty());
