@@ -60,6 +60,7 @@ fi
 "$bin/bench_hostile_limits" 2> /dev/null | tail -n +2
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
+    "$bin/bench_chart" "$folder" 2> /dev/null
 fi
 
 # The Jet reader against SQLite on the same table (the baseline), from the
