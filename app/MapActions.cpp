@@ -46,8 +46,16 @@ void MapActions::openMap()
         return;
     }
     m_globals.trap(QStringLiteral("mnuViewMap_Click"), [this] {
+        std::shared_ptr<const MapGeometry> shapes;
+        QString fault;
+        try {
+            shapes = m_shapes.geometry();
+        } catch (const AppError &error) {
+            // The window opens and says why it has no map.
+            fault = error.description();
+        }
         m_map = new frmMap(
-                m_shapes.geometry(), [this](qint32 id) { return nameOf(id); }, &m_form);
+                shapes, [this](qint32 id) { return nameOf(id); }, &m_form, fault);
         connect(m_map, &frmMap::countryChosen, this, [this](qint32 id) { m_tree.select(id); });
         connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
         showSelected();

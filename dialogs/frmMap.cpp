@@ -16,7 +16,7 @@
 #include <algorithm>
 
 frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf,
-               QWidget *parent)
+               QWidget *parent, const QString &fault)
     : QWidget(parent, Qt::Window), m_geometry(std::move(geometry)), m_nameOf(std::move(nameOf))
 {
     setObjectName(QStringLiteral("frmMap"));
@@ -28,10 +28,13 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     layout->setContentsMargins(0, 0, 0, 0);
 
     if (!m_geometry || !m_geometry->available()) {
-        lblNoShapes = new QLabel(
-                QStringLiteral("This database holds no map shapes, so no country can be shown on the map.\n"
-                               "Import the World Factbook again with the world atlas to add them."),
-                this);
+        lblNoShapes = new QLabel(this);
+        // The fault's text comes from the data: shown as written.
+        lblNoShapes->setTextFormat(Qt::PlainText);
+        lblNoShapes->setText(fault.isEmpty() ? QStringLiteral(
+                                     "This database holds no map shapes, so no country can be shown on the map.\n"
+                                     "Import the World Factbook again with the world atlas to add them.")
+                                             : QStringLiteral("The map cannot be shown.\n%1").arg(fault));
         lblNoShapes->setObjectName(QStringLiteral("lblNoShapes"));
         lblNoShapes->setAlignment(Qt::AlignCenter);
         lblNoShapes->setWordWrap(true);

@@ -22,9 +22,10 @@ class frmMap : public QWidget
     Q_OBJECT
 
 public:
-    // `geometry` may hold no shapes: the window then says so.
+    // `geometry` may hold no shapes, or be missing for `fault` (why the
+    // shapes cannot be read): the window then says so.
     frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QString(qint32)> nameOf,
-           QWidget *parent = nullptr);
+           QWidget *parent = nullptr, const QString &fault = {});
 
     void showCountry(qint32 id);
     qint32 shownCountry() const { return m_shown; }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTreeView>
@@ -112,6 +113,26 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
                                          + lvwRank->columnWidth(RankModel::CountryColumn) + 160),
                         640});
     resize(std::max(width(), 1120), std::max(height(), 560));
+}
+
+void frmRank::showNoMap(const QString &why)
+{
+    if (m_mapView || lblNoMap)
+        return;
+    lblNoMap = new QLabel(this);
+    lblNoMap->setObjectName(QStringLiteral("lblNoMap"));
+    lblNoMap->setTextFormat(Qt::PlainText);
+    lblNoMap->setText(QStringLiteral("The map cannot be shown.\n%1").arg(why));
+    lblNoMap->setWordWrap(true);
+    lblNoMap->setAlignment(Qt::AlignCenter);
+    lblNoMap->setMargin(24);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splRank"));
+    const std::unique_ptr<QLayoutItem> old(layout()->replaceWidget(lvwRank, splitter));
+    splitter->addWidget(lvwRank);
+    splitter->addWidget(lblNoMap);
+    splitter->setSizes({460, 300});
+    resize(std::max(width(), 800), height());
 }
 
 void frmRank::showEvent(QShowEvent *event)

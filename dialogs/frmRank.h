@@ -12,6 +12,7 @@
 
 class ChoroplethView;
 class MapGeometry;
+class QLabel;
 class RankModel;
 
 // Every country ranked by one field: rank, country and the value as the page
@@ -37,6 +38,9 @@ public:
 
     // Shows the ranking as a map of `shapes` beside the list.
     void showMap(std::shared_ptr<const MapGeometry> shapes);
+    // In the map's place, why there is no map (the shapes cannot be read).
+    void showNoMap(const QString &why);
+    QLabel *noMap() const { return lblNoMap; }
     // The map beside the list, when there is one.
     ChoroplethView *mapView() const { return m_mapView; }
 
@@ -54,6 +58,7 @@ private:
 
     RankModel *m_model;
     ChoroplethView *m_mapView = nullptr;
+    QLabel *lblNoMap = nullptr;
     CopyingView<QTreeView> *lvwRank;
     FirstShowCentring m_centring;
 };

@@ -56,6 +56,8 @@ fi
 
 "$bin/bench_figures" $folder 2> /dev/null | tail -n +2
 "$bin/bench_export" $folder 2> /dev/null
+# The bounds on hostile inputs: the worst accepted and a refused one.
+"$bin/bench_hostile_limits" 2> /dev/null | tail -n +2
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
     "$bin/bench_chart" "$folder" 2> /dev/null

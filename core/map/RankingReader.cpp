@@ -5,9 +5,15 @@
 RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes)
 {
     std::optional<ShapeSet> shapes;
+    std::optional<AppError> fault;
     FieldRanking ranking = FieldRanking::read(databasePath, field, [&](Database &db) {
-        if (withShapes)
+        if (!withShapes)
+            return;
+        try {
             shapes = ShapeReader::read(db);
+        } catch (const AppError &error) {
+            fault = error;
+        }
     });
-    return {std::move(ranking), std::move(shapes)};
+    return {std::move(ranking), std::move(shapes), std::move(fault)};
 }

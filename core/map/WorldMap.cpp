@@ -1,6 +1,7 @@
 #include "core/map/WorldMap.h"
 
 #include "core/map/EqualEarth.h"
+#include "core/map/ShapeLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,11 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         double largest = -1;
         const GeoPolygon *main = nullptr;
         bool mainHasCapital = false;
+        // More points than any real country has are thinned here, once: what
+        // is drawn, exported and printed then costs what a real country does.
+        const qsizetype points = ShapeLimits::pointCount(shape.outline);
+        const double share =
+                points > ShapeLimits::MaxDrawnPoints ? double(ShapeLimits::MaxDrawnPoints) / points : 1;
         for (const GeoPolygon &polygon : shape.outline) {
             if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
                 continue;
@@ -77,9 +83,12 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
             for (const GeoRing &ring : polygon.rings) {
                 if (ring.isEmpty())
                     continue;
+                const GeoRing drawn = share < 1
+                        ? ShapeLimits::thinned(ring, std::max<qsizetype>(3, qsizetype(ring.size() * share)))
+                        : ring;
                 QList<QPointF> projected;
-                projected.reserve(ring.size());
-                for (const QPointF &p : ring)
+                projected.reserve(drawn.size());
+                for (const QPointF &p : drawn)
                     projected.append(EqualEarth::project(p));
                 place.rings.append(std::move(projected));
             }

@@ -1,11 +1,16 @@
 #include "app/CountryList.h"
+#include "core/export/MarkupText.h"
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"
+#include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmMap.h"
 #include "dialogs/frmRank.h"
+#include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintAnswers.h"
+#include "support/WriteLimits.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/SettledCall.h"
 #include "toolkit/map/ChoroplethView.h"
@@ -21,11 +26,14 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +174,34 @@ QString pageValue(frmMain &w, const QString &field)
 {
     const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
     return row ? row->text(1) : QString();
+}
+
+// A country whose name is made to come alive in markup, with an outline
+// east of Japan's so that it has a place on the map.
+// The control character is one that XML forbids (found by fuzzing: it made
+// the SVG unreadable).
+const QString HostileName =
+        QStringLiteral("../../x<script>alert(5)</script><img src=\"/nonexistent/kartavia-pipe\">\x01");
+
+QString hostileSql()
+{
+    return QStringLiteral(
+                   "insert into tbl_Country values (8, '%1', 'Hostile', '', "
+                   "'<img src=\"/nonexistent/kartavia-pipe\" onerror=\"alert(1)\">', 7);"
+                   "insert into tbl_Shape values (8, 'outline', 40, 160, 40, 160, null, null, x'%2', 'Asia');")
+            .arg(HostileName, QString::fromLatin1(box(150, 30, 170, 50).toHex()));
+}
+
+// True when a tooltip's text shows `plain` as written: either plain text, or
+// rich text whose shown text is `plain` (nothing taken as markup).
+bool showsAsWritten(const QString &tip, const QString &plain)
+{
+    const QString shown = MarkupText::printable(plain);
+    if (!Qt::mightBeRichText(tip))
+        return tip == shown || tip == plain;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText() == shown;
 }
 
 } // namespace
@@ -491,6 +527,168 @@ private slots:
         QTRY_COMPARE(map->shownCountry(), 4);
     }
 
+    // The hostile country's name reaches the map's pictures and every
+    // tooltip as text: nothing in it comes alive as markup.
+    void hostileNameStaysText_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("SVG picture") << "svg";
+        QTest::newRow("PNG picture") << "png";
+        QTest::newRow("map tooltip") << "map tooltip";
+        QTest::newRow("tree tooltip") << "tree tooltip";
+        QTest::newRow("list tooltip") << "list tooltip";
+    }
+    void hostileNameStaysText()
+    {
+        QFETCH(QString, output);
+        MainWindowFixture f;
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        f.execSql(shapesSql());
+        QVERIFY(f.execSql(hostileSql()));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, HostileName);
+        if (output == u"tree tooltip" || output == u"list tooltip") {
+            const bool tree = output == u"tree tooltip";
+            QTreeWidget *view = tree ? w.tvwCountry : w.lvwInfo;
+            QTreeWidgetItem *item =
+                    tree ? node(w, HostileName) : view->findItems("Capital", Qt::MatchExactly).value(0);
+            QVERIFY(item);
+            QTest::mouseMove(view->viewport(), view->visualItemRect(item).center());
+            const QString expected = tree ? HostileName : item->text(1);
+            QVERIFY(expected.contains("<img"));
+            QVERIFY2(showsAsWritten(view->viewport()->toolTip(), expected),
+                     qPrintable(view->viewport()->toolTip()));
+            return;
+        }
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        if (output == u"map tooltip") {
+            const QPoint at = map->map()->pointOf(8);
+            QVERIFY(!at.isNull());
+            // The pointer reaches the first window under it: the map window
+            // is put beside the main window.
+            map->move(w.frameGeometry().right() + 20, w.frameGeometry().top());
+            QTRY_VERIFY(!map->frameGeometry().intersects(w.frameGeometry()));
+            QTest::mouseMove(map->map(), at);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(showsAsWritten(QToolTip::text(), HostileName), qPrintable(QToolTip::text()));
+            return;
+        }
+        const QString path = f.dir.filePath("hostile");
+        f.files.answers = {{path, output == u"svg" ? "SVG pictures (*.svg)" : "PNG pictures (*.png)"}};
+        QTest::mouseClick(map->cmdExport, Qt::LeftButton);
+        QVERIFY(f.messages.shown.isEmpty());
+        QFile file(path + "." + output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (output == u"svg") {
+            QCOMPARE(LiveMarkup::find(QString::fromUtf8(bytes), LiveMarkup::svgTags()), QString());
+            QXmlStreamReader xml(bytes);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QVERIFY(QSvgRenderer(bytes).isValid());
+        } else {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QVERIFY(!image.text("Title").contains(QLatin1Char('<')));
+            QVERIFY(image.text("Title").contains("x&lt;script&gt;"));
+        }
+    }
+
+    // A picture export is whole or nothing on a disk that takes only its
+    // first bytes: no file, one box naming it and the reason.
+    void fullDiskLeavesNoPicture_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("PNG") << "PNG pictures (*.png)";
+        QTest::newRow("SVG") << "SVG pictures (*.svg)";
+    }
+    void fullDiskLeavesNoPicture()
+    {
+        QFETCH(QString, filter);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "Japan");
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        QTemporaryDir target;
+        const QString path = target.filePath("japan");
+        f.files.answers = {{path, filter}};
+        {
+            FileSizeLimit limit(200);
+            if (!limit.effective())
+                QSKIP("the file size limit cannot be set here");
+            QTest::mouseClick(map->cmdExport, Qt::LeftButton);
+        }
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().text.contains(path), qPrintable(f.messages.shown.first().text));
+        QVERIFY2(f.messages.shown.first().text.contains("too large", Qt::CaseInsensitive),
+                 qPrintable(f.messages.shown.first().text));
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // Shapes that cannot be read cost only the map: Rank opens with its
+    // list and says in the map's place why there is none, the map window
+    // says the same, printing goes on; no box.
+    void unreadableShapesCostOnlyTheMap_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("damaged outline") << "update tbl_Shape set Outline = x'4B534831FF' where Id = 1"
+                                         << "tbl_Shape, row of France, Id 1, column Outline";
+        QTest::newRow("member list of no Ids")
+                << "insert into tbl_Shape values (9, 'members', null, null, null, null, null, 'a,b', null, null)"
+                << "tbl_Shape, row Id 9, column Members";
+        QTest::newRow("table without its columns") << "drop table tbl_Shape; create table tbl_Shape (Id LONG); "
+                                                      "insert into tbl_Shape values (1)"
+                                                   << "tbl_Shape";
+        GeoRing heavy;
+        for (qsizetype i = 0; i <= ShapeLimits::MaxOutlinePoints; ++i)
+            heavy.append(QPointF(double(i % 360) - 179.5, double(i % 170) - 85));
+        QTest::newRow("outline beyond the bounds")
+                << QStringLiteral("update tbl_Shape set Outline = x'%1' where Id = 2")
+                           .arg(QString::fromLatin1(ShapeBlob::encode({GeoPolygon{{heavy}}}).toHex()))
+                << "tbl_Shape, row of Japan, Id 2, column Outline";
+    }
+    void unreadableShapesCostOnlyTheMap()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        MainWindowFixture f;
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        f.execSql(shapesSql());
+        QVERIFY(f.execSql(damage));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        clickNode(w, "Japan");
+        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+        QVERIFY(land);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        QVERIFY(rank->findChild<QTreeView *>()->model()->rowCount() >= 4);
+        QVERIFY(!rank->mapView());
+        QVERIFY(rank->noMap());
+        QVERIFY2(rank->noMap()->text().contains(said), qPrintable(rank->noMap()->text()));
+        frmMap *map = openMap(w);
+        QVERIFY(map && map->notice());
+        QVERIFY2(map->notice()->text().contains(said), qPrintable(map->notice()->text()));
+        map->close();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTemporaryDir out;
+        const QString pdf = out.filePath("japan.pdf");
+        f.modal.onShow = printToPdf(pdf);
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+    }
+
     void databaseWithoutShapesSaysSo()
     {
         MainWindowFixture f;
@@ -721,13 +919,7 @@ private slots:
         frmMain &w = startShown(f, withShapes);
         clickNode(w, "Japan");
         const QString pdf = f.dir.filePath("japan.pdf");
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
         QVERIFY(f.messages.shown.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
+#include "core/export/MarkupText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +42,7 @@ void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts,
         }
         painter.setPen(text);
         painter.drawText(QRect(box.right() + 8, area.top() + 4 + i * line, area.right() - box.right() - 12, line),
-                         Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+                         Qt::AlignVCenter | Qt::AlignLeft, MarkupText::printable(texts[i]));
     }
 }
 

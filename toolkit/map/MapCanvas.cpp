@@ -1,5 +1,7 @@
 #include "toolkit/map/MapCanvas.h"
 
+#include "core/export/MarkupText.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -309,7 +311,7 @@ void MapCanvas::mouseMoveEvent(QMouseEvent *event)
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(event->globalPosition().toPoint(), text, this);
+            QToolTip::showText(event->globalPosition().toPoint(), MarkupText::plainAsRich(text), this);
         setCursor(id != 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     QWidget::mouseMoveEvent(event);
