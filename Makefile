@@ -8,7 +8,8 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_picture fuzz_entity fuzz_shapes
+FUZZ_TARGETS ?= fuzz_template fuzz_number fuzz_plaintext fuzz_database fuzz_picture fuzz_entity fuzz_shapes \
+                fuzz_members fuzz_markup
 JOBS ?= $(shell nproc)
 FACTBOOK ?=
 

@@ -8,6 +8,8 @@
 #include "core/query/PageComparison.h"
 #include "core/template/clsItemCol.h"
 #include "dialogs/frmCompare.h"
+#include "dialogs/frmSupp.h"
+#include "platform/Platform.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
@@ -84,6 +86,10 @@ void CompareFeature::compare()
                                       rowsOfTab, countriesNamed, m_window.images, &m_window.form);
         connect(window, &frmCompare::exportRequested, this,
                 [this, window, captions, tabCount] { exportComparison(window, captions, tabCount); });
+        connect(window, &frmCompare::wholeValueRequested, this,
+                [this, window](const QString &caption, const QString &text) {
+                    frmSupp::showDetail(window, m_platform.modal, caption, text);
+                });
         window->show();
     });
 }

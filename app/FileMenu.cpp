@@ -18,7 +18,9 @@
 #include "toolkit/map/MapPainter.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -132,10 +134,13 @@ QImage FileMenu::locatorOfSelected() const
     }
     if (!id)
         return {};
-    QImage picture;
-    m_globals.trap(QStringLiteral("mnuFilePrint_Click"),
-                   [&] { picture = MapPainter::locator(*m_shapes.geometry(), *id, QSize(1200, 600)); });
-    return picture;
+    // Shapes that cannot be read cost the page only its locator map: the map
+    // window and the Rank window say why, in the map's place.
+    try {
+        return MapPainter::locator(*m_shapes.geometry(), *id, QSize(1200, 600));
+    } catch (const AppError &) {
+        return {};
+    }
 }
 
 void FileMenu::print()
@@ -152,7 +157,31 @@ void FileMenu::print()
     if (dialog.result() != QDialog::Accepted)
         return;
     WaitCursor hourglass;
-    PagePrint::print(printer, *page, flagOf(*page), locatorOfSelected());
+    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (pdfFile.isEmpty()) {
+        PagePrint::print(printer, *page, flagOf(*page), locatorOfSelected());
+        return;
+    }
+    // A PDF is made in memory and written as an export is, whole or not at
+    // all: the printer would write it in place and leave a cut file behind
+    // on a full disk, without a word.
+    QByteArray pdf;
+    int sheets = 0;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        sheets = PagePrint::print(writer, *page, flagOf(*page), locatorOfSelected());
+    }
+    FileExport exporter(&m_window.form, m_platform);
+    if (sheets == 0 || pdf.isEmpty())
+        exporter.reportWriteFailure(pdfFile, QStringLiteral("The PDF could not be made."));
+    else
+        exporter.write(pdfFile, pdf);
 }
 
 void FileMenu::printPreview()

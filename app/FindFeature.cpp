@@ -31,6 +31,7 @@ const CountryFinder &FindFeature::finder()
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
     const QHash<qint32, QString> regions = RegionReader::byId(m_globals.DatabasePath());
+    const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
     QStringList regionOfNode;
     m_names.clear();
@@ -38,7 +39,8 @@ const CountryFinder &FindFeature::finder()
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
         m_names.append(node->text(0));
         const QVariant tag = node->data(0, CountryTree::TagRole);
-        names.append({node->text(0), longNames.value(tag.toString())});
+        const QString id = tag.toString();
+        names.append({node->text(0), longNames.value(id), sovereign.contains(id)});
         regionOfNode.append(regions.value(qint32(tag.toLongLong())));
     }
     m_finder = CountryFinder(names, regionOfNode);

@@ -67,6 +67,8 @@ void RankFeature::rank()
         RankingRead read = readRanking(m_globals.DatabasePath(), *field, !m_shapes.fresh());
         if (read.shapes)
             m_shapes.keep(*read.shapes);
+        else if (read.mapFault)
+            m_shapes.keepFault(*read.mapFault);
         const qint32 currentId = m_window.tree.selectedId().value_or(0);
         auto *window = new frmRank(field->Name, std::move(read.ranking), QVariant(currentId), &m_window.form);
         window->setRegions(read.regions);
@@ -87,10 +89,13 @@ void RankFeature::rank()
 
 void RankFeature::addMap(frmRank *window)
 {
-    m_globals.trap(QStringLiteral("mnuViewRank_Click"), [this, window] {
+    // The ranking stands without its map; the map's place says why it is missing.
+    try {
         window->showMap(m_shapes.geometry());
         connect(window, &frmRank::mapExportRequested, this, [this, window] { exportMap(window); });
-    });
+    } catch (const AppError &error) {
+        window->showNoMap(error.description());
+    }
 }
 
 void RankFeature::exportRanking(frmRank *window, const QString &fieldName, qint32 countryId)

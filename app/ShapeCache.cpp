@@ -12,7 +12,7 @@ bool ShapeCache::loaded(const QString &path) const
 {
     // A database replaced under the same name has other shapes.
     const QFileInfo file(path);
-    return m_geometry && path == m_loadedPath && file.lastModified() == m_loadedStamp
+    return (m_geometry || m_fault) && path == m_loadedPath && file.lastModified() == m_loadedStamp
             && file.size() == m_loadedSize;
 }
 
@@ -26,10 +26,30 @@ void ShapeCache::keep(const ShapeSet &shapes)
     keep(shapes, m_globals.DatabasePath());
 }
 
+void ShapeCache::keepFault(const AppError &fault)
+{
+    m_geometry.reset();
+    m_fault = fault;
+    remember(m_globals.DatabasePath());
+}
+
 void ShapeCache::keep(const ShapeSet &shapes, const QString &path)
 {
+    adopt(WorldMap(shapes), path);
+}
+
+void ShapeCache::adopt(WorldMap projected, const QString &path)
+{
+    // The old outlines go before the new ones are made: one set at a time.
+    m_geometry.reset();
+    m_geometry = std::make_shared<const MapGeometry>(std::move(projected));
+    m_fault.reset();
+    remember(path);
+}
+
+void ShapeCache::remember(const QString &path)
+{
     const QFileInfo file(path);
-    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
     m_loadedPath = path;
     m_loadedStamp = file.lastModified();
     m_loadedSize = file.size();
@@ -38,7 +58,18 @@ void ShapeCache::keep(const ShapeSet &shapes, const QString &path)
 std::shared_ptr<const MapGeometry> ShapeCache::geometry()
 {
     const QString path = m_globals.DatabasePath();
-    if (!loaded(path))
-        keep(ShapeReader::read(path), path);
+    if (!loaded(path)) {
+        try {
+            // The shapes as read are let go before their outlines are made.
+            WorldMap projected(ShapeReader::read(path));
+            adopt(std::move(projected), path);
+        } catch (const AppError &error) {
+            m_geometry.reset();
+            m_fault = error;
+            remember(path);
+        }
+    }
+    if (m_fault)
+        throw *m_fault;
     return m_geometry;
 }

@@ -13,6 +13,7 @@
 #include "app/PageRowText.h"
 #include "app/RankFeature.h"
 #include "app/ShapeCache.h"
+#include "core/export/MarkupText.h"
 #include "core/template/TemplateReader.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"
@@ -414,8 +415,9 @@ void frmMain::UpdateCaption()
 void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
-    m_globals.trap(QStringLiteral("LoadTemplate"),
-                   [&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); });
+    m_templateRefused = !m_globals.trap(QStringLiteral("LoadTemplate"), [&] {
+        TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs);
+    });
 }
 
 void frmMain::LoadCountries()
@@ -429,6 +431,12 @@ void frmMain::LoadCountry(qint32 countryId)
 {
     // The keys stay on the page when it turns from list to picture or back.
     const bool pageHadFocus = lvwInfo->hasFocus() || imgPicture->hasFocus();
+    // Without a tab there is no page to build; the template's own box has
+    // said why, and a second one about the missing tab would say nothing more.
+    if (m_templateRefused && TabStrip1->count() == 0) {
+        UpdateCaption();
+        return;
+    }
     m_page->LoadCountry(countryId, TabStrip1->selectedIndex(), TabStrip1->count(), m_tabs);
     UpdateCaption();
     namePicture();
@@ -503,7 +511,8 @@ void frmMain::picPicture_Resize()
 void frmMain::tvwCountry_MouseMove(const QPoint &pos)
 {
     QTreeWidgetItem *node = tvwCountry->itemAt(pos);
-    const QString tip = node ? node->text(0) : QString();
+    // A name is data: shown as written, never as markup.
+    const QString tip = node ? MarkupText::plainAsRich(node->text(0)) : QString();
     tvwCountry->setToolTip(tip);
     tvwCountry->viewport()->setToolTip(tip);
 }
@@ -516,8 +525,9 @@ void frmMain::lvwInfo_MouseMove(const QPoint &pos)
         lvwInfo->viewport()->setToolTip(QString());
         return;
     }
-    lvwInfo->setToolTip(row->text(1));
-    lvwInfo->viewport()->setToolTip(row->text(1));
+    const QString tip = MarkupText::plainAsRich(row->text(1));
+    lvwInfo->setToolTip(tip);
+    lvwInfo->viewport()->setToolTip(tip);
     lvwInfo->setCurrentItem(row);
 }
 

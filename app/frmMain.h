@@ -106,6 +106,7 @@ private:
     ClientArea *m_inner;
     OuterPlacement m_placement;
     clsItemCol m_tabs;
+    bool m_templateRefused = false; // its box shown; no tab to build a page on
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
     std::unique_ptr<ShapeCache> m_shapes;

@@ -6,6 +6,7 @@
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
+#include "toolkit/WindowAccessible.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -75,6 +76,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
       lblSaid(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmCompare"));
+    WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
 
     tabCompare->setObjectName(QStringLiteral("tabCompare"));
@@ -150,12 +152,65 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     layout->addLayout(buttons);
 
     lvwCompare->copy = [this] { copySelection(); };
+    // A cut value is read whole in its own window, as on the main page.
+    connect(lvwCompare, &QTreeWidget::itemDoubleClicked, this, &frmCompare::askWholeValue);
+    auto *whole = new QAction(QStringLiteral("Whole Value"), lvwCompare);
+    whole->setObjectName(QStringLiteral("mnuCompareWholeValue"));
+    whole->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    whole->setShortcutContext(Qt::WidgetShortcut);
+    lvwCompare->addAction(whole);
+    connect(whole, &QAction::triggered, this,
+            [this] { askWholeValue(lvwCompare->currentItem(), lvwCompare->currentColumn()); });
 
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
     connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    // The next and previous tab from anywhere in the window, with the main window's keys.
+    auto *next = new QAction(QStringLiteral("Next Tab"), this);
+    next->setObjectName(QStringLiteral("mnuCompareNextTab"));
+    next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QAction::triggered, this, [this] { stepTab(1); });
+    auto *previous = new QAction(QStringLiteral("Previous Tab"), this);
+    previous->setObjectName(QStringLiteral("mnuComparePreviousTab"));
+    // Shift+Tab arrives as Backtab.
+    previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                            QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previous, &QAction::triggered, this, [this] { stepTab(-1); });
+    addAction(next);
+    addAction(previous);
     closeOnEscape(*this);
-    resize(std::max(760, 240 + 170 * int(m_countries.size())), 560);
+    // Wide enough for every tab's caption and the columns where the screen
+    // allows (the first showing keeps the window within the screen).
+    resize(std::clamp(std::max(tabCompare->wholeWidth() + 12, 240 + 170 * int(m_countries.size())), 760, 1600),
+           560);
+}
+
+void frmCompare::stepTab(int step)
+{
+    const int count = tabCompare->count();
+    if (count == 0)
+        return;
+    tabCompare->setCurrentIndex((tabCompare->currentIndex() + step + count) % count);
+}
+
+void frmCompare::askWholeValue(QTreeWidgetItem *item, int column)
+{
+    if (!item)
+        return;
+    const auto value = [item](int c) {
+        return ShownText::wholeText(*item, c).remove(LargestMark).remove(SmallestMark).trimmed();
+    };
+    const QString field = ShownText::wholeText(*item, 0).trimmed();
+    if (column >= 1 && column <= m_countries.size()) {
+        emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1).name),
+                                 value(column));
+        return;
+    }
+    QStringList parts;
+    for (int c = 0; c < m_countries.size(); ++c)
+        parts << QStringLiteral("%1: %2").arg(m_countries.at(c).name, value(c + 1));
+    emit wholeValueRequested(field, parts.join(QStringLiteral("\n\n")));
 }
 
 QStringList frmCompare::names() const
@@ -221,6 +276,12 @@ void frmCompare::showTab(int tab)
             }
             if (row.numbers.value(c) && top > 0 && row.largest >= 0)
                 item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);
+            // A value that its column cuts shows whole on hovering it.
+            const QString whole = row.values.at(c).trimmed();
+            const int room = lvwCompare->columnWidth(c + 1);
+            if (whole != item->text(c + 1).trimmed()
+                || lvwCompare->fontMetrics().horizontalAdvance(whole + mark) > room - 12)
+                item->setToolTip(c + 1, ShownText::bounded(whole));
         }
         items.append(item);
     }

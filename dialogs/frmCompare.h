@@ -61,6 +61,9 @@ public:
 
 signals:
     void exportRequested();
+    // A row's whole value, asked for by a double-click or Enter: the
+    // caption names the field (and the country), the text is whole.
+    void wholeValueRequested(const QString &caption, const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,6 +71,8 @@ protected:
 private:
     void showTab(int tab);
     void showCurrentTab();
+    void stepTab(int step);
+    void askWholeValue(QTreeWidgetItem *item, int column);
     void copySelection() const;
     void addTyped();
     void removeColumn(int column);

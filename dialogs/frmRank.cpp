@@ -5,6 +5,7 @@
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ShownText.h"
+#include "toolkit/WindowAccessible.h"
 #include "toolkit/map/ChoroplethView.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId, QWidget *parent)
@@ -24,6 +26,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
       m_model(new RankModel(std::move(ranking), this)), lvwRank(new CopyingView<QTreeView>(this))
 {
     setObjectName(QStringLiteral("frmRank"));
+    WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ShownText::bounded(title()));
 
@@ -41,7 +44,13 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setSortingEnabled(true);
     lvwRank->header()->setStretchLastSection(true);
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
-    lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
+    // Wide enough for the names and what is said of the unranked ("World
+    // (group of countries, not ranked)"), within reason; what is still cut
+    // keeps both its ends.
+    lvwRank->setTextElideMode(Qt::ElideMiddle);
+    lvwRank->resizeColumnToContents(RankModel::CountryColumn);
+    lvwRank->setColumnWidth(RankModel::CountryColumn,
+                            std::clamp(lvwRank->columnWidth(RankModel::CountryColumn) + 8, 220, 380));
 
     cmdExport = createExportButton(this, &frmRank::exportRequested);
     cboRegion->setObjectName(QStringLiteral("cboRegion"));
@@ -67,10 +76,14 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     layout->addLayout(buttons);
 
     lvwRank->copy = [this] { copySelection(); };
-    connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            emit countryChosen(m_model->country(index.row()).id);
-    });
+    connect(lvwRank, &QTreeView::doubleClicked, this, &frmRank::chooseRow);
+    // Enter opens the current country as a double-click does.
+    auto *open = new QAction(QStringLiteral("Open Country"), lvwRank);
+    open->setObjectName(QStringLiteral("mnuRankOpen"));
+    open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    open->setShortcutContext(Qt::WidgetShortcut);
+    lvwRank->addAction(open);
+    connect(open, &QAction::triggered, this, [this] { chooseRow(lvwRank->currentIndex()); });
 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
@@ -153,8 +166,31 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     splitter->addWidget(lvwRank);
     splitter->addWidget(m_mapView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({460, 640});
+    splitter->setSizes({std::max(460,
+                                 lvwRank->columnWidth(RankModel::RankColumn)
+                                         + lvwRank->columnWidth(RankModel::CountryColumn) + 160),
+                        640});
     resize(std::max(width(), 1120), std::max(height(), 560));
+}
+
+void frmRank::showNoMap(const QString &why)
+{
+    if (m_mapView || lblNoMap)
+        return;
+    lblNoMap = new QLabel(this);
+    lblNoMap->setObjectName(QStringLiteral("lblNoMap"));
+    lblNoMap->setTextFormat(Qt::PlainText);
+    lblNoMap->setText(QStringLiteral("The map cannot be shown.\n%1").arg(why));
+    lblNoMap->setWordWrap(true);
+    lblNoMap->setAlignment(Qt::AlignCenter);
+    lblNoMap->setMargin(24);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splRank"));
+    const std::unique_ptr<QLayoutItem> old(layout()->replaceWidget(lvwRank, splitter));
+    splitter->addWidget(lvwRank);
+    splitter->addWidget(lblNoMap);
+    splitter->setSizes({460, 300});
+    resize(std::max(width(), 800), height());
 }
 
 void frmRank::showEvent(QShowEvent *event)
@@ -163,6 +199,12 @@ void frmRank::showEvent(QShowEvent *event)
     // Only once shown does the view know how many rows it can show.
     if (m_centring.centre(*this, *event))
         lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void frmRank::chooseRow(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit countryChosen(m_model->country(index.row()).id);
 }
 
 void frmRank::copySelection() const

@@ -15,11 +15,12 @@
 
 class ChoroplethView;
 class MapGeometry;
+class QLabel;
 class RankModel;
 
 // Every country ranked by one field: rank, country and the value as the page
 // shows it. It stays open beside the main window; a double-click on a
-// country asks for that country's page.
+// country, or Enter, asks for that country's page.
 class frmRank : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
 
     // Shows the ranking as a map of `shapes` beside the list.
     void showMap(std::shared_ptr<const MapGeometry> shapes);
+    // In the map's place, why there is no map (the shapes cannot be read).
+    void showNoMap(const QString &why);
+    QLabel *noMap() const { return lblNoMap; }
     // The map beside the list, when there is one.
     ChoroplethView *mapView() const { return m_mapView; }
 
@@ -62,6 +66,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void chooseRow(const QModelIndex &index);
     void copySelection() const;
     void showRegion(int index);
 
@@ -71,6 +76,7 @@ private:
     QString m_region;
     RankModel *m_model;
     ChoroplethView *m_mapView = nullptr;
+    QLabel *lblNoMap = nullptr;
     CopyingView<QTreeView> *lvwRank;
     FirstShowCentring m_centring;
 };

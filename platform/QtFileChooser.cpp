@@ -4,10 +4,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 QString QtFileChooser::saveFileName(QWidget *parent, const QString &title, const QString &suggestedPath,
                                     const QStringList &filters, QString &filter)
 {
+    // The dialog keeps its history and sizes in the user's QtProject.conf,
+    // whatever its options; this program writes no settings, so those of
+    // the user's scope lead where no file can be made (a folder under
+    // /dev/null), and the dialog opens with its defaults.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("dlgSaveFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,14 +1,18 @@
 #include "toolkit/PagePrint.h"
 
 #include "core/data/DataEdition.h"
-#include "core/export/HtmlEscape.h"
+#include "core/export/MarkupText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,6 +24,26 @@ namespace {
 const QUrl FlagAddress(QStringLiteral("kartavia-print:flag"));
 const QUrl MapAddress(QStringLiteral("kartavia-print:map"));
 
+QString escaped(const QString &text)
+{
+    return MarkupText::escapedLines(text);
+}
+
+// The number of lines from `start` to the end of the text.
+qsizetype linesFrom(QStringView text)
+{
+    return text.count(QLatin1Char('\n')) + 1;
+}
+
+// A value as printed, cut to what the page may still take.
+QString printedValue(const QString &value, qsizetype &budget)
+{
+    // Cut before it is trimmed: a value of megabytes is not copied whole.
+    const QString cut = cutForPrint(value, std::min(MostValueCharacters, budget)).trimmed();
+    budget = std::max<qsizetype>(0, budget - cut.size());
+    return cut;
+}
+
 QString imageHtml(const QUrl &address, const QSizeF &size)
 {
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
@@ -30,7 +54,8 @@ QString imageHtml(const QUrl &address, const QSizeF &size)
 
 QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF &mapSize)
 {
-    QString html = QStringLiteral("<h1>") + htmlEscaped(page.country) + QStringLiteral("</h1>");
+    qsizetype budget = MostPageCharacters;
+    QString html = QStringLiteral("<h1>") + escaped(page.country) + QStringLiteral("</h1>");
     // The flag and the locator map side by side.
     if (!flagSize.isEmpty() || !mapSize.isEmpty()) {
         html += QStringLiteral("<p>");
@@ -45,19 +70,20 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
     for (const ExportedTab &tab : page.tabs) {
         if (tab.content.rows.isEmpty())
             continue;
-        html += QStringLiteral("<h2>") + htmlEscaped(tab.caption) + QStringLiteral("</h2>");
+        html += QStringLiteral("<h2>") + escaped(tab.caption) + QStringLiteral("</h2>");
         for (const PageRow &row : tab.content.rows) {
             switch (row.kind) {
             case PageRowKind::Group:
-                html += QStringLiteral("<h3>") + htmlEscaped(row.text) + QStringLiteral("</h3>");
+                html += QStringLiteral("<h3>") + escaped(row.text) + QStringLiteral("</h3>");
                 break;
             case PageRowKind::SubField:
-                html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + htmlEscaped(row.text.trimmed())
-                        + QStringLiteral(":</b> ") + htmlEscaped(row.value.trimmed()) + QStringLiteral("</p>");
+                html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + escaped(row.text.trimmed())
+                        + QStringLiteral(":</b> ") + escaped(printedValue(row.value, budget))
+                        + QStringLiteral("</p>");
                 break;
             case PageRowKind::Field:
-                html += QStringLiteral("<p><b>") + htmlEscaped(row.text) + QStringLiteral(":</b> ")
-                        + htmlEscaped(row.value.trimmed()) + QStringLiteral("</p>");
+                html += QStringLiteral("<p><b>") + escaped(row.text) + QStringLiteral(":</b> ")
+                        + escaped(printedValue(row.value, budget)) + QStringLiteral("</p>");
                 break;
             }
         }
@@ -65,7 +91,75 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
     return html;
 }
 
+// Where each sheet's part of the laid-out document begins and ends: at most
+// a body's height, ending above the first line that would cross its edge.
+QList<QRectF> sheetRects(const QTextDocument &document, const QSizeF &body)
+{
+    QList<std::pair<double, double>> lines; // top and bottom of every line
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout *text = block.layout();
+        for (int i = 0; text && i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lines.append({box.top() + line.y(), box.top() + line.y() + line.height()});
+        }
+    }
+    const double end = std::max(layout->documentSize().height(), 1.0);
+    QList<QRectF> sheets;
+    for (double top = 0; top < end && sheets.size() < 10000;) {
+        double bottom = top + body.height();
+        for (const auto &[lineTop, lineBottom] : lines)
+            if (lineTop > top && lineTop < bottom && lineBottom > bottom)
+                bottom = lineTop;
+        sheets.append(QRectF(0, top, body.width(), bottom - top));
+        top = bottom;
+    }
+    return sheets;
+}
+
+// Draws the lines that begin on the sheet, in the document's coordinates.
+void drawLines(QPainter &painter, const QTextDocument &document, const QRectF &sheet)
+{
+    painter.setPen(Qt::black);
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.bottom() < sheet.top() || box.top() >= sheet.bottom())
+            continue;
+        const QTextLayout *text = block.layout();
+        for (int i = 0; text && i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const double top = box.top() + line.y();
+            if (top >= sheet.top() && top < sheet.bottom())
+                line.draw(&painter, QPointF(text->position().x(), box.top()));
+        }
+    }
+}
+
 } // namespace
+
+QString cutForPrint(const QString &value, qsizetype mostCharacters)
+{
+    mostCharacters = std::max<qsizetype>(0, mostCharacters);
+    qsizetype end = std::min(value.size(), mostCharacters);
+    // The end of the last whole line within the bounds.
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (value[i] == QLatin1Char('\n') && ++lines == MostValueLines) {
+            end = i;
+            break;
+        }
+    }
+    if (end >= value.size())
+        return value;
+    const QStringView rest = QStringView(value).mid(end);
+    return value.left(end)
+            + QStringLiteral("\n[\u2026 %1 more characters in %2 more lines are not printed. "
+                             "The detail window shows the whole value.]")
+                      .arg(QLocale().toString(qlonglong(rest.size())),
+                           QLocale().toString(qlonglong(linesFrom(rest.mid(1)))));
+}
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
             const QSizeF &bodySize, const QImage &locator)
@@ -98,7 +192,7 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     document.setHtml(bodyHtml(page, flagSize, mapSize));
 }
 
-int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
+int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -112,18 +206,20 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
 
     QTextDocument document;
     layOut(document, page, flag, printer, body, locator);
-    const int sheets = document.pageCount();
+    const QList<QRectF> sheetsShown = sheetRects(document, body);
+    const int laidOut = int(sheetsShown.size());
+    const int sheets = std::min(laidOut, MostSheets);
     const QString source = DataEdition::sourceLine(page.edition);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         if (sheet > 0)
             printer.newPage();
         painter.save();
-        const QRectF shown(0, sheet * body.height(), body.width(), body.height());
+        const QRectF shown = sheetsShown.at(sheet);
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        document.documentLayout()->draw(&painter, context);
+        // Line by line: the layout's own drawing also draws the line above
+        // its clip, hidden on paper but twice in the file's text.
+        drawLines(painter, document, shown);
         painter.restore();
 
         painter.setFont(footerFont);
@@ -131,7 +227,9 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
         const double top = body.height() + footerMetrics.height() * 0.5;
         painter.drawLine(QPointF(0, top), QPointF(width, top));
         const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
-        const QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        if (sheet + 1 == sheets && laidOut > sheets)
+            number += QStringLiteral(" (%1 more sheets not printed)").arg(laidOut - sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,

@@ -1,5 +1,6 @@
 #include "toolkit/PictureExport.h"
 
+#include "core/export/MarkupText.h"
 #include "toolkit/FileExport.h"
 
 #include <QBuffer>
@@ -37,8 +38,11 @@ void paintWhole(QPainter &painter, const QSize &size, const Painting &paint, con
     painter.fillRect(line, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(captionFont());
-    const QString text = caption.title.isEmpty() ? caption.source
-                                                 : caption.title + QStringLiteral(" \u2014 ") + caption.source;
+    // The SVG generator writes a painted text as it is; a control character
+    // would make the file unreadable XML.
+    const QString text = MarkupText::printable(caption.title.isEmpty() ? caption.source
+                                                                       : caption.title
+                                                               + QStringLiteral(" \u2014 ") + caption.source);
     painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(captionFont()).elidedText(text, Qt::ElideRight, line.width() - 8));
 }
@@ -54,8 +58,9 @@ QByteArray png(const QSize &size, const Painting &paint, const Caption &caption)
 {
     QImage image(fileSize(size), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    image.setText(QStringLiteral("Title"), caption.title);
-    image.setText(QStringLiteral("Source"), caption.source);
+    // Programs show these fields as they like, some as markup.
+    image.setText(QStringLiteral("Title"), MarkupText::escaped(caption.title));
+    image.setText(QStringLiteral("Source"), MarkupText::escaped(caption.source));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -79,8 +84,9 @@ QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption)
     generator.setResolution(96);
     generator.setSize(fileSize(size));
     generator.setViewBox(QRect(QPoint(0, 0), fileSize(size)));
-    generator.setTitle(caption.title);
-    generator.setDescription(caption.source);
+    // The generator writes these into the file as they are given.
+    generator.setTitle(MarkupText::escaped(caption.title));
+    generator.setDescription(MarkupText::escaped(caption.source));
     {
         QPainter painter(&generator);
         painter.setRenderHint(QPainter::Antialiasing);

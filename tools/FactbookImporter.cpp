@@ -184,7 +184,16 @@ namespace {
 void writeShapes(const ImportOptions &options, const QList<CountryRow> &rows, const QList<ShapeEntity> &entities,
                  const QString &databasePath, ImportSummary &summary)
 {
-    const ShapeMatcher matcher(RegularFile::read(options.atlasFile), RegularFile::read(options.isoCodesFile));
+    const ShapeMatcher matcher = [&] {
+        try {
+            return ShapeMatcher(RegularFile::read(options.atlasFile), RegularFile::read(options.isoCodesFile));
+        } catch (const ImportError &error) {
+            // The atlas's own faults name the file they are in.
+            if (error.message().startsWith(ShapeMatcher::AtlasRefused))
+                throw ImportError(QStringLiteral("%1: %2").arg(options.atlasFile, error.message()));
+            throw;
+        }
+    }();
     QHash<QString, qint32> idsByName;
     for (const CountryRow &row : rows) {
         idsByName.insert(row.longName.toLower(), row.id);

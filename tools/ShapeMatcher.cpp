@@ -148,12 +148,14 @@ ShapeEntity ShapeEntity::fromFactbook(qint32 id, const QString &code, const QStr
     return entity;
 }
 
+const QString ShapeMatcher::AtlasRefused = QStringLiteral("The world atlas cannot be used: ");
+
 ShapeMatcher::ShapeMatcher(const QByteArray &atlas, const QByteArray &isoCodes)
 {
     try {
         m_features = TopoJson::decode(atlas, QStringLiteral("countries"));
     } catch (const AppError &error) {
-        throw ImportError(QStringLiteral("The world atlas cannot be used: %1").arg(error.description()));
+        throw ImportError(AtlasRefused + error.description());
     }
     for (qsizetype i = 0; i < m_features.size(); ++i)
         m_byId.insert(m_features[i].id, i);

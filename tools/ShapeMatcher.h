@@ -46,8 +46,10 @@ struct ShapeMatch
 class ShapeMatcher
 {
 public:
-    // Throws ImportError when either file cannot be used.
+    // Throws ImportError when either file cannot be used; an atlas's fault
+    // starts with AtlasRefused and names the feature.
     ShapeMatcher(const QByteArray &atlas, const QByteArray &isoCodes);
+    static const QString AtlasRefused;
 
     // `ids` finds union members by name.
     ShapeMatch match(const ShapeEntity &entity, const QHash<QString, qint32> &idsByName) const;

@@ -3,6 +3,7 @@
 #include "core/data/CountrySchema.h"
 #include "core/data/SqliteStatement.h"
 #include "core/map/ShapeBlob.h"
+#include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"
 #include "tools/ImportError.h"
 
@@ -56,6 +57,19 @@ void ShapeTableWriter::write(const QString &databasePath, const QList<ShapeMatch
     const Sqlite::Statement insert(rawStatement);
     for (const ShapeMatch &match : matches) {
         const CountryShape &shape = match.shape;
+        // Nothing is stored that the viewer would refuse to read.
+        if (const QString fault = ShapeLimits::outlineFault(shape.outline); !fault.isEmpty())
+            throw ImportError(QStringLiteral("%1: the outline of the country with Id %2 would have %3")
+                                      .arg(databasePath)
+                                      .arg(shape.id)
+                                      .arg(fault));
+        if (shape.members.size() > ShapeLimits::MaxMembers)
+            throw ImportError(QStringLiteral("%1: the union with Id %2 would have %3 members, more than the "
+                                             "limit of %4")
+                                      .arg(databasePath)
+                                      .arg(shape.id)
+                                      .arg(shape.members.size())
+                                      .arg(ShapeLimits::MaxMembers));
         sqlite3_stmt *s = insert.get();
         Sqlite::bind(s, 1, qint64(shape.id));
         Sqlite::bind(s, 2, ShapeReader::kindName(shape.kind));

@@ -1,19 +1,78 @@
 #include "tools/TopoJson.h"
 
 #include "core/errors/AppError.h"
+#include "core/map/ShapeLimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
+const QString NotUsable = QStringLiteral("Not a usable map: ");
+
 AppError invalid(const QString &why)
 {
-    return AppError(ErrorNumber::InvalidArgument, QStringLiteral("Not a usable map: %1").arg(why));
+    return AppError(ErrorNumber::InvalidArgument, NotUsable + why);
+}
+
+// An arc's index as written: a whole number, the one's complement for an arc
+// taken backwards. Anything else names what it is.
+qint64 arcIndexOf(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number) || std::abs(number) > 1e15) {
+        QString shown = value.isString() ? QLatin1Char('"') + value.toString().left(20) + QLatin1Char('"')
+                                         : QString::number(number);
+        if (!value.isDouble() && !value.isString())
+            shown = QStringLiteral("a value that is not a number");
+        throw invalid(QStringLiteral("the arc index %1 is not a whole number").arg(shown));
+    }
+    return qint64(number);
+}
+
+// What a geometry would expand to, counted before it is decoded: the arcs it
+// names and the points those arcs hold.
+struct Expansion
+{
+    qsizetype references = 0;
+    qsizetype points = 0;
+};
+
+void countRing(const QJsonArray &indices, const QList<qsizetype> &arcSizes, Expansion &counted)
+{
+    for (const QJsonValue &indexValue : indices) {
+        const qint64 index = arcIndexOf(indexValue);
+        const qint64 arc = index >= 0 ? index : ~index;
+        if (arc < 0 || arc >= arcSizes.size())
+            throw invalid(QStringLiteral("arc %1 does not exist").arg(index));
+        ++counted.references;
+        counted.points += arcSizes[arc];
+        if (counted.references > ShapeLimits::MaxArcReferences)
+            throw invalid(QStringLiteral("it names more than %1 arcs").arg(ShapeLimits::MaxArcReferences));
+        if (counted.points > ShapeLimits::MaxOutlinePoints)
+            throw invalid(QStringLiteral("its outline would have more than %1 points")
+                                  .arg(ShapeLimits::MaxOutlinePoints));
+    }
+}
+
+void countGeometry(const QJsonObject &geometry, const QList<qsizetype> &arcSizes, Expansion &counted)
+{
+    const QString type = geometry.value(QLatin1String("type")).toString();
+    const QJsonArray arcs = geometry.value(QLatin1String("arcs")).toArray();
+    if (type == u"Polygon") {
+        for (const QJsonValue &ring : arcs)
+            countRing(ring.toArray(), arcSizes, counted);
+    } else if (type == u"MultiPolygon") {
+        for (const QJsonValue &polygon : arcs)
+            for (const QJsonValue &ring : polygon.toArray())
+                countRing(ring.toArray(), arcSizes, counted);
+    } else if (type == u"GeometryCollection") {
+        for (const QJsonValue &member : geometry.value(QLatin1String("geometries")).toArray())
+            countGeometry(member.toObject(), arcSizes, counted);
+    }
 }
 
 struct Transform
@@ -52,6 +111,13 @@ Transform readTransform(const QJsonObject &topology)
 // the first is the step from the one before.
 QList<GeoRing> readArcs(const QJsonArray &arcs, const Transform &transform)
 {
+    // Every position is counted before any is decoded.
+    qsizetype total = 0;
+    for (const QJsonValue &arcValue : arcs) {
+        total += arcValue.toArray().size();
+        if (total > ShapeLimits::MaxAtlasPoints)
+            throw invalid(QStringLiteral("its arcs hold more than %1 points").arg(ShapeLimits::MaxAtlasPoints));
+    }
     QList<GeoRing> result;
     result.reserve(arcs.size());
     for (const QJsonValue &arcValue : arcs) {
@@ -119,7 +185,7 @@ private:
     {
         GeoRing points;
         for (const QJsonValue &indexValue : indices) {
-            const qint64 index = indexValue.toInteger(std::numeric_limits<qint64>::min());
+            const qint64 index = arcIndexOf(indexValue);
             const qint64 arc = index >= 0 ? index : ~index;
             if (arc < 0 || arc >= m_arcs.size())
                 throw invalid(QStringLiteral("arc %1 does not exist").arg(index));
@@ -265,6 +331,10 @@ QList<TopoFeature> TopoJson::decode(const QByteArray &json, const QString &objec
     const Transform transform = readTransform(topology);
     const QList<GeoRing> arcs = readArcs(topology.value(QLatin1String("arcs")).toArray(), transform);
     const GeometryReader reader(arcs, transform);
+    QList<qsizetype> arcSizes;
+    arcSizes.reserve(arcs.size());
+    for (const GeoRing &arc : arcs)
+        arcSizes.append(arc.size());
 
     QList<TopoFeature> features;
     const bool collection = object.value(QLatin1String("type")).toString() == u"GeometryCollection";
@@ -277,7 +347,23 @@ QList<TopoFeature> TopoJson::decode(const QByteArray &json, const QString &objec
         feature.id = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
         feature.name =
                 geometry.value(QLatin1String("properties")).toObject().value(QLatin1String("name")).toString();
-        reader.read(geometry, feature);
+        try {
+            Expansion counted;
+            countGeometry(geometry, arcSizes, counted);
+            reader.read(geometry, feature);
+            if (const QString fault = ShapeLimits::outlineFault(feature.polygons); !fault.isEmpty())
+                throw invalid(QStringLiteral("its outline would have ") + fault);
+        } catch (const AppError &error) {
+            // The feature by its name and id, so that the atlas can be mended.
+            QString why = error.description();
+            if (why.startsWith(NotUsable))
+                why.remove(0, NotUsable.size());
+            const QString shownId = feature.id.left(40);
+            const QString label = feature.name.isEmpty()
+                    ? QStringLiteral("the feature with id \"%1\"").arg(shownId)
+                    : QStringLiteral("the feature \"%1\" (id \"%2\")").arg(feature.name.left(80), shownId);
+            throw invalid(QStringLiteral("%1: %2").arg(label, why));
+        }
         features.append(std::move(feature));
     }
     return features;

@@ -49,9 +49,13 @@ void write(const QString &path, const QByteArray &bytes)
     // Never fall back to writing the file in place: a half-written file is
     // what this avoids.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write reaches the system here and its
+    // failure is seen: a buffered file hands its last bytes over only at
+    // the commit, which takes a failure then for a success and puts a cut
+    // file in place of the whole one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file, numberOf(file.error()));
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int number = numberOf(file.error());
         const QString reason = reasonOf(file, errno);
         file.cancelWriting();

@@ -6,11 +6,17 @@
 RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes)
 {
     std::optional<ShapeSet> shapes;
+    std::optional<AppError> fault;
     QHash<qint32, QString> regions;
     FieldRanking ranking = FieldRanking::read(databasePath, field, [&](Database &db) {
-        if (withShapes)
-            shapes = ShapeReader::read(db);
         regions = RegionReader::byId(db);
+        if (!withShapes)
+            return;
+        try {
+            shapes = ShapeReader::read(db);
+        } catch (const AppError &error) {
+            fault = error;
+        }
     });
-    return {std::move(ranking), std::move(shapes), std::move(regions)};
+    return {std::move(ranking), std::move(shapes), std::move(fault), std::move(regions)};
 }

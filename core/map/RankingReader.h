@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/AppError.h"
 #include "core/map/CountryShape.h"
 #include "core/query/FieldRanking.h"
 
@@ -12,10 +13,12 @@
 struct RankingRead
 {
     FieldRanking ranking;
-    std::optional<ShapeSet> shapes; // only when asked for
-    QHash<qint32, QString> regions; // each country's region; empty for data without them
+    std::optional<ShapeSet> shapes;   // only when asked for and readable
+    std::optional<AppError> mapFault; // why the shapes asked for cannot be read
+    QHash<qint32, QString> regions;   // each country's region; empty for data without them
 };
 
 // Both from one opening of the database at `databasePath`. Throws AppError
-// as FieldRanking and ShapeReader do.
+// as FieldRanking does; the ranking needs no map, so a fault of the shapes
+// is given back in `mapFault` rather than thrown.
 RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes);

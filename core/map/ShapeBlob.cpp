@@ -1,9 +1,11 @@
 #include "core/map/ShapeBlob.h"
 
 #include "core/errors/AppError.h"
+#include "core/map/ShapeLimits.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -42,9 +44,9 @@ public:
     }
     bool atEnd() const { return m_at == m_bytes.size(); }
 
-    static AppError damaged()
+    static AppError damaged(const QString &why = QStringLiteral("its bytes do not make an outline"))
     {
-        return AppError(ErrorNumber::InvalidArgument, QStringLiteral("A stored country outline is damaged"));
+        return AppError(ErrorNumber::InvalidArgument, QStringLiteral("The outline is damaged: %1").arg(why));
     }
 
 private:
@@ -79,7 +81,11 @@ GeoPolygons ShapeBlob::decode(const QByteArray &bytes)
     GeoPolygons polygons;
     // Each polygon needs at least its ring count, each ring its point count.
     const qint32 polygonCount = in.count(1);
-    polygons.reserve(polygonCount);
+    polygons.reserve(std::min<qint32>(polygonCount, ShapeLimits::MaxOutlineRings));
+    // An outline larger than the importer writes is refused before it is
+    // built: its drawing would cost far more than its bytes.
+    qsizetype points = 0;
+    qsizetype rings = 0;
     for (qint32 i = 0; i < polygonCount; ++i) {
         GeoPolygon polygon;
         // No polygon without an outline, no ring without an area.
@@ -90,13 +96,18 @@ GeoPolygons ShapeBlob::decode(const QByteArray &bytes)
             const qint32 pointCount = in.count(2);
             if (pointCount < 3)
                 throw Input::damaged();
+            points += pointCount;
+            if (++rings > ShapeLimits::MaxOutlineRings)
+                throw Input::damaged(QStringLiteral("more than %1 rings").arg(ShapeLimits::MaxOutlineRings));
+            if (points > ShapeLimits::MaxOutlinePoints)
+                throw Input::damaged(QStringLiteral("more than %1 points").arg(ShapeLimits::MaxOutlinePoints));
             GeoRing ring;
             ring.reserve(pointCount);
             for (qint32 k = 0; k < pointCount; ++k) {
                 const double x = in.next() / Unit;
                 const double y = in.next() / Unit;
                 if (std::abs(x) > 360 || std::abs(y) > 90)
-                    throw Input::damaged();
+                    throw Input::damaged(QStringLiteral("a point lies off the globe"));
                 ring.append(QPointF(x, y));
             }
             polygon.rings.append(std::move(ring));

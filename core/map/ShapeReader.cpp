@@ -1,9 +1,11 @@
 #include "core/map/ShapeReader.h"
 
+#include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/DataError.h"
 #include "core/data/Database.h"
 #include "core/map/ShapeBlob.h"
+#include "core/map/ShapeLimits.h"
 
 #include <cmath>
 
@@ -18,6 +20,50 @@ std::optional<QPointF> pointOf(const QVariant &latitude, const QVariant &longitu
     if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180)
         return std::nullopt;
     return QPointF(lon, lat);
+}
+
+// The country of a row, by its Id in the country table; empty when that
+// cannot be read (the row's Id still names it).
+QString countryOf(Database &db, qint64 id)
+{
+    try {
+        Recordset rs = db.openRecordset(QStringLiteral("select %1, %2 from %3 where %4 = %5")
+                                                .arg(CountrySchema::ShortName, CountrySchema::LongName,
+                                                     CountrySchema::Table, CountrySchema::Id)
+                                                .arg(id));
+        if (rs.eof())
+            return {};
+        return countryDisplayName(rs.fieldValue(0).toString(), rs.fieldValue(1).toString()).left(80);
+    } catch (const AppError &) {
+        return {};
+    }
+}
+
+// Where a fault lies: the table, the row by its country and Id, the column.
+QString placeOf(Database &db, std::optional<qint64> id, const QString &column)
+{
+    QString row;
+    if (id) {
+        const QString country = countryOf(db, *id);
+        row = country.isEmpty() ? QStringLiteral("row Id %1").arg(*id)
+                                : QStringLiteral("row of %1, Id %2").arg(country).arg(*id);
+    }
+    QStringList parts{QString(ShapeSchema::Table)};
+    if (!row.isEmpty())
+        parts.append(row);
+    if (!column.isEmpty())
+        parts.append(QStringLiteral("column ") + column);
+    return parts.join(QStringLiteral(", "));
+}
+
+// The same error with its place; the engine's own texts that name the
+// country table are about this one here.
+AppError located(const AppError &error, const QString &place)
+{
+    QString description = error.description();
+    description.replace(CountrySchema::Table, ShapeSchema::Table);
+    return AppError(error.number(),
+                    QStringLiteral("A stored map shape cannot be read (%1): %2").arg(place, description));
 }
 
 } // namespace
@@ -73,41 +119,55 @@ ShapeSet ShapeReader::read(Database &db)
     } catch (const AppError &error) {
         if (error.number() == DataErrorNumber::TableNotFound)
             return set;
-        throw;
+        throw located(error, placeOf(db, std::nullopt, {}));
     }
     set.available = true;
-    const int id = rows->fieldIndex(Id);
-    const int kind = rows->fieldIndex(Kind);
-    const int latitude = rows->fieldIndex(Latitude);
-    const int longitude = rows->fieldIndex(Longitude);
-    const int capitalLatitude = rows->fieldIndex(CapitalLatitude);
-    const int capitalLongitude = rows->fieldIndex(CapitalLongitude);
-    const int extent = rows->fieldIndex(Extent);
-    const int members = rows->fieldIndex(Members);
-    const int outline = rows->fieldIndex(Outline);
-    const int region = rows->fieldIndex(Region);
-    for (; !rows->eof(); rows->moveNext()) {
-        const std::optional<CountryShape::Kind> shapeKind = kindOfName(rows->fieldValue(kind).toString());
-        if (!shapeKind)
-            continue; // a kind of a later program: not shown
-        CountryShape shape;
-        shape.id = qint32(rows->fieldValue(id).toLongLong());
-        shape.kind = *shapeKind;
-        shape.place = pointOf(rows->fieldValue(latitude), rows->fieldValue(longitude));
-        shape.capital = pointOf(rows->fieldValue(capitalLatitude), rows->fieldValue(capitalLongitude));
-        const double across = rows->fieldValue(extent).toDouble();
-        shape.extent = std::isfinite(across) ? std::clamp(across, 0.0, 360.0) : 0.0;
-        const QVariant memberList = rows->fieldValue(members);
-        if (!memberList.isNull())
-            for (const QString &member : memberList.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-                shape.members.append(member.trimmed().toInt());
-        shape.region = rows->fieldValue(region).toString();
-        const QVariant bytes = rows->fieldValue(outline);
-        if (!bytes.isNull())
-            shape.outline = ShapeBlob::decode(bytes.toByteArray());
-        if (shape.kind == CountryShape::Kind::Outline && shape.outline.isEmpty())
-            shape.kind = CountryShape::Kind::Marker;
-        set.shapes.append(std::move(shape));
+    std::optional<qint64> rowId;
+    QString column;
+    try {
+        const int id = rows->fieldIndex(Id);
+        const int kind = rows->fieldIndex(Kind);
+        const int latitude = rows->fieldIndex(Latitude);
+        const int longitude = rows->fieldIndex(Longitude);
+        const int capitalLatitude = rows->fieldIndex(CapitalLatitude);
+        const int capitalLongitude = rows->fieldIndex(CapitalLongitude);
+        const int extent = rows->fieldIndex(Extent);
+        const int members = rows->fieldIndex(Members);
+        const int outline = rows->fieldIndex(Outline);
+        const int region = rows->fieldIndex(Region);
+        for (; !rows->eof(); rows->moveNext()) {
+            rowId.reset();
+            column = Id;
+            rowId = rows->fieldValue(id).toLongLong();
+            column = Kind;
+            const std::optional<CountryShape::Kind> shapeKind = kindOfName(rows->fieldValue(kind).toString());
+            if (!shapeKind)
+                continue; // a kind of a later program: not shown
+            CountryShape shape;
+            shape.id = qint32(*rowId);
+            shape.kind = *shapeKind;
+            column.clear();
+            shape.place = pointOf(rows->fieldValue(latitude), rows->fieldValue(longitude));
+            shape.capital = pointOf(rows->fieldValue(capitalLatitude), rows->fieldValue(capitalLongitude));
+            const double across = rows->fieldValue(extent).toDouble();
+            shape.extent = std::isfinite(across) ? std::clamp(across, 0.0, 360.0) : 0.0;
+            column = Members;
+            const QVariant memberList = rows->fieldValue(members);
+            if (!memberList.isNull())
+                shape.members = ShapeLimits::parseMembers(memberList.toString());
+            column = Region;
+            shape.region = rows->fieldValue(region).toString().left(200);
+            column = Outline;
+            const QVariant bytes = rows->fieldValue(outline);
+            if (!bytes.isNull())
+                shape.outline = ShapeBlob::decode(bytes.toByteArray());
+            if (shape.kind == CountryShape::Kind::Outline && shape.outline.isEmpty())
+                shape.kind = CountryShape::Kind::Marker;
+            set.shapes.append(std::move(shape));
+            column.clear();
+        }
+    } catch (const AppError &error) {
+        throw located(error, placeOf(db, rowId, column));
     }
     return set;
 }

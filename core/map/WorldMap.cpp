@@ -1,6 +1,7 @@
 #include "core/map/WorldMap.h"
 
 #include "core/map/EqualEarth.h"
+#include "core/map/ShapeLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,11 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         double largest = -1;
         const GeoPolygon *main = nullptr;
         bool mainHasCapital = false;
+        // More points than any real country has are thinned here, once: what
+        // is drawn, exported and printed then costs what a real country does.
+        const qsizetype points = ShapeLimits::pointCount(shape.outline);
+        const double share =
+                points > ShapeLimits::MaxDrawnPoints ? double(ShapeLimits::MaxDrawnPoints) / points : 1;
         for (const GeoPolygon &polygon : shape.outline) {
             if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
                 continue;
@@ -77,9 +83,12 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
             for (const GeoRing &ring : polygon.rings) {
                 if (ring.isEmpty())
                     continue;
+                const GeoRing drawn = share < 1
+                        ? ShapeLimits::thinned(ring, std::max<qsizetype>(3, qsizetype(ring.size() * share)))
+                        : ring;
                 QList<QPointF> projected;
-                projected.reserve(ring.size());
-                for (const QPointF &p : ring)
+                projected.reserve(drawn.size());
+                for (const QPointF &p : drawn)
                     projected.append(EqualEarth::project(p));
                 place.rings.append(std::move(projected));
             }
@@ -118,6 +127,43 @@ void WorldMap::releaseRings()
         place.rings.clear();
         place.rings.squeeze();
     }
+}
+
+WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const
+{
+    const auto moved = [centralLongitude](const QPointF &projected) {
+        return EqualEarth::project(EqualEarth::inverse(projected), centralLongitude);
+    };
+    // A box is followed along its edges, which curve once moved.
+    const auto movedBox = [&moved](const QRectF &box) {
+        if (box.isNull())
+            return box;
+        QList<QPointF> edge;
+        for (int i = 0; i <= 4; ++i) {
+            const double x = box.left() + box.width() * i / 4, y = box.top() + box.height() * i / 4;
+            for (const QPointF &p : {QPointF(x, box.top()), QPointF(x, box.bottom()), QPointF(box.left(), y),
+                                     QPointF(box.right(), y)})
+                edge.append(moved(p));
+        }
+        return ringBounds(edge);
+    };
+    WorldMap map;
+    map.m_available = m_available;
+    map.m_index = m_index;
+    map.m_places = m_places;
+    for (MapPlace &place : map.m_places) {
+        place.rings.clear();
+        if (place.capital)
+            place.capital = moved(*place.capital);
+        if (place.outlined) {
+            place.bounds = bounds.value(place.id, movedBox(place.bounds));
+            place.mainBounds = movedBox(place.mainBounds);
+            place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
+        } else {
+            place.centre = moved(place.centre);
+        }
+    }
+    return map;
 }
 
 QRectF WorldMap::world()

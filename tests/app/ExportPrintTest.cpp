@@ -4,8 +4,11 @@
 #include "dialogs/frmRank.h"
 #include "support/CountingVfs.h"
 #include "support/FolderSnapshot.h"
+#include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
+#include "toolkit/PagePrint.h"
 #include "toolkit/TabStrip.h"
 
 #include <QClipboard>
@@ -99,6 +102,22 @@ void chooseAndExport(QWidget &box, const char *what, const char *format)
         QVERIFY2(option->isChecked(), name);
     }
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+}
+
+// A country whose name and values are made to come alive in markup.
+const QString HostileName = QStringLiteral("../../x<script>alert(5)</script>");
+const QString HostileCapital = QStringLiteral("<img src=\"/nonexistent/kartavia-pipe\">");
+const QString HostileBackground = QStringLiteral(
+        "\"><a href=\"javascript:alert(1)\" onmouseover=\"alert(2)\">x</a><svg onload=alert(3)> & \x01");
+
+bool addHostileCountry(MainWindowFixture &f)
+{
+    const auto quoted = [](QString text) {
+        return QLatin1Char('\'') + text.replace("'", "''") + QLatin1Char('\'');
+    };
+    return f.execSql(
+            QStringLiteral("insert into tbl_Country values (3, %1, 'Hostile', '', %2, %3, 1, 2, 3, '%4');")
+                    .arg(quoted(HostileName), quoted(HostileCapital), quoted(HostileBackground), Edition));
 }
 
 } // namespace
@@ -293,6 +312,213 @@ private slots:
         QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
     }
 
+    // The hostile country's name and values reach the exported page and the
+    // printed one as text: nothing in them comes alive as markup.
+    void hostileTextStaysText_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("HTML page") << "html";
+        QTest::newRow("printed page") << "pdf";
+    }
+    void hostileTextStaysText()
+    {
+        QFETCH(QString, output);
+        MainWindowFixture f;
+        setUp(f);
+        QVERIFY(addHostileCountry(f));
+        frmMain &w = startShown(f);
+        clickNode(w, HostileName);
+        if (output == u"html") {
+            const QString path = out("hostile.html");
+            f.modal.onShow = [](QWidget &box) { chooseAndExport(box, "optEveryTab", "optHtml"); };
+            f.files.answers = {{path, QString()}};
+            QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+            QVERIFY(f.messages.shown.isEmpty());
+            const QString html = QString::fromUtf8(readFile(path));
+            QCOMPARE(LiveMarkup::find(html, LiveMarkup::htmlTags()), QString());
+            QVERIFY(html.contains("x&lt;script&gt;alert(5)&lt;/script&gt;"));
+            QVERIFY(html.contains("&lt;img src=&quot;/nonexistent/kartavia-pipe&quot;&gt;"));
+        } else {
+            const QString pdf = out("hostile.pdf");
+            f.modal.onShow = printToPdf(pdf);
+            QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(f.messages.shown.isEmpty());
+            // Laid out as rich text, markup would vanish from the sheet.
+            const QString text = pdfText(pdf).simplified();
+            QVERIFY2(text.contains("x<script>alert(5)</script>"), qPrintable(text.left(400)));
+            QVERIFY2(text.contains("<img src=\"/nonexistent/kartavia-pipe\">"), qPrintable(text.left(400)));
+            QVERIFY2(text.contains("onmouseover=\"alert(2)\""), qPrintable(text.left(400)));
+        }
+    }
+
+    // Every export is whole or nothing: on a disk that takes only its first
+    // bytes, no file is left and one box names the file and the reason.
+    // The files are small, as a real page's are: a write that a buffer holds
+    // until the end must fail as surely as a large one.
+    void fullDiskLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("CSV") << "optCsv";
+        QTest::newRow("HTML") << "optHtml";
+        QTest::newRow("PDF") << "pdf";
+    }
+    void fullDiskLeavesNothing()
+    {
+        QFETCH(QString, format);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        clickNode(w, "Austria");
+        QTemporaryDir target;
+        const QString path = target.filePath(format == u"pdf" ? "page.pdf" : "page.out");
+        const FolderSnapshot before(target.path());
+        if (format == u"pdf") {
+            f.modal.onShow = printToPdf(path);
+        } else {
+            f.modal.onShow = [&](QWidget &box) { chooseAndExport(box, "optEveryTab", qPrintable(format)); };
+            f.files.answers = {{path, QString()}};
+        }
+        {
+            FileSizeLimit limit(200);
+            if (!limit.effective())
+                QSKIP("the file size limit cannot be set here");
+            QTest::keyClick(&w, format == u"pdf" ? Qt::Key_P : Qt::Key_E, Qt::ControlModifier);
+        }
+        QCOMPARE(f.messages.shown.size(), 1);
+        const QString box = f.messages.shown.first().text;
+        QVERIFY2(box.contains(path), qPrintable(box));
+        QVERIFY2(box.contains("too large", Qt::CaseInsensitive), qPrintable(box));
+        const FolderSnapshot after(target.path());
+        QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
+    }
+
+    // The name offered for the file is made of the country's name: no
+    // folder, no control or direction-changing character, no more bytes than
+    // a file system takes, no character cut in half.
+    void suggestedNameIsSafe_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::newRow("path and markup") << HostileName;
+        QTest::newRow("right-to-left override") << QStringLiteral("Flag\u202Egpj.exe");
+        QTest::newRow("line breaks and tabs") << QStringLiteral("North\nSouth\tEast\r");
+        QTest::newRow("150 CJK characters") << QString(150, QChar(0x4E2D));
+        QString emoji;
+        for (int i = 0; i < 60; ++i)
+            emoji += QString::fromUtf8("\xF0\x9F\x8C\x8D");
+        QTest::newRow("60 emoji") << emoji;
+        QTest::newRow("dots") << QStringLiteral("..");
+    }
+    void suggestedNameIsSafe()
+    {
+        QFETCH(QString, country);
+        MainWindowFixture f;
+        setUp(f);
+        QVERIFY(f.execSql(QStringLiteral("delete from tbl_Country where Id = 2; "
+                                         "update tbl_Country set CountryNameShort = '%1' where Id = 1")
+                                  .arg(QString(country).replace("'", "''"))));
+        frmMain &w = startShown(f);
+        QTreeWidgetItem *item = w.tvwCountry->topLevelItem(0);
+        QVERIFY(item);
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {},
+                          w.tvwCountry->visualItemRect(item).center());
+        f.modal.onShow = [](QWidget &box) { chooseAndExport(box, "optEveryTab", "optCsv"); };
+        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(f.files.asked.size(), 1);
+        const QString suggested = f.files.asked.first().suggestedPath;
+        const QString name = suggested.mid(suggested.lastIndexOf(QLatin1Char('/')) + 1);
+        QVERIFY2(QFileInfo(suggested).absolutePath() != f.dir.path(), qPrintable(suggested));
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
+        QVERIFY2(QString::fromUtf8(name.toUtf8()) == name, "a character cut in half");
+        for (const QChar c : name)
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+                             && c != QLatin1Char('/') && c != QLatin1Char('\\'),
+                     qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+    // A link chosen as the file is followed to the file it names, which the
+    // question names and which is written whole; the link stays. A link to
+    // nothing is refused: following it would make a file elsewhere.
+    void linksAreFollowedToRealFiles_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file elsewhere") << false;
+        QTest::newRow("link to nothing") << true;
+    }
+    void linksAreFollowedToRealFiles()
+    {
+        QFETCH(bool, dangling);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        clickNode(w, "Austria");
+        QTemporaryDir chosenFolder, elsewhere;
+        const QString real = elsewhere.filePath("real.csv");
+        if (!dangling)
+            QVERIFY(QFile(real).open(QIODevice::WriteOnly));
+        const QString link = chosenFolder.filePath("page.csv");
+        QVERIFY(QFile::link(real, link));
+        f.modal.onShow = [](QWidget &box) { chooseAndExport(box, "optEveryTab", "optCsv"); };
+        f.files.answers = {{link, QString()}};
+        f.files.replace = true;
+        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (dangling) {
+            QCOMPARE(f.messages.shown.size(), 1);
+            QVERIFY2(f.messages.shown.first().text.contains(link), qPrintable(f.messages.shown.first().text));
+            QVERIFY(!QFile::exists(real));
+            QCOMPARE(f.files.replaceAsked, QStringList());
+        } else {
+            QVERIFY(f.messages.shown.isEmpty());
+            QCOMPARE(f.files.replaceAsked, QStringList{real});
+            QVERIFY(readFile(real).contains("Vienna"));
+        }
+    }
+
+    // A huge value prints as the detail window shows it: its first lines
+    // within a bound, then a line saying what is left, so the sheets stay few.
+    void hugeValuePrintsCut_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("left");
+        QString lines;
+        for (int i = 1; i <= 60000; ++i)
+            lines += QStringLiteral("line %1\n").arg(i);
+        QTest::newRow("60,000 lines") << lines << "more lines are not printed";
+        QString words;
+        for (int i = 0; i < 200000; ++i)
+            words += QStringLiteral("word ");
+        QTest::newRow("one line of a million characters") << words << "more characters in 1 more lines";
+    }
+    void hugeValuePrintsCut()
+    {
+        QFETCH(QString, background);
+        QFETCH(QString, left);
+        MainWindowFixture f;
+        setUp(f, background);
+        frmMain &w = startShown(f);
+        clickNode(w, "C\u00f4te d'Ivoire");
+        const QString pdf = out("huge.pdf");
+        QFile::remove(pdf);
+        f.modal.onShow = printToPdf(pdf);
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(f.messages.shown.isEmpty());
+        const QString text = pdfText(pdf);
+        const qsizetype sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size();
+        QVERIFY2(sheets >= 2 && sheets <= PagePrint::MostSheets, qPrintable(QString::number(sheets)));
+        QVERIFY2(text.simplified().contains(left), qPrintable(text.right(400)));
+        // The preview lays out the same sheets.
+        int pages = 0;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *preview = box.findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            preview->updatePreview();
+            pages = preview->pageCount();
+        };
+        w.findChild<QAction *>("mnuFilePrintPreview")->trigger();
+        QVERIFY2(pages >= 2 && pages <= PagePrint::MostSheets, qPrintable(QString::number(pages)));
+    }
+
     void ctrlPPrintsToPdf()
     {
         MainWindowFixture f;
@@ -307,14 +533,7 @@ private slots:
         clickNode(w, "C\u00f4te d'Ivoire");
         const QString pdf = out("ivory.pdf");
         QFile::remove(pdf);
-        f.modal.onShow = [&](QWidget &box) {
-            auto *dialog = qobject_cast<QPrintDialog *>(&box);
-            QVERIFY(dialog);
-            // What a user does in the dialog's "Print to File (PDF)".
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            dialog->done(QDialog::Accepted);
-        };
+        f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
         QVERIFY(f.messages.shown.isEmpty());
@@ -327,6 +546,20 @@ private slots:
         QVERIFY(text.contains("318,003.0 sq km"));
         QVERIFY(text.contains("Overview") && text.contains("Geography") && text.contains("Area"));
         QVERIFY(text.contains("The very end."));
+        // Every line of the text is in the file once, also where a sheet
+        // ends; only the footer repeats.
+        QHash<QString, int> lines;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QString trimmed = line.simplified().remove(QLatin1Char('\f'));
+            if (!trimmed.isEmpty() && !trimmed.contains("Source:") && !trimmed.contains("Page "))
+                ++lines[trimmed];
+        }
+        QVERIFY(lines.size() > 50);
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            QVERIFY2(it.value() == 1,
+                     qPrintable(QStringLiteral("%1 times: %2\n%3")
+                                        .arg(it.value())
+                                        .arg(it.key(), text.mid(text.indexOf(it.key().left(20)) - 300, 900))));
         for (int i = 0; i < sheets.size(); ++i) {
             QVERIFY2(sheets.at(i).contains("Source: The World Factbook, 2015 edition"), qPrintable(sheets.at(i)));
             QVERIFY(sheets.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(sheets.size())));

@@ -2,6 +2,7 @@
 // at start-up and by clicking a country.
 #include "support/MainWindowFixture.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -94,6 +95,49 @@ private slots:
         // Nothing of the file's contents reaches a box.
         for (const auto &shown : f.messages.shown)
             QVERIFY2(!shown.text.contains(QStringLiteral("PATH=")), qPrintable(shown.text));
+    }
+
+    // A template refused whole leaves no tab to build a page on: its own
+    // box is the only one, with no "Error: 91" about the missing tab after it.
+    void refusedTemplateGivesOneBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("link to /proc/self/environ") << "link"
+                                                    << "Error: 75";
+        QTest::newRow("a folder") << "folder"
+                                  << "Error: 75";
+        QTest::newRow("missing") << "missing"
+                                 << "Error: 53";
+        QTest::newRow("group before any tab") << "group"
+                                              << "Error: 91";
+    }
+    void refusedTemplateGivesOneBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, firstLine);
+        MainWindowFixture f;
+        const QString path = f.path(QStringLiteral("template.txt"));
+        if (kind == u"link")
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/environ"), path));
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == u"group")
+            QVERIFY(f.writeTemplate({"~Parts", "!Overview", "Capital|0||"}));
+        QVERIFY(f.execSql(QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, "
+                                         "CountryNameLong TEXT, picname TEXT, Capital TEXT); insert into "
+                                         "tbl_Country values (1, 'Atlantis', '', '', 'Poseidonia')")));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        // Choosing the country again builds no page and shows no box either.
+        QTreeWidgetItem *node = w.tvwCountry->topLevelItem(0);
+        QVERIFY(node);
+        QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {},
+                          w.tvwCountry->visualItemRect(node).center());
+        QTest::keyClick(w.tvwCountry, Qt::Key_Down);
+        QTest::keyClick(w.tvwCountry, Qt::Key_F5);
+        QCOMPARE(f.reportedProcedures(), QStringList{"LoadTemplate"});
+        QCOMPARE(f.messages.shown.first().text.split(QStringLiteral("\r\n")).value(0), firstLine);
     }
 };
 

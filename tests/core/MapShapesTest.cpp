@@ -3,6 +3,7 @@
 #include "core/map/ChoroplethClasses.h"
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"
+#include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"
 #include "core/map/WorldMap.h"
 #include "support/TestDatabase.h"
@@ -56,6 +57,33 @@ QList<QPointF> projectedCell(double lon, double lat, double size)
     for (int i = 0; i < steps; ++i)
         cell.append(EqualEarth::project(lon, lat + size - size * i / steps));
     return cell;
+}
+
+// A ring of `count` points around a circle: nothing to leave out by
+// distance, as in an outline made to be heavy.
+GeoRing circle(qsizetype count, double radius = 10)
+{
+    GeoRing ring;
+    ring.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double angle = 6.283185307179586 * double(i) / double(count);
+        ring.append(QPointF(radius * std::cos(angle), radius * std::sin(angle)));
+    }
+    return ring;
+}
+
+// A shape row of tbl_Shape with its Id, kind, member list and outline.
+QVariantList shapeRow(qint64 id, const QString &kind, const QVariant &members, const QVariant &outline)
+{
+    return {id, kind, 10, 10, QVariant(), QVariant(), QVariant(), members, outline, "Europe"};
+}
+
+// An atlas of one feature whose ring names `arcs` (a JSON array's text).
+QByteArray atlasNaming(const QByteArray &arcs, const QByteArray &arcList = "[[[0,0],[1,0]],[[1,0],[1,1],[0,0]]]")
+{
+    return R"({"type":"Topology","objects":{"countries":{"type":"GeometryCollection","geometries":[
+        {"type":"Polygon","id":"999","properties":{"name":"Hostile"},"arcs":[)"
+            + arcs + R"(]}]}},"arcs":)" + arcList + "}";
 }
 
 } // namespace
@@ -234,11 +262,154 @@ private slots:
                 "S1NIMQEAAAACAAAABAAAAEDLAwHAvQEAAAAAAAAA8P/A6iEBQEIPAEBmAwFAQg8AAAAAAA==");
         QTest::newRow("ring of two points") << ShapeBlob::encode({GeoPolygon{{points({{1, 1}, {2, 2}})}}});
         QTest::newRow("polygon without rings") << ShapeBlob::encode({GeoPolygon{}});
+        QTest::newRow("more points than the importer writes")
+                << ShapeBlob::encode({GeoPolygon{{circle(ShapeLimits::MaxOutlinePoints + 1)}}});
     }
     void damagedBlob()
     {
         QFETCH(QByteArray, bytes);
         QVERIFY_THROWS_EXCEPTION(AppError, ShapeBlob::decode(bytes));
+    }
+
+    // What a stored shape may weigh: an outline within the bounds is drawn
+    // with at most MaxDrawnPoints points whatever it holds, a union's
+    // repeated members count once, and a shape beyond the bounds is refused.
+    void shapesCostWhatIsDrawn_data()
+    {
+        QTest::addColumn<QVariant>("members");
+        QTest::addColumn<qsizetype>("outlinePoints");
+        QTest::addColumn<qsizetype>("drawnAtMost");
+        QTest::addColumn<qsizetype>("memberCount");
+        QTest::newRow("outline of the most points accepted")
+                << QVariant() << ShapeLimits::MaxOutlinePoints << ShapeLimits::MaxDrawnPoints << qsizetype(0);
+        QTest::newRow("real-sized outline drawn whole")
+                << QVariant() << qsizetype(7800) << qsizetype(7800) << qsizetype(0);
+        QString repeated;
+        for (int i = 0; i < 2000; ++i)
+            repeated += QStringLiteral("7,");
+        QTest::newRow("one member named 2,000 times")
+                << QVariant(repeated + QStringLiteral("8")) << qsizetype(0) << qsizetype(0) << qsizetype(2);
+    }
+    void shapesCostWhatIsDrawn()
+    {
+        QFETCH(QVariant, members);
+        QFETCH(qsizetype, outlinePoints);
+        QFETCH(qsizetype, drawnAtMost);
+        QFETCH(qsizetype, memberCount);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
+        const QVariant outline =
+                outlinePoints ? QVariant(ShapeBlob::encode({GeoPolygon{{circle(outlinePoints)}}})) : QVariant();
+        QCOMPARE(TestDatabase::create(path, ShapeReader::createStatement(),
+                                      {shapeRow(1, members.isNull() ? "outline" : "members", members, outline)}),
+                 QString());
+        Database db = Database::open(path);
+        const WorldMap map(ShapeReader::read(db));
+        const MapPlace *place = map.place(1);
+        QVERIFY(place);
+        qsizetype drawn = 0;
+        for (const QList<QPointF> &ring : place->rings)
+            drawn += ring.size();
+        QVERIFY2(drawn <= drawnAtMost, qPrintable(QString::number(drawn)));
+        QVERIFY(drawn >= drawnAtMost * 9 / 10);
+        QCOMPARE(place->members.size(), memberCount);
+    }
+
+    // A stored shape the viewer cannot take is refused with a box that names
+    // the table, the row by its country and Id, and the column.
+    void faultsNameTheirPlace_data()
+    {
+        QTest::addColumn<QVariantList>("row");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("outline over the bounds")
+                << shapeRow(1, "outline", QVariant(),
+                            ShapeBlob::encode({GeoPolygon{{circle(ShapeLimits::MaxOutlinePoints + 1)}}}))
+                << "tbl_Shape, row of France, Id 1, column Outline"
+                << "more than 100000 points";
+        QTest::newRow("damaged outline") << shapeRow(1, "outline", QVariant(), QByteArray("KSH1\x01"))
+                                         << "tbl_Shape, row of France, Id 1, column Outline"
+                                         << "outline is damaged";
+        QTest::newRow("member that is no Id")
+                << shapeRow(1, "members", "3,x9", QVariant()) << "tbl_Shape, row of France, Id 1, column Members"
+                << "\u201cx9\u201d";
+        QString many;
+        for (int i = 1; i <= ShapeLimits::MaxMembers + 1; ++i)
+            many += QString::number(i) + QLatin1Char(',');
+        QTest::newRow("too many members")
+                << shapeRow(1, "members", many, QVariant()) << "tbl_Shape, row of France, Id 1, column Members"
+                << "more than 1000 members";
+        QTest::newRow("row of a country not listed") << shapeRow(12, "outline", QVariant(), QByteArray("XXXX"))
+                                                     << "tbl_Shape, row Id 12, column Outline"
+                                                     << "outline is damaged";
+    }
+    void faultsNameTheirPlace()
+    {
+        QFETCH(QVariantList, row);
+        QFETCH(QString, where);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kartavia.mdb"));
+        QCOMPARE(TestDatabase::create(path,
+                                      QStringLiteral("create table tbl_Country (Id LONG, CountryNameShort TEXT, "
+                                                     "CountryNameLong TEXT)"),
+                                      {{1, "France", "French Republic"}}),
+                 QString());
+        QCOMPARE(TestDatabase::exec(path, ShapeReader::createStatement()), QString());
+        QCOMPARE(TestDatabase::insert(path, QStringLiteral("tbl_Shape"), {row}), QString());
+        Database db = Database::open(path);
+        try {
+            ShapeReader::read(db);
+            QFAIL("no error");
+        } catch (const AppError &error) {
+            QVERIFY2(error.description().contains(QLatin1Char('(') + where + QLatin1Char(')')),
+                     qPrintable(error.description()));
+            QVERIFY2(error.description().contains(why), qPrintable(error.description()));
+            QVERIFY2(!error.description().contains(QStringLiteral("tbl_Country")),
+                     qPrintable(error.description()));
+        }
+    }
+
+    // An atlas is refused before it is decoded when one feature would expand
+    // beyond what the viewer takes, and the message names the feature; an
+    // arc index that is no whole number is named as written.
+    void atlasBeyondTheBoundsIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("why");
+        QByteArray repeated = "[";
+        for (int i = 0; i < 150000; ++i)
+            repeated += i ? ",0" : "0";
+        repeated += "]";
+        QTest::newRow("one arc named 150,000 times")
+                << atlasNaming(repeated)
+                << "the feature \"Hostile\" (id \"999\"): its outline would have more than "
+                   "100000 points";
+        QByteArray longArc = "[[";
+        for (int i = 0; i <= ShapeLimits::MaxOutlinePoints; ++i)
+            longArc += i ? ",[0,0]" : "[0,0]";
+        longArc += "]]";
+        QTest::newRow("one arc of too many points")
+                << atlasNaming("[0]", longArc)
+                << "the feature \"Hostile\" (id \"999\"): its outline would have more";
+        QTest::newRow("arc index as text")
+                << atlasNaming(R"(["x",1])")
+                << "the feature \"Hostile\" (id \"999\"): the arc index \"x\" is not a "
+                   "whole number";
+        QTest::newRow("arc index with a fraction")
+                << atlasNaming("[0.5,1]") << "the arc index 0.5 is not a whole number";
+    }
+    void atlasBeyondTheBoundsIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, why);
+        try {
+            TopoJson::decode(json, QStringLiteral("countries"));
+            QFAIL("no error");
+        } catch (const AppError &error) {
+            QVERIFY2(error.description().contains(why), qPrintable(error.description()));
+            QVERIFY(!error.description().contains(QStringLiteral("9223372036854775808")));
+        }
     }
 
     void choroplethQuantiles_data()

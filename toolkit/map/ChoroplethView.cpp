@@ -2,6 +2,7 @@
 
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
+#include "core/export/MarkupText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +42,7 @@ void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts,
         }
         painter.setPen(text);
         painter.drawText(QRect(box.right() + 8, area.top() + 4 + i * line, area.right() - box.right() - 12, line),
-                         Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
+                         Qt::AlignVCenter | Qt::AlignLeft, MarkupText::printable(texts[i]));
     }
 }
 
@@ -88,6 +89,9 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
     setObjectName(QStringLiteral("picChoroplethView"));
     picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
     picChoropleth->setAccessibleName(QStringLiteral("Map of the ranking"));
+    // It zooms and pans as the map window does, from the keyboard too.
+    picChoropleth->setZoomable(true);
+    picChoropleth->setFocusPolicy(Qt::StrongFocus);
     picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
     connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
         const auto it = m_indexOfId.constFind(id);
