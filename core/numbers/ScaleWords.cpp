@@ -90,6 +90,9 @@ QString ScaleWords::format(double value, const QLocale &locale, const Style &sty
         if (scale.size < style.wordsFrom || magnitude < scale.size)
             continue;
         digits = plainDigits(magnitude / scale.size, significant);
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        if (point >= 0 && digits.size() - point - 1 > style.wordDecimals)
+            break;
         word = QLatin1String(scale.word);
         break;
     }

@@ -17,6 +17,10 @@ struct ScaleWordsStyle
     // holds faithfully (and drops the noise of 25.676 * 1e12), charts ask
     // for 3 or so.
     int significant = 15;
+    // At most this many decimals before a scale word ("25.676 trillion"); a
+    // figure that needs more is written in full, as the Factbook writes
+    // "$7,711,583" rather than "$7.711583 million".
+    int wordDecimals = 3;
 };
 
 // Numbers written as the Factbook writes them: a large figure with a scale
