@@ -89,6 +89,9 @@ void storeInWords(ColumnSpec &column, qsizetype c, QList<CountryRow> &rows, cons
                 statistics.smallest = magnitude;
             statistics.largest = std::max(statistics.largest, magnitude);
             value = FigureWords::text(column, number);
+            // In words a real -1 reads as a figure, not as NA.
+            if (number == -1.0 && statistics.minusOne > 0)
+                --statistics.minusOne;
             if (FigureWords::hasScaleWord(value.toString()))
                 ++statistics.scaleWords;
         } else if (value.typeId() == QMetaType::QString) {

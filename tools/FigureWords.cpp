@@ -1,5 +1,6 @@
 #include "tools/FigureWords.h"
 
+#include "core/numbers/LeadingNumber.h"
 #include "core/numbers/ScaleWords.h"
 #include "core/page/ValueFormatter.h"
 #include "tools/NumberParser.h"
@@ -28,6 +29,11 @@ FigureReading FigureWords::read(const QList<double> &values, int precision)
     for (const double value : values) {
         if (value == 0.0 || !std::isfinite(value))
             continue;
+        // The page shows -1 as NA.
+        if (value == -1.0) {
+            ++reading.lost;
+            continue;
+        }
         if (UnitChooser::belowResolution(value, precision)) {
             ++reading.belowResolution;
             ++reading.lost;
@@ -76,7 +82,12 @@ QString FigureWords::text(const ColumnSpec &column, double value)
     // Larger units on offer mean the Factbook writes scale words here;
     // elsewhere (areas, people) it writes figures in full.
     style.wordsFrom = column.units.size() > 1 ? 1e6 : std::numeric_limits<double>::infinity();
-    return ScaleWords::format(value, figureLocale(), style);
+    QString text = ScaleWords::format(value, figureLocale(), style);
+    // The page shows a text that starts with -1 as NA; the minus sign
+    // U+2212 keeps a real -1 ("-1 %") a figure.
+    if (text.startsWith(u'-') && leadingNumericValue(text) == -1.0)
+        text[0] = QChar(0x2212);
+    return text;
 }
 
 QString FigureWords::wordedText(const ColumnSpec &column, const QString &words)

@@ -41,7 +41,8 @@ public:
     static QString format(double value, const QLocale &locale = QLocale(), const Style &style = Style());
 
     // The number that a text written by format() in the C or English locale
-    // stands for: "-$25.676 trillion cu m" is -2.5676e13. Nothing for a text
+    // stands for: "-$25.676 trillion cu m" is -2.5676e13 (the minus sign
+    // U+2212 reads as "-"). Nothing for a text
     // that does not start with a figure ("less than 1 sq km", "NA").
     static std::optional<double> read(const QString &text);
 

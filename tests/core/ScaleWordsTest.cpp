@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("trillion") << "$25.676 trillion" << true << 25.676e12;
         QTest::newRow("negative with unit") << "-$1.134 trillion" << true << -1.134e12;
         QTest::newRow("in full with unit") << "51,000 kWh" << true << 51000.0;
+        QTest::newRow("minus sign") << QStringLiteral("\u22121 %") << true << -1.0;
         QTest::newRow("fraction with unit") << "0.44 sq km" << true << 0.44;
         QTest::newRow("million with unit") << "3.434 million cu m" << true << 3.434e6;
         QTest::newRow("ungrouped") << "1234.5" << true << 1234.5;

@@ -1073,6 +1073,12 @@ void FactbookImporterTest::figuresReadAsTheFactbook_data()
                                             << ""
                                             << "-$40.5 billion"
                                             << "";
+    // The page shows a text starting with -1 as NA: a real -1 keeps its
+    // figure with the minus sign U+2212.
+    QTest::newRow("minus one is a figure") << "Economy/Inflation rate (consumer prices)"
+                                           << "Inflation rate"
+                                           << "-1% (2015 est.)"
+                                           << "5.2%" << QStringLiteral("\u22121 %") << "";
     QTest::newRow("not available is NA") << "Economy/Budget surplus (+) or deficit (-)"
                                          << "Budget balance"
                                          << "not available"

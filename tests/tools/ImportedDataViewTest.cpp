@@ -1,4 +1,5 @@
 #include "core/export/TableExport.h"
+#include "core/map/ShapeReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
@@ -19,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -214,17 +216,31 @@ private slots:
         };
         const QString name = "Government/Country name/conventional short form";
         const QString gdp = "Economy/GDP (purchasing power parity)";
-        QVERIFY(write("factbook/north-america/us.json",
-                      {{name, "United States"}, {gdp, "$25.676 trillion (2024 est.)"}}));
-        QVERIFY(write("factbook/europe/mn.json", {{name, "Monaco"}, {gdp, "$3.03 billion (2015 est.)"}}));
+        const QString independence = "Government/Independence";
+        QVERIFY(write(
+                "factbook/north-america/us.json",
+                {{name, "United States"}, {independence, "4 July 1776"}, {gdp, "$25.676 trillion (2024 est.)"}}));
+        QVERIFY(write("factbook/europe/mn.json",
+                      {{name, "Monaco"}, {independence, "1419"}, {gdp, "$3.03 billion (2015 est.)"}}));
         QVERIFY(write("factbook/australia-oceania/wf.json",
-                      {{name, "Wallis and Futuna"}, {gdp, "$29,730 (2005)"}}));
+                      {{name, "Wallis and Futuna"}, {independence, "none"}, {gdp, "$29,730 (2005)"}}));
 
         MainWindowFixture f;
         ImportOptions options;
         options.factbookFolder = root.filePath("factbook");
         options.outputFolder = f.dir.path();
         FactbookImporter(ColumnCatalog::factbook()).run(options);
+        // Markers where the three lie, for the ranking's map.
+        QString shapes = ShapeReader::createStatement() + u';';
+        for (const auto &[code, latitude, longitude] :
+             {std::tuple{"us", 38.0, -97.0}, std::tuple{"mn", 43.7, 7.4}, std::tuple{"wf", -13.3, -176.2}})
+            shapes +=
+                    QStringLiteral("insert into tbl_Shape values (%1, 'marker', %2, %3, null, null, null, null, "
+                                   "null, null);")
+                            .arg(FactbookImporter::idForCode(code))
+                            .arg(latitude)
+                            .arg(longitude);
+        QVERIFY(f.execSql(shapes));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
 
