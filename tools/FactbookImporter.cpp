@@ -111,6 +111,11 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
         ColumnSpec &column = columns[c];
         if (column.units.isEmpty())
             continue;
+        ColumnStatistics &columnStatistics = statistics[c];
+        if (column.words) {
+            storeInWords(column, c, rows, isNumber, columnStatistics);
+            continue;
+        }
         QList<double> values;
         QList<QVariant> worded;
         for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -119,7 +124,6 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
             else
                 worded << rows[r].values[c];
         }
-        ColumnStatistics &columnStatistics = statistics[c];
         // The values decide the decimals: a floor from the catalog would pad.
         const UnitChoice choice = UnitChooser::choose(column.units, values, 0);
         QList<double> inUnit;
