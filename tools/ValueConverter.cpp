@@ -58,22 +58,25 @@ QString withoutUnit(const QString &words, const QString &trailer)
     return words;
 }
 
-// "5%-6%" in a "%" column is the range "5-6", shown as words: a range is
-// not its first figure. Empty for a text that is no range.
-QString rangeWords(const QString &text, const QString &trailer)
+// "5%-6%" is the range "5-6", stored as words (the page puts the column's
+// unit after them): a range is not its first figure. Empty for a text that
+// is no range.
+QString rangeWords(const QString &text)
 {
     QString words = ValueConverter::cleanText(text.section(QStringLiteral("++"), 0, 0));
     static const QRegularExpression note(
             QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)"));
     words.remove(note);
-    const QString unit = trailer.section(u' ', 0, 0);
-    if (!unit.isEmpty())
-        words.remove(unit, Qt::CaseInsensitive);
-    static const QRegularExpression range(
-            QStringLiteral("^(\\$?\\d[\\d,.]*(?: (?:thousand|million|billion|trillion))?)\\s*(?:-|to|\u2013)\\s*"
-                           "(\\$?\\d[\\d,.]*(?: (?:thousand|million|billion|trillion))?)$"));
+    // Two figures, each with the same unit or the first without one.
+    static const QRegularExpression range(QStringLiteral(
+            "^(\\$?\\d[\\d,.]*(?: "
+            "(?:thousand|million|billion|trillion))?)\\s*([^\\d\\s$\\-\u2013][^\\d$\\-\u2013]*?)?"
+            "\\s*(?:-|to|\u2013)\\s*(\\$?\\d[\\d,.]*(?: (?:thousand|million|billion|trillion))?)\\s*(.*)$"));
     const QRegularExpressionMatch match = range.match(words.trimmed());
-    return match.hasMatch() ? match.captured(1) + u'-' + match.captured(2) : QString();
+    if (!match.hasMatch()
+        || (!match.captured(2).isEmpty() && match.captured(2).trimmed() != match.captured(4).trimmed()))
+        return {};
+    return match.captured(1) + u'-' + match.captured(3);
 }
 
 } // namespace
@@ -161,7 +164,7 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
     // Only a figure followed by another can be a range.
     const bool secondFigure =
             std::any_of(parsed.unit.cbegin(), parsed.unit.cend(), [](QChar c) { return c.isDigit(); });
-    if (const QString range = secondFigure ? rangeWords(text, column.trailer) : QString(); !range.isEmpty()) {
+    if (const QString range = secondFigure ? rangeWords(text) : QString(); !range.isEmpty()) {
         result.outcome = ValueOutcome::NoNumber;
         result.value = range;
         return result;
