@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CountryTree.h"
+
 #include <QIcon>
 
 class Globals;
@@ -11,7 +13,7 @@ class CountryList
 {
 public:
     // The role under which a node keeps its tag, the country's Id.
-    static constexpr int TagRole = Qt::UserRole;
+    static constexpr int TagRole = CountryTree::TagRole;
 
     CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon);
 

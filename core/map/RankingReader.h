@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/map/CountryShape.h"
+#include "core/query/FieldRanking.h"
+
+#include <optional>
+
+// What a Rank window shows: the ranking and, when asked, the shapes to map it.
+struct RankingRead
+{
+    FieldRanking ranking;
+    std::optional<ShapeSet> shapes; // only when asked for
+};
+
+// Both from one opening of the database at `databasePath`. Throws AppError
+// as FieldRanking and ShapeReader do.
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes);
