@@ -198,9 +198,9 @@ private slots:
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 
-    // A figure in words reads the same on the page, in the ranking, on the
-    // map's legend (whose texts the hover shows too), and in the ranking's
-    // CSV, which keeps its number.
+    // A figure in words reads the same on the page, in the ranking (whose
+    // texts the map's hover shows too) and in the ranking's CSV, which keeps
+    // its number; the map's legend speaks the same words.
     void figuresReadAlikeEverywhere()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -270,8 +270,10 @@ private slots:
                               "3\tWallis and Futuna\t$29,730"}));
         const ChoroplethView *view = rank->findChild<ChoroplethView *>();
         QVERIFY(view);
-        for (const QString &figure : expected)
-            QVERIFY2(view->legendTexts().contains(figure), qPrintable(view->legendTexts().join(" | ")));
+        // The legend's class bounds are round figures in the same words.
+        QCOMPARE(
+                view->legendTexts(),
+                QStringList({"under 1 billion", "1 billion to 10 trillion", "10 trillion and over", "No value"}));
         const QString csv = QString::fromUtf8(TableExport::rankingCsv("GDP (PPP)", {}, rank->ranking()));
         QVERIFY2(csv.contains("1,United States,$25.676 trillion,25676000000000,"), qPrintable(csv));
         QVERIFY2(csv.contains("3,Wallis and Futuna,\"$29,730\",29730,"), qPrintable(csv));
