@@ -9,7 +9,8 @@ packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
           sqlite3 xvfb xauth x11-utils imagemagick
           openbox xdotool xclip mdbtools-dev libglib2.0-dev pkg-config strace
           iso-codes qt6-svg-dev poppler-utils python3 dbus-daemon at-spi2-core python3-pyatspi
-          dpkg-dev file binutils scdoc man-db lintian desktop-file-utils appstream)
+          dpkg-dev file binutils scdoc man-db lintian desktop-file-utils appstream
+          libxdamage-dev libxtst-dev)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
 fi
