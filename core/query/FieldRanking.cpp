@@ -9,6 +9,7 @@
 #include "core/data/Recordset.h"
 #include "core/data/SqliteStatement.h"
 #include "core/numbers/LeadingNumber.h"
+#include "core/numbers/ScaleWords.h"
 #include "core/numbers/VariantNumber.h"
 #include "core/page/ValueFormatter.h"
 #include "core/template/clsFieldEl.h"
@@ -45,6 +46,9 @@ std::optional<double> rankValue(const QVariant &stored, int type)
                 return (below ? step : -step) / 2;
             return std::nullopt;
         }
+        // A figure stored as the Factbook words it: "$25.676 trillion".
+        if (const std::optional<double> figure = ScaleWords::read(text))
+            return figure;
     }
     const std::optional<double> number = numberFromVariant(stored);
     if (!number)

@@ -138,7 +138,14 @@ private:
             QVERIFY2(column.precision <= 3, qPrintable(column.name));
             QVERIFY2(column.padded * 4 < column.filled, qPrintable(column.name));
             QVERIFY2(column.coarse * 10 <= column.filled, qPrintable(column.name));
+            // Every figure as the Factbook gives it: none padded at 1,000 or
+            // more, none shown as a bound or rounded away.
+            QVERIFY2(column.paddedLarge == 0, qPrintable(column.name));
+            QVERIFY2(column.lost == 0, qPrintable(column.name));
         }
+        // Money ranks by the number behind its words.
+        const QStringList gdp = ranked(database, QStringLiteral("GDP (PPP)"), 2);
+        QVERIFY2(gdp.contains("1 China") || gdp.contains("1 United States"), qPrintable(gdp.join(", ")));
         // Russia is the largest country; the World and the oceans do not rank.
         QCOMPARE(ranked(database, QStringLiteral("Total area"), 1), QStringList{"1 Russia"});
         const QStringList people = ranked(database, QStringLiteral("Population"), 2);
@@ -171,8 +178,8 @@ private:
         const QString csv =
                 QString::fromUtf8(TableExport::rankingCsv(area.Name, summary.edition, FieldRanking(db, area)));
         QVERIFY2(csv.contains(QStringLiteral("\r\n1,Russia,")), qPrintable(csv.left(400)));
-        static const QRegularExpression world(
-                QStringLiteral("\r\n,\"World \\(group of countries, not ranked\\)\",\"[0-9,]+\",[0-9]+,"));
+        static const QRegularExpression world(QStringLiteral(
+                "\r\n,\"World \\(group of countries, not ranked\\)\",\"[0-9,]+( sq km)?\",[0-9]+,"));
         QVERIFY2(world.match(csv).hasMatch(), qPrintable(csv.right(3000)));
     }
 
