@@ -7,6 +7,7 @@
 #include "tools/FlagMatcher.h"
 #include "tools/HtmlText.h"
 #include "tools/ImportError.h"
+#include "tools/LocalNames.h"
 #include "tools/NameResolver.h"
 #include "tools/OtherNames.h"
 #include "tools/RegularFile.h"
@@ -239,6 +240,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     FactbookEdition edition;
     QList<Entity> entities;
     QList<ShapeEntity> shapeEntities;
+    QList<LocalName> localNames;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, static_cast<int>(files.size()), files[i]);
@@ -283,6 +285,13 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         } else {
             summary.entitiesWithoutFlag << row.shortName;
         }
+
+        const QList<LocalName> named = LocalNames::of(row.id, entity.code, iso);
+        if (named.isEmpty())
+            summary.entitiesWithoutLocalName << row.shortName;
+        for (const LocalName &name : named)
+            ++summary.namedPerLanguage[name.language];
+        localNames += named;
 
         if (!options.atlasFile.isEmpty())
             shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i],
@@ -338,6 +347,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     // Build the whole new set beside the old one, then swap it in.
     StagedOutput output(options.outputFolder);
     DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
+    LocalNames::write(output.stagedPath(QLatin1String(DatabaseName)), localNames);
     TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
     if (!options.atlasFile.isEmpty())
         writeShapes(options, rows, shapeEntities, output.stagedPath(QLatin1String(DatabaseName)), summary);

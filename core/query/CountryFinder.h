@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/data/LocalNameReader.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // Finds countries by any part of their names, ignoring letter case and
 // accents. The names are prepared once when the list is set, so that each
@@ -12,8 +16,16 @@ class CountryFinder
 public:
     struct Names
     {
-        QString shown; // the name in the country tree
-        QString other; // a further name to match, such as the long name
+        QString shown;               // the name in the country tree
+        QString other;               // a further name to match, such as the long name
+        QList<LocalNameEntry> local; // the names in other languages
+    };
+
+    // A name in another language that the typed text matched.
+    struct LocalMatch
+    {
+        QString language;
+        QString name;
     };
 
     CountryFinder() = default;
@@ -25,12 +37,17 @@ public:
     // then those where it is only inside one ("Estonia"). Blanks around
     // `typed` do not count; nothing typed finds all.
     QList<qsizetype> find(const QString &typed) const;
+    // The name in another language through which the country at `position`
+    // matches `typed`, when neither of its own names does.
+    std::optional<LocalMatch> localMatch(qsizetype position, const QString &typed) const;
 
 private:
     struct Prepared
     {
         QString shown;
         QString other;
+        QString local; // every name in other languages, prepared, one a line
+        QList<LocalNameEntry> localNames;
     };
     QList<Prepared> m_prepared;
 };
