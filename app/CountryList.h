@@ -12,6 +12,8 @@ class CountryList
 public:
     // The role under which a node keeps its tag, the country's Id.
     static constexpr int TagRole = Qt::UserRole;
+    // The database's own name of the country, when the node shows another.
+    static constexpr int OwnNameRole = Qt::UserRole + 1;
 
     CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon);
 

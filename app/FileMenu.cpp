@@ -29,13 +29,13 @@ FileMenu::FileMenu(Window window, Globals &globals, Platform &platform)
     QMenu *menu = &m_window.fileMenu;
     QAction *exit = &m_window.exit;
 
-    mnuFileExport = new QAction(QStringLiteral("&Export..."), menu);
+    mnuFileExport = new QAction(tr("&Export..."), menu);
     mnuFileExport->setObjectName(QStringLiteral("mnuFileExport"));
     mnuFileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFilePrint = new QAction(QStringLiteral("&Print..."), menu);
+    mnuFilePrint = new QAction(tr("&Print..."), menu);
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFilePrintPreview = new QAction(QStringLiteral("Print Pre&view..."), menu);
+    mnuFilePrintPreview = new QAction(tr("Print Pre&view..."), menu);
     mnuFilePrintPreview->setObjectName(QStringLiteral("mnuFilePrintPreview"));
 
     menu->insertAction(exit, mnuFileExport);
@@ -134,7 +134,7 @@ void FileMenu::exportPage()
         return;
     const QString name = everyTab ? page->country : page->country + QStringLiteral(" - ") + strip.caption(shown);
     FileExport(&m_window.form, m_platform)
-            .save(QStringLiteral("Export ") + page->country, name, {html ? FileExport::Html : FileExport::Csv},
+            .save(tr("Export %1").arg(page->country), name, {html ? FileExport::Html : FileExport::Csv},
                   [&](int) { return html ? PageExport::html(*page) : PageExport::csv(*page); });
 }
 
@@ -157,7 +157,7 @@ void FileMenu::print()
     printer.setDocName(page->country);
     QPrintDialog dialog(&printer, &m_window.form);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QStringLiteral("Print ") + page->country);
+    dialog.setWindowTitle(tr("Print %1").arg(page->country));
     m_platform.modal.showModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
@@ -176,7 +176,7 @@ void FileMenu::printPreview()
     printer.setDocName(page->country);
     QPrintPreviewDialog dialog(&printer, &m_window.form);
     dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview - ") + page->country);
+    dialog.setWindowTitle(tr("Print Preview - %1").arg(page->country));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter *target) { PagePrint::print(*target, *page, flag, locator); });
     m_platform.modal.showModal(dialog);

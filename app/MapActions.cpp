@@ -32,7 +32,7 @@ const QString Module = QStringLiteral("frmMain");
 MapActions::MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools, FileMenu &files)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_tools(tools)
 {
-    mnuViewMap = tools.mnuView->addAction(QStringLiteral("&Map"));
+    mnuViewMap = tools.mnuView->addAction(tr("&Map"));
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
     mnuViewMap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     connect(mnuViewMap, &QAction::triggered, this, &MapActions::openMap);
@@ -167,7 +167,7 @@ void MapActions::exportMap()
         return;
     const qint32 id = m_map->shownCountry();
     const QString name = nameOf(id);
-    const QString title = name.isEmpty() ? QStringLiteral("Map") : QStringLiteral("Map of ") + name;
+    const QString title = name.isEmpty() ? tr("Map") : tr("Map of %1").arg(name);
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), id));
     frmMap *map = m_map;
     PictureExport::save(map, m_platform, title, map->pictureSize(),
@@ -185,7 +185,7 @@ void MapActions::exportChoropleth(frmRank *window)
     const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
     const QString title = window->windowTitle();
-    PictureExport::save(window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
+    PictureExport::save(window, m_platform, tr("%1 map").arg(title), view->pictureSize(),
                         [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },
                         {title, source});
 }

@@ -76,19 +76,19 @@ void ToolMenus::createMenus()
     QMenuBar *bar = m_window.form.menuBar();
     QAction *help = &m_window.helpMenu;
 
-    mnuEdit = new QMenu(QStringLiteral("&Edit"), bar);
+    mnuEdit = new QMenu(tr("&Edit"), bar);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditFind = addAction(mnuEdit, "mnuEditFind", QStringLiteral("&Find..."), QKeySequence::Find);
-    mnuEditCopyPage = addAction(mnuEdit, "mnuEditCopyPage", QStringLiteral("Copy &Page"),
+    mnuEditFind = addAction(mnuEdit, "mnuEditFind", tr("&Find..."), QKeySequence::Find);
+    mnuEditCopyPage = addAction(mnuEdit, "mnuEditCopyPage", tr("Copy &Page"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     bar->insertMenu(help, mnuEdit);
 
-    mnuView = new QMenu(QStringLiteral("&View"), bar);
+    mnuView = new QMenu(tr("&View"), bar);
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuViewRank = addAction(mnuView, "mnuViewRank", QStringLiteral("&Rank by This Field"),
-                            QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuViewCompare = addAction(mnuView, "mnuViewCompare", QStringLiteral("&Compare With..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_M));
+    mnuViewRank =
+            addAction(mnuView, "mnuViewRank", tr("&Rank by This Field"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuViewCompare =
+            addAction(mnuView, "mnuViewCompare", tr("&Compare With..."), QKeySequence(Qt::CTRL | Qt::Key_M));
     bar->insertMenu(help, mnuView);
 
     mnuInfoContext = new QMenu(&m_window.list);
@@ -200,13 +200,20 @@ const CountryFinder &ToolMenus::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    const QHash<QString, QList<LocalNameEntry>> localNames = readAllLocalNames(m_globals.DatabasePath());
     QTreeWidget *tree = &m_window.tree;
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = tree->topLevelItem(i);
+        const QString id = node->data(0, CountryList::TagRole).toString();
         m_names.append(node->text(0));
-        names.append({node->text(0), longNames.value(node->data(0, CountryList::TagRole).toString())});
+        QString other = longNames.value(id);
+        // Under a name in the reader's language, the database's own still finds it.
+        const QString own = node->data(0, CountryList::OwnNameRole).toString();
+        if (!own.isEmpty())
+            other = own + QStringLiteral("; ") + other;
+        names.append({node->text(0), other, localNames.value(id)});
     }
     m_finder = CountryFinder(names);
     m_finderStale = false;
@@ -230,7 +237,7 @@ void ToolMenus::find()
     trapped(m_globals, QStringLiteral("mnuEditFind_Click"), [this] {
         const CountryFinder &countries = finder();
         const std::optional<qsizetype> picked =
-                frmFind::pick(&m_window.form, m_platform.modal, QStringLiteral("Find"), countries, m_names);
+                frmFind::pick(&m_window.form, m_platform.modal, tr("Find"), countries, m_names);
         if (picked)
             showCountry(m_window.tree.topLevelItem(int(*picked)));
     });
@@ -262,7 +269,8 @@ void ToolMenus::rank()
         const auto field = rankableField();
         if (!field)
             return;
-        FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field, rankingAlongside);
+        FieldRanking ranking = FieldRanking::read(m_globals.DatabasePath(), *field, rankingAlongside,
+                                                  m_globals.Naming().shownNames());
         const QVariant currentTag = selectedNode()->data(0, CountryList::TagRole);
         const qint32 currentId = countryIdFromTag(currentTag, selectedNode()->text(0));
         auto *window = new frmRank(field->Name, std::move(ranking), currentTag, &m_window.form);
@@ -288,9 +296,8 @@ void ToolMenus::compare()
     trapped(m_globals, QStringLiteral("mnuViewCompare_Click"), [this, first] {
         const qint32 firstId = countryIdFromTag(first->data(0, CountryList::TagRole), first->text(0));
         const CountryFinder &countries = finder();
-        const std::optional<qsizetype> picked =
-                frmFind::pick(&m_window.form, m_platform.modal,
-                              QStringLiteral("Compare %1 With").arg(first->text(0)), countries, m_names);
+        const std::optional<qsizetype> picked = frmFind::pick(
+                &m_window.form, m_platform.modal, tr("Compare %1 With").arg(first->text(0)), countries, m_names);
         if (!picked)
             return;
         QTreeWidgetItem *second = m_window.tree.topLevelItem(int(*picked));

@@ -7,6 +7,8 @@
 #include "toolkit/FileExport.h"
 #include "toolkit/WaitCursor.h"
 
+#include <QCoreApplication>
+
 namespace WindowExports {
 
 void exportRanking(QWidget *parent, Platform &platform, const Globals &globals, const QString &fieldName,
@@ -14,7 +16,8 @@ void exportRanking(QWidget *parent, Platform &platform, const Globals &globals, 
 {
     const QString edition = DataEdition::read(globals.DatabasePath(), countryId);
     FileExport(parent, platform)
-            .save(QStringLiteral("Export Ranking"), QStringLiteral("Rank by ") + fieldName.trimmed(),
+            .save(QCoreApplication::translate("WindowExports", "Export Ranking"),
+                  QCoreApplication::translate("WindowExports", "Rank by %1").arg(fieldName.trimmed()),
                   {FileExport::Csv}, [&](int) { return TableExport::rankingCsv(fieldName, edition, ranking); });
 }
 
@@ -22,7 +25,8 @@ void exportComparison(QWidget *parent, Platform &platform, const Globals &global
                       const Country &second, const QStringList &captions, int tabCount, const clsItemCol &tabs)
 {
     FileExport(parent, platform)
-            .save(QStringLiteral("Export Comparison"), first.name + QStringLiteral(" and ") + second.name,
+            .save(QCoreApplication::translate("WindowExports", "Export Comparison"),
+                  QCoreApplication::translate("WindowExports", "%1 and %2").arg(first.name, second.name),
                   {FileExport::Csv}, [&](int) {
                       WaitCursor hourglass;
                       const PageSource source{globals.AppFolder(), globals.DatabasePath()};

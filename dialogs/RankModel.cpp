@@ -2,6 +2,8 @@
 
 #include "toolkit/ShownText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -75,11 +77,11 @@ QVariant RankModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     switch (section) {
     case RankColumn:
-        return QStringLiteral("Rank");
+        return QCoreApplication::translate("RankModel", "Rank");
     case CountryColumn:
-        return QStringLiteral("Country");
+        return QCoreApplication::translate("RankModel", "Country");
     case ValueColumn:
-        return QStringLiteral("Value");
+        return QCoreApplication::translate("RankModel", "Value");
     default:
         return {};
     }

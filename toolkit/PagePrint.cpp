@@ -3,6 +3,7 @@
 #include "core/data/DataEdition.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -139,7 +140,8 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
         const double top = body.height() + footerMetrics.height() * 0.5;
         painter.drawLine(QPointF(0, top), QPointF(width, top));
         const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
-        const QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        const QString number =
+                QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(sheet + 1).arg(sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,

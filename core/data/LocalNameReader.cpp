@@ -57,19 +57,26 @@ QStringList readerLanguages(const QLocale &locale)
 ReaderNames readReaderNames(const QString &databasePath, const QStringList &languages)
 {
     ReaderNames found;
+    if (languages.isEmpty())
+        return found;
+    // One query for every candidate; the language codes come from the
+    // locale, letters and "_" only, quoted all the same.
+    QStringList quoted;
+    for (QString language : languages)
+        quoted << QLatin1Char('\'') + language.replace(QLatin1Char('\''), QLatin1String("''"))
+                        + QLatin1Char('\'');
+    QHash<QString, QHash<QString, QString>> byLanguage;
+    eachRow(databasePath,
+            selectAll()
+                    + QStringLiteral(" where %1 in (%2)")
+                              .arg(Sqlite::quotedIdentifier(LocalNameSchema::Language), quoted.join(u',')),
+            [&byLanguage](const QString &id, const QString &language, const QString &name) {
+                byLanguage[language].insert(id, name);
+            });
     for (const QString &language : languages) {
-        // The language code comes from the locale: letters and "_" only.
-        QString quoted = language;
-        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-        eachRow(databasePath,
-                selectAll()
-                        + QStringLiteral(" where %1 = '%2'")
-                                  .arg(Sqlite::quotedIdentifier(LocalNameSchema::Language), quoted),
-                [&found](const QString &id, const QString &, const QString &name) {
-                    found.names.insert(id, name);
-                });
-        if (!found.names.isEmpty()) {
+        if (byLanguage.contains(language)) {
             found.language = language;
+            found.names = byLanguage.take(language);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "toolkit/map/ChoroplethView.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ public:
     ChoroplethLegend(const QStringList &texts, QWidget *parent) : QWidget(parent), m_texts(texts)
     {
         setObjectName(QStringLiteral("picLegend"));
-        setAccessibleName(QStringLiteral("Legend"));
+        setAccessibleName(QCoreApplication::translate("ChoroplethView", "Legend"));
         setAccessibleDescription(texts.join(QStringLiteral("; ")));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -86,14 +87,14 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
     for (const ChoroplethClasses::Range &range : m_classes.ranges()) {
         const QString low = ranking.text(countries[range.lowest]).trimmed();
         const QString high = ranking.text(countries[range.highest]).trimmed();
-        m_legend.append(low == high ? low : QStringLiteral("%1 to %2").arg(low, high));
+        m_legend.append(low == high ? low : tr("%1 to %2").arg(low, high));
     }
-    m_legend.append(QStringLiteral("No value"));
+    m_legend.append(tr("No value"));
 
     picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
-    picChoropleth->setAccessibleName(QStringLiteral("Map of the ranking"));
+    picChoropleth->setAccessibleName(tr("Map of the ranking"));
     picChoropleth->setAccessibleDescription(
-            QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
+            tr("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
     picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
@@ -116,10 +117,8 @@ QString ChoroplethView::describe(qint32 id) const
         return {};
     const RankedCountry &country = m_ranking.countries().at(it.value());
     if (country.rank <= 0)
-        return QStringLiteral("%1: no value").arg(country.name);
-    return QStringLiteral("%1: %2 (rank %3)")
-            .arg(country.name, m_ranking.text(country).trimmed())
-            .arg(country.rank);
+        return tr("%1: no value").arg(country.name);
+    return tr("%1: %2 (rank %3)").arg(country.name, m_ranking.text(country).trimmed()).arg(country.rank);
 }
 
 QSize ChoroplethView::pictureSize() const
