@@ -1,14 +1,16 @@
 // Pictures of the main window, Find, Rank with its map and the About box in
 // the system's language, for a person to look at (scripts/language-shots.sh
 // runs it once per language on a virtual display). Not a test: it checks
-// nothing, it only drives the real windows with real key events and saves
+// nothing, it only drives the real windows through their menu entries and keys and saves
 // what they show.
 #include "app/InterfaceLanguage.h"
 #include "app/frmMain.h"
 #include "dialogs/frmRank.h"
+#include "toolkit/TabStrip.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BuildInfo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -51,29 +53,31 @@ int main(int argc, char *argv[])
     // Find: the name typed, the box as it lists the countries, then Enter.
     platform.modal.onShow = [&](QWidget &box) {
         auto *text = box.findChild<QLineEdit *>(QStringLiteral("txtFind"));
-        QTest::keyClicks(text, typed);
+        for (const QChar c : typed) {
+            QTest::sendKeyEvent(QTest::Press, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         box.resize(420, 260);
         box.show();
         save(box, out.filePath(QStringLiteral("find-%1.png").arg(language)));
         QTest::keyClick(text, Qt::Key_Return);
         box.hide();
     };
-    QTest::keyClick(window.tvwCountry, Qt::Key_F, Qt::ControlModifier);
+    window.findChild<QAction *>(QStringLiteral("mnuEditFind"))->trigger();
     save(window, out.filePath(QStringLiteral("main-%1.png").arg(language)));
 
-    // Rank: the row of the population, then Ctrl+R.
-    for (int i = 0; i < window.lvwInfo->topLevelItemCount(); ++i) {
+    // Rank: the first row that ranks, on the second tab (the area).
+    window.TabStrip1->setSelectedIndex(2);
+    for (int i = 0; i < window.lvwInfo->topLevelItemCount() && !window.findChild<frmRank *>(); ++i) {
         QTreeWidgetItem *row = window.lvwInfo->topLevelItem(i);
-        if (row->text(0).trimmed().startsWith(QStringLiteral("Population"))) {
-            QTest::mouseClick(window.lvwInfo->viewport(), Qt::LeftButton, {},
-                              window.lvwInfo->visualItemRect(row).center());
-            break;
-        }
+        QTest::mouseClick(window.lvwInfo->viewport(), Qt::LeftButton, {},
+                          window.lvwInfo->visualItemRect(row).center());
+        window.findChild<QAction *>(QStringLiteral("mnuViewRank"))->trigger();
     }
-    QTest::keyClick(window.lvwInfo, Qt::Key_R, Qt::ControlModifier);
     if (auto *rank = window.findChild<frmRank *>(QStringLiteral("frmRank"))) {
         rank->resize(1100, 640);
-        QTest::qWaitForWindowExposed(rank);
+        if (!QTest::qWaitForWindowExposed(rank))
+            std::fprintf(stderr, "the Rank window did not show\n");
         save(*rank, out.filePath(QStringLiteral("rank-%1.png").arg(language)));
         rank->close();
     }
@@ -81,7 +85,8 @@ int main(int argc, char *argv[])
     // The About box, from the Help menu.
     platform.modal.onShow = [&](QWidget &box) {
         box.show();
-        QTest::qWaitForWindowExposed(&box);
+        if (!QTest::qWaitForWindowExposed(&box))
+            std::fprintf(stderr, "the About box did not show\n");
         save(box, out.filePath(QStringLiteral("about-%1.png").arg(language)));
         box.hide();
     };
