@@ -63,6 +63,21 @@ int main(int argc, char *argv[])
         every.append({entry.name, longNames.value(id), local.value(id)});
         names += local.value(id).size();
     }
+    // The first Find of a run reads and prepares every name.
+    const double firstOpen = medianMs(3, [&] {
+        const QHash<QString, QList<LocalNameEntry>> read = readAllLocalNames(database);
+        QList<CountryFinder::Names> prepared;
+        for (const CountryEntry &entry : list.entries)
+            prepared.append({entry.name, longNames.value(entry.id.toString()), read.value(entry.id.toString())});
+        const CountryFinder finder(prepared);
+    });
+    const double firstOpenOwn = medianMs(3, [&] {
+        const QHash<QString, QString> read = readLongNames(database);
+        QList<CountryFinder::Names> prepared;
+        for (const CountryEntry &entry : list.entries)
+            prepared.append({entry.name, read.value(entry.id.toString()), {}});
+        const CountryFinder finder(prepared);
+    });
     const CountryFinder ownFinder(own);
     const CountryFinder everyFinder(every);
     const QStringList words{"deutschland", "allemagne", "германия", "ドイツ", "cote d ivoire", "united", "x"};
@@ -74,6 +89,8 @@ int main(int argc, char *argv[])
         "baseline: own names only");
     row("Find per keystroke, every language, slowest", percentile(all, 1.0), percentile(plain, 1.0),
         "goal < 5 ms");
+
+    row("Find's first opening: every name read, prepared", firstOpen, firstOpenOwn, "baseline: own names only");
 
     // The importer's naming step: every entity, every language, written.
     QTemporaryDir dir;

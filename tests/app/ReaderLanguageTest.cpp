@@ -4,6 +4,8 @@
 #include "app/CountryList.h"
 #include "app/InterfaceLanguage.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/TabHeaders.h"
+#include "toolkit/TabStrip.h"
 #include "tools/LocalNames.h"
 
 #include <QDialog>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const QStringList Template{"!Overview", "", "Capital|0||", "Land|1|sq km|"};
+const QStringList Template{"!Overview", "", "Capital|0||", "!Geography", "", "Land|1|sq km|"};
 
 // Five countries whose German names sort otherwise than their English ones.
 const char *const Countries = R"(
@@ -278,6 +280,15 @@ private slots:
         const int tree = w.tvwCountry->mapTo(&w, QPoint(0, 0)).x();
         const int list = w.lvwInfo->mapTo(&w, QPoint(0, 0)).x();
         QVERIFY2(tree > list, qPrintable(QStringLiteral("tree at %1, list at %2").arg(tree).arg(list)));
+        // The tabs run from the right, and a click and the arrow keys go the way they look.
+        TabHeaders *tabs = w.TabStrip1->tabBar();
+        QVERIFY(tabs->tabRect(0).x() > tabs->tabRect(1).x());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(w.TabStrip1->selectedIndex(), 2);
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QCOMPARE(w.TabStrip1->selectedIndex(), 1);
+        QTest::keyClick(tabs, Qt::Key_Left);
+        QCOMPARE(w.TabStrip1->selectedIndex(), 2);
         // The menu bar starts on the right: File is right of Help.
         const QMenuBar *bar = w.menuBar();
         QVERIFY(bar->actionGeometry(w.mnuFile->menuAction()).x()
