@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "core/data/CountryListReader.h"
-#include "core/errors/ErrorTrap.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TreeItemBatch.h"
 
@@ -17,37 +16,33 @@ CountryList::CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon)
 
 void CountryList::LoadCountries()
 {
-    const auto report = [this](const AppError &error) {
-        m_globals.ReportError(error, MainFormName, QStringLiteral("LoadCountries"));
-    };
+    const QString procedure = QStringLiteral("LoadCountries");
     CountryListRead read = readCountryList(m_globals.DatabasePath());
     // The nodes of the rows read before a failure are in the tree while its
     // box is up.
-    const bool filled = trapErrors(
-            [&] {
-                if (!read.opened)
-                    return;
-                CountryNaming &naming = m_globals.Naming();
-                naming.load(m_globals.DatabasePath());
-                // The database's own names stay findable under the reader's.
-                QHash<QString, QString> ownNames;
-                if (naming.active()) {
-                    for (const CountryEntry &entry : std::as_const(read.entries))
-                        ownNames.insert(entry.id.toString(), entry.name);
-                    naming.apply(read.entries);
-                }
-                m_tree.clear();
-                TreeItemBatch nodes(m_tree);
-                for (const CountryEntry &entry : std::as_const(read.entries)) {
-                    QTreeWidgetItem *node = nodes.add(
-                            std::make_unique<QTreeWidgetItem>(QStringList{ShownText::bounded(entry.name)}));
-                    node->setIcon(0, m_nodeIcon);
-                    node->setData(0, TagRole, entry.id);
-                    if (!ownNames.isEmpty())
-                        node->setData(0, OwnNameRole, ownNames.value(entry.id.toString()));
-                }
-            },
-            report);
+    const bool filled = m_globals.trap(procedure, [&] {
+        if (!read.opened)
+            return;
+        CountryNaming &naming = m_globals.Naming();
+        naming.load(m_globals.DatabasePath());
+        // The database's own names stay findable under the reader's.
+        QHash<QString, QString> ownNames;
+        if (naming.active()) {
+            for (const CountryEntry &entry : std::as_const(read.entries))
+                ownNames.insert(entry.id.toString(), entry.name);
+            naming.apply(read.entries);
+        }
+        m_tree.clear();
+        TreeItemBatch nodes(m_tree);
+        for (const CountryEntry &entry : std::as_const(read.entries)) {
+            QTreeWidgetItem *node =
+                    nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{ShownText::bounded(entry.name)}));
+            node->setIcon(0, m_nodeIcon);
+            node->setData(0, TagRole, entry.id);
+            if (!ownNames.isEmpty())
+                node->setData(0, OwnNameRole, ownNames.value(entry.id.toString()));
+        }
+    });
     if (filled && read.error)
-        report(*read.error);
+        m_globals.ReportError(*read.error, MainFormName, procedure);
 }

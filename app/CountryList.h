@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CountryTree.h"
+
 #include <QIcon>
 
 class Globals;
@@ -11,9 +13,9 @@ class CountryList
 {
 public:
     // The role under which a node keeps its tag, the country's Id.
-    static constexpr int TagRole = Qt::UserRole;
+    static constexpr int TagRole = CountryTree::TagRole;
     // The database's own name of the country, when the node shows another.
-    static constexpr int OwnNameRole = Qt::UserRole + 1;
+    static constexpr int OwnNameRole = CountryTree::TagRole + 1;
 
     CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon);
 

@@ -1,8 +1,70 @@
 #include "app/CountryTree.h"
 
+#include "core/data/CountryId.h"
+#include "core/errors/AppError.h"
+
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 CountryTree::CountryTree(QWidget *parent) : HoverTree(parent) {}
+
+qint32 CountryTree::idOf(const QTreeWidgetItem &node)
+{
+    return countryIdFromTag(node.data(0, TagRole), node.text(0));
+}
+
+QTreeWidgetItem *CountryTree::selectedNode() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QString CountryTree::selectedName() const
+{
+    const QTreeWidgetItem *node = selectedNode();
+    return node ? node->text(0) : QString();
+}
+
+std::optional<qint32> CountryTree::selectedId() const
+{
+    const QTreeWidgetItem *node = selectedNode();
+    if (!node)
+        return std::nullopt;
+    return idOf(*node);
+}
+
+QTreeWidgetItem *CountryTree::nodeOfId(qint32 id) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = topLevelItem(i);
+        try {
+            if (idOf(*node) == id)
+                return node;
+        } catch (const AppError &) {
+            // A node without an Id is no country's node.
+        }
+    }
+    return nullptr;
+}
+
+bool CountryTree::select(qint32 id)
+{
+    QTreeWidgetItem *node = nodeOfId(id);
+    if (node)
+        select(node);
+    return node != nullptr;
+}
+
+void CountryTree::select(QTreeWidgetItem *node)
+{
+    {
+        // The page is built once, on the report below, as for a click.
+        const QSignalBlocker quiet(this);
+        setCurrentItem(node);
+    }
+    scrollToItem(node);
+    emit keyChosen(node);
+}
 
 bool CountryTree::event(QEvent *event)
 {

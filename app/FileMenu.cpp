@@ -1,12 +1,11 @@
 #include "app/FileMenu.h"
 
-#include "app/CountryList.h"
 #include "app/CountryPage.h"
+#include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/PictureLoader.h"
-#include "core/data/CountryId.h"
+#include "app/ShapeCache.h"
 #include "core/errors/AppError.h"
-#include "core/errors/ErrorTrap.h"
 #include "core/template/clsItemCol.h"
 #include "dialogs/frmExport.h"
 #include "platform/ModalPresenter.h"
@@ -15,40 +14,34 @@
 #include "toolkit/PagePrint.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
+#include "toolkit/map/MapGeometry.h"
+#include "toolkit/map/MapPainter.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTreeWidget>
 
-FileMenu::FileMenu(Window window, Globals &globals, Platform &platform)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform)
+FileMenu::FileMenu(Window window, Globals &globals, Platform &platform, ShapeCache &shapes)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_shapes(shapes)
 {
-    QMenu *menu = &m_window.fileMenu;
-    QAction *exit = &m_window.exit;
-
-    mnuFileExport = new QAction(tr("&Export..."), menu);
+    mnuFileExport = new QAction(tr("&Export..."), this);
     mnuFileExport->setObjectName(QStringLiteral("mnuFileExport"));
     mnuFileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFilePrint = new QAction(tr("&Print..."), menu);
+    mnuFilePrint = new QAction(tr("&Print..."), this);
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFilePrintPreview = new QAction(tr("Print Pre&view..."), menu);
+    mnuFilePrintPreview = new QAction(tr("Print Pre&view..."), this);
     mnuFilePrintPreview->setObjectName(QStringLiteral("mnuFilePrintPreview"));
-
-    menu->insertAction(exit, mnuFileExport);
-    menu->insertSeparator(exit);
-    menu->insertAction(exit, mnuFilePrint);
-    menu->insertAction(exit, mnuFilePrintPreview);
-    menu->insertSeparator(exit);
 
     connect(mnuFileExport, &QAction::triggered, this, &FileMenu::exportPage);
     connect(mnuFilePrint, &QAction::triggered, this, &FileMenu::print);
     connect(mnuFilePrintPreview, &QAction::triggered, this, &FileMenu::printPreview);
-    // The entries show whether there is a page while the menu is open; the
-    // keys always reach the handlers, which look again.
+}
+
+void FileMenu::watch(QMenu *menu)
+{
     connect(menu, &QMenu::aboutToShow, this, &FileMenu::updateActions);
     connect(menu, &QMenu::aboutToHide, this, [this] {
         for (QAction *action : {mnuFileExport, mnuFilePrint, mnuFilePrintPreview})
@@ -58,28 +51,19 @@ FileMenu::FileMenu(Window window, Globals &globals, Platform &platform)
 
 void FileMenu::updateActions()
 {
-    const bool page = selectedNode() != nullptr && m_window.tabStrip.count() > 0;
+    const bool page = m_window.tree.selectedNode() != nullptr && m_window.tabStrip.count() > 0;
     for (QAction *action : {mnuFileExport, mnuFilePrint, mnuFilePrintPreview})
         action->setEnabled(page);
 }
 
-QTreeWidgetItem *FileMenu::selectedNode() const
-{
-    const QList<QTreeWidgetItem *> selected = m_window.tree.selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
-
 std::optional<ExportedPage> FileMenu::readPage(const QList<int> &tabIndexes)
 {
-    QTreeWidgetItem *node = selectedNode();
+    const QTreeWidgetItem *node = m_window.tree.selectedNode();
     const TabStrip &strip = m_window.tabStrip;
     if (!node || strip.count() == 0)
         return std::nullopt;
     qint32 id = 0;
-    if (!trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
-                    [&](const AppError &error) {
-                        m_globals.ReportError(error, MainFormName, QStringLiteral("ReadPage"));
-                    }))
+    if (!m_globals.trap(QStringLiteral("ReadPage"), [&] { id = CountryTree::idOf(*node); }))
         return std::nullopt;
     QStringList captions;
     for (int tab = 1; tab <= strip.count(); ++tab)
@@ -115,7 +99,7 @@ QImage FileMenu::flagOf(const ExportedPage &page)
 
 void FileMenu::exportPage()
 {
-    QTreeWidgetItem *node = selectedNode();
+    const QTreeWidgetItem *node = m_window.tree.selectedNode();
     const TabStrip &strip = m_window.tabStrip;
     if (!node || strip.count() == 0)
         return;
@@ -140,12 +124,18 @@ void FileMenu::exportPage()
 
 QImage FileMenu::locatorOfSelected() const
 {
-    const QTreeWidgetItem *node = selectedNode();
-    if (!locatorMap || !node)
+    std::optional<qint32> id;
+    try {
+        id = m_window.tree.selectedId();
+    } catch (const AppError &) {
+        // A node without an Id has no place on the map.
+    }
+    if (!id)
         return {};
-    bool ok = false;
-    const qint64 id = node->data(0, CountryList::TagRole).toLongLong(&ok);
-    return ok ? locatorMap(qint32(id)) : QImage();
+    QImage picture;
+    m_globals.trap(QStringLiteral("mnuFilePrint_Click"),
+                   [&] { picture = MapPainter::locator(*m_shapes.geometry(), *id, QSize(1200, 600)); });
+    return picture;
 }
 
 void FileMenu::print()

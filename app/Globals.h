@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/CountryNaming.h"
+#include "core/errors/ErrorTrap.h"
 
 #include <QString>
 
-class AppError;
+#include <utility>
+
 struct Platform;
 
 // The main window's form name: its object name, and the module that its
@@ -29,6 +31,14 @@ public:
                      const QString &procedureName) const;
     // The same for a trapped error.
     void ReportError(const AppError &error, const QString &moduleName, const QString &procedureName) const;
+    // Runs `work`; an error it throws goes to the error box, naming the
+    // module and the procedure. True when the work ran to its end.
+    template <typename Work>
+    bool trap(const QString &procedure, Work &&work, const QString &moduleName = MainFormName) const
+    {
+        return trapErrors(std::forward<Work>(work),
+                          [&](const AppError &error) { ReportError(error, moduleName, procedure); });
+    }
     static QString errorText(int number, const QString &description, const QString &moduleName,
                              const QString &procedureName);
 

@@ -1,67 +1,38 @@
 #pragma once
 
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
-
-class FileMenu;
+class CountryTree;
 class Globals;
-struct Platform;
-struct ShapeSet;
-class MapGeometry;
 class QAction;
-class QMainWindow;
-class QTreeWidget;
-class QTreeWidgetItem;
-class ToolMenus;
+class QWidget;
+class ShapeCache;
 class frmMap;
-class frmRank;
+struct Platform;
 
-// View > Map, the map window that follows the main window's selection, and
-// the map of a ranking in each Rank window. The shapes are read once per
-// database file and shared by every view.
+// View > Map: the map window that follows the main window's selection, and
+// its export.
 class MapActions : public QObject
 {
     Q_OBJECT
 
 public:
-    // What the map uses of the main window.
-    struct Window
-    {
-        QMainWindow &form; // parent of the map window
-        QTreeWidget &tree; // one node per country, its tag the country's Id
-    };
-
-    MapActions(Window window, Globals &globals, Platform &platform, ToolMenus &tools, FileMenu &files);
+    MapActions(QWidget &form, CountryTree &tree, Globals &globals, Platform &platform, ShapeCache &shapes);
 
     QAction *mnuViewMap;
     frmMap *mapWindow() const;
 
-    // The shapes of the current database, read when it changed. Throws the
-    // database's errors.
-    std::shared_ptr<const MapGeometry> geometry();
-
 private:
-    bool loaded(const QString &path) const;
-    void keep(ShapeSet shapes, const QString &path);
     void openMap();
     void follow();
-    void addChoropleth(frmRank *window);
-    void choose(qint32 id);
     void exportMap();
-    void exportChoropleth(frmRank *window);
-    QTreeWidgetItem *nodeOfId(qint32 id) const;
     QString nameOf(qint32 id) const;
 
-    Window m_window;
+    QWidget &m_form;
+    CountryTree &m_tree;
     Globals &m_globals;
     Platform &m_platform;
-    ToolMenus &m_tools;
+    ShapeCache &m_shapes;
     QPointer<frmMap> m_map;
-    std::shared_ptr<const MapGeometry> m_geometry;
-    QString m_loadedPath;
-    QDateTime m_loadedStamp;
-    qint64 m_loadedSize = -1;
 };

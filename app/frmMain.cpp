@@ -1,16 +1,17 @@
 #include "app/frmMain.h"
 
+#include "app/CompareFeature.h"
+#include "app/CopyPage.h"
 #include "app/CountryList.h"
 #include "app/CountryPage.h"
 #include "app/CountryTree.h"
 #include "app/FileMenu.h"
+#include "app/FindFeature.h"
 #include "app/Globals.h"
 #include "app/MapActions.h"
 #include "app/PageRowText.h"
-#include "app/ToolMenus.h"
-#include "core/data/CountryId.h"
-#include "core/errors/AppError.h"
-#include "core/errors/ErrorTrap.h"
+#include "app/RankFeature.h"
+#include "app/ShapeCache.h"
 #include "core/template/TemplateReader.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmFullPic.h"
@@ -87,6 +88,8 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     setWindowTitle(QStringLiteral("Kartavia"));
     setWindowIcon(globeIcon());
     createControls();
+    createFeatures();
+    createKeys();
     createMenus();
     resize(twipsToPixelsX(9780, this), twipsToPixelsY(5430, this) + menuBar()->sizeHint().height());
 
@@ -94,14 +97,19 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
             std::make_unique<CountryList>(m_globals, *tvwCountry, ImageList1->icon(QStringLiteral("world")));
     m_page = std::make_unique<CountryPage>(
             m_globals, *ImageList1, CountryPage::Controls{*lvwInfo, *picPicture, *imgPicture, *ProgressBar1});
-    m_tools = new ToolMenus({*this, *mnuHelp->menuAction(), *tvwCountry, *lvwInfo, *picPicture, *imgPicture,
-                             *TabStrip1, m_tabs, *ImageList1,
-                             [this](QTreeWidgetItem *node) { tvwCountry_NodeClick(node); }},
-                            m_globals, m_platform);
-    m_fileMenu =
-            new FileMenu({*this, *mnuFile, *mnuFileExit, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform);
-    new MapActions({*this, *tvwCountry}, m_globals, m_platform, *m_tools, *m_fileMenu);
-    createKeys();
+}
+
+void frmMain::createFeatures()
+{
+    m_shapes = std::make_unique<ShapeCache>(m_globals);
+    m_fileMenu = new FileMenu({*this, *tvwCountry, *TabStrip1, m_tabs}, m_globals, m_platform, *m_shapes);
+    m_find = new FindFeature(*this, *tvwCountry, m_globals, m_platform);
+    m_copyPage = new CopyPage({*this, *tvwCountry, *lvwInfo, *picPicture, *imgPicture}, m_globals);
+    m_rank =
+            new RankFeature({*this, *tvwCountry, *lvwInfo, *TabStrip1, m_tabs}, m_globals, m_platform, *m_shapes);
+    m_compare = new CompareFeature({*this, *tvwCountry, *TabStrip1, m_tabs, *ImageList1}, *m_find, m_globals,
+                                   m_platform);
+    m_map = new MapActions(*this, *tvwCountry, m_globals, m_platform, *m_shapes);
 }
 
 frmMain::~frmMain() = default;
@@ -259,20 +267,6 @@ void frmMain::createKeys()
                                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
     connect(mnuViewPreviousTab, &QAction::triggered, this, [this] { stepTab(-1); });
 
-    QMenu *view = m_tools->mnuView;
-    view->addSeparator();
-    view->addAction(mnuViewValue);
-    view->addAction(mnuViewPicture);
-    view->addSeparator();
-    view->addAction(mnuViewNextTab);
-    view->addAction(mnuViewPreviousTab);
-    mnuViewEnglishNames = new QAction(tr("Country Names in &English"), this);
-    mnuViewEnglishNames->setObjectName(QStringLiteral("mnuViewEnglishNames"));
-    mnuViewEnglishNames->setCheckable(true);
-    mnuViewEnglishNames->setVisible(false);
-    view->addSeparator();
-    view->addAction(mnuViewEnglishNames);
-    connect(mnuViewEnglishNames, &QAction::toggled, this, &frmMain::switchNames);
     // The window itself carries these keys, as it carries F5.
     addAction(mnuViewNextTab);
     addAction(mnuViewPreviousTab);
@@ -302,43 +296,96 @@ void frmMain::stepTab(int step)
 
 void frmMain::createMenus()
 {
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = mnuFile->addAction(tr("E&xit"));
+    mnuFileExit = new QAction(tr("E&xit"), this);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    mnuHelpAbout = new QAction(tr("&About"), this);
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    // Shown where the data name the countries in the reader's language.
+    mnuViewEnglishNames = new QAction(tr("Country Names in &English"), this);
+    mnuViewEnglishNames->setObjectName(QStringLiteral("mnuViewEnglishNames"));
+    mnuViewEnglishNames->setCheckable(true);
+    mnuViewEnglishNames->setVisible(false);
+    connect(mnuViewEnglishNames, &QAction::toggled, this, &frmMain::switchNames);
+
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addAction(m_fileMenu->mnuFileExport);
+    mnuFile->addSeparator();
+    mnuFile->addAction(m_fileMenu->mnuFilePrint);
+    mnuFile->addAction(m_fileMenu->mnuFilePrintPreview);
+    mnuFile->addSeparator();
+    mnuFile->addAction(mnuFileExit);
+
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addAction(m_find->mnuEditFind);
+    mnuEdit->addAction(m_copyPage->mnuEditCopyPage);
+
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuView->addAction(m_rank->mnuViewRank);
+    mnuView->addAction(m_compare->mnuViewCompare);
+    mnuView->addAction(m_map->mnuViewMap);
+    mnuView->addSeparator();
+    mnuView->addAction(mnuViewValue);
+    mnuView->addAction(mnuViewPicture);
+    mnuView->addSeparator();
+    mnuView->addAction(mnuViewNextTab);
+    mnuView->addAction(mnuViewPreviousTab);
+    mnuView->addSeparator();
+    mnuView->addAction(mnuViewEnglishNames);
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpAbout = mnuHelp->addAction(tr("&About"));
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
-    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    mnuHelp->addAction(mnuHelpAbout);
+
+    mnuInfoContext = new QMenu(lvwInfo);
+    mnuInfoContext->setObjectName(QStringLiteral("mnuInfoContext"));
+    mnuInfoContext->addAction(m_rank->mnuViewRank);
+    mnuInfoContext->addAction(m_compare->mnuViewCompare);
+    mnuInfoContext->addSeparator();
+    mnuInfoContext->addAction(m_copyPage->mnuEditCopyPage);
+    lvwInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvwInfo, &QWidget::customContextMenuRequested, this, &frmMain::showContextMenu);
+
+    // The entries that apply only to some pages show it while their menu is open.
+    m_fileMenu->watch(mnuFile);
+    for (QMenu *menu : {mnuEdit, mnuView, mnuInfoContext}) {
+        m_copyPage->watch(menu);
+        m_rank->watch(menu);
+        m_compare->watch(menu);
+    }
+}
+
+void frmMain::showContextMenu(const QPoint &pos)
+{
+    if (QTreeWidgetItem *row = lvwInfo->itemAt(pos))
+        lvwInfo->setCurrentItem(row);
+    mnuInfoContext->popup(lvwInfo->viewport()->mapToGlobal(pos));
 }
 
 void frmMain::Form_Load()
 {
-    trapErrors(
-            [&] {
-                const QRect screenArea = screen()->geometry();
-                QRect outer(0, 0, int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
-                outer.moveCenter(screenArea.center());
-                m_placement.place(*this, outer);
+    m_globals.trap(QStringLiteral("Form_Load"), [&] {
+        const QRect screenArea = screen()->geometry();
+        QRect outer(0, 0, int(screenArea.width() * 0.8), int(screenArea.height() * 0.6));
+        outer.moveCenter(screenArea.center());
+        m_placement.place(*this, outer);
 
-                UpdateCaption();
-                LoadTemplate();
+        UpdateCaption();
+        LoadTemplate();
 
-                lvwInfo->setColumnWidth(0, twipsToPixelsX(2500, this));
-                lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
+        lvwInfo->setColumnWidth(0, twipsToPixelsX(2500, this));
+        lvwInfo->setColumnWidth(1, twipsToPixelsX(6000, this));
 
-                TabStrip1->clear();
-                // A 16-bit counter could never pass a count of 32,767.
-                const qint32 count = m_tabs.Count();
-                for (qint32 i = 1; i <= count; ++i)
-                    TabStrip1->addTab(m_tabs.Item(i)->FieldName);
-            },
-            [&](const AppError &error) {
-                m_globals.ReportError(error, MainFormName, QStringLiteral("Form_Load"));
-            });
+        TabStrip1->clear();
+        // A 16-bit counter could never pass a count of 32,767.
+        const qint32 count = m_tabs.Count();
+        for (qint32 i = 1; i <= count; ++i)
+            TabStrip1->addTab(m_tabs.Item(i)->FieldName);
+    });
 
     // The closing actions run whether or not the steps above failed.
     LoadCountries();
@@ -368,9 +415,8 @@ void frmMain::resizeEvent(QResizeEvent *event)
 
 void frmMain::UpdateCaption()
 {
-    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
-    const QString country =
-            selected.isEmpty() ? tr("<None>") : QLatin1Char('[') + selected.first()->text(0) + QLatin1Char(']');
+    const QTreeWidgetItem *selected = tvwCountry->selectedNode();
+    const QString country = selected ? QLatin1Char('[') + selected->text(0) + QLatin1Char(']') : tr("<None>");
     setWindowTitle(QString::fromUtf8(BuildInfo::Company) + QLatin1Char(' ') + QString::fromUtf8(BuildInfo::Title)
                    + QStringLiteral(" - ") + country);
 }
@@ -378,10 +424,8 @@ void frmMain::UpdateCaption()
 void frmMain::LoadTemplate()
 {
     m_tabs.Clear();
-    trapErrors([&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); },
-               [&](const AppError &error) {
-                   m_globals.ReportError(error, MainFormName, QStringLiteral("LoadTemplate"));
-               });
+    m_globals.trap(QStringLiteral("LoadTemplate"),
+                   [&] { TemplateReader::read(m_globals.AppFolder() + QStringLiteral("template.txt"), m_tabs); });
 }
 
 void frmMain::LoadCountries()
@@ -431,10 +475,10 @@ void frmMain::LoadCountry(qint32 countryId)
 void frmMain::namePicture()
 {
     // A screen reader says whose flag it is, as the caption says whose page.
-    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
-    if (selected.isEmpty())
+    const QTreeWidgetItem *selected = tvwCountry->selectedNode();
+    if (!selected)
         return;
-    const QString country = selected.first()->text(0);
+    const QString country = selected->text(0);
     // Only the picture tab loads the picture; elsewhere the area is hidden.
     const bool missing = picPicture->isVisibleTo(this) && imgPicture->pixmap().isNull();
     imgPicture->setAccessibleName((missing ? tr("No flag for %1") : tr("Flag of %1")).arg(country));
@@ -444,8 +488,7 @@ void frmMain::namePicture()
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
 {
     qint32 id = 0;
-    if (trapErrors([&] { id = countryIdFromTag(node->data(0, CountryList::TagRole), node->text(0)); },
-                   [&](const AppError &error) { m_globals.ReportError(error, MainFormName, handler); }))
+    if (m_globals.trap(handler, [&] { id = CountryTree::idOf(*node); }))
         LoadCountry(id);
 }
 
@@ -457,9 +500,8 @@ void frmMain::tvwCountry_NodeClick(QTreeWidgetItem *node)
 
 void frmMain::TabStrip1_Click()
 {
-    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
-    if (!selected.isEmpty())
-        loadCountryOfNode(selected.first(), QStringLiteral("TabStrip1_Click"));
+    if (QTreeWidgetItem *selected = tvwCountry->selectedNode())
+        loadCountryOfNode(selected, QStringLiteral("TabStrip1_Click"));
 }
 
 void frmMain::Form_Resize()
@@ -522,9 +564,8 @@ void frmMain::lvwInfo_DblClick()
 
 void frmMain::imgPicture_DblClick()
 {
-    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
-    const std::optional<QString> nodeText =
-            selected.isEmpty() ? std::nullopt : std::optional<QString>(selected.first()->text(0));
+    const QTreeWidgetItem *selected = tvwCountry->selectedNode();
+    const std::optional<QString> nodeText = selected ? std::optional<QString>(selected->text(0)) : std::nullopt;
     frmFullPic::showPicture(this, m_platform.modal, imgPicture->pixmap(), nodeText);
 }
 

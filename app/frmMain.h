@@ -11,16 +11,21 @@
 
 #include <memory>
 
+class CompareFeature;
+class CopyPage;
 class CountryList;
 class CountryPage;
 class FileMenu;
+class FindFeature;
 class ImageList;
+class MapActions;
 class QAction;
 class QMenu;
 class QProgressBar;
 class QTreeWidgetItem;
+class RankFeature;
+class ShapeCache;
 class TabStrip;
-class ToolMenus;
 struct Platform;
 
 // The main window: the country tree on the left, the tabs with the list of
@@ -58,8 +63,12 @@ public:
     ImageList *ImageList1;
     QMenu *mnuFile;
     QAction *mnuFileExit;
+    QMenu *mnuEdit;
+    QMenu *mnuView;
     QMenu *mnuHelp;
     QAction *mnuHelpAbout;
+    // The list's context menu: Rank, Compare and Copy Page.
+    QMenu *mnuInfoContext;
     // F5, with any modifier: reloads the country list.
     QAction *actReload;
     // Enter on a row or on the picture; the next and previous tab.
@@ -76,8 +85,12 @@ protected:
 
 private:
     void createControls();
-    void createMenus();
+    void createFeatures();
     void createKeys();
+    // The menu bar and the list's context menu, in their order; the
+    // features make and connect their own entries.
+    void createMenus();
+    void showContextMenu(const QPoint &pos);
     void stepTab(int step);
     void showValueOfCurrentRow();
     void namePicture();
@@ -97,6 +110,11 @@ private:
     clsItemCol m_tabs;
     std::unique_ptr<CountryList> m_countryList;
     std::unique_ptr<CountryPage> m_page;
-    ToolMenus *m_tools;
+    std::unique_ptr<ShapeCache> m_shapes;
     FileMenu *m_fileMenu;
+    FindFeature *m_find;
+    CopyPage *m_copyPage;
+    RankFeature *m_rank;
+    CompareFeature *m_compare;
+    MapActions *m_map;
 };

@@ -151,7 +151,7 @@ void mapFigures(const QString &folder)
                 continue;
             const FieldRanking ranking(rankDb, *field);
             rankDb.close();
-            auto geometry = actions->geometry();
+            const auto geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
             const double choropleth = medianMs(7, [&] {
                 ChoroplethView view(geometry, ranking);
                 view.resize(640, 520);

@@ -1,6 +1,7 @@
 #include "toolkit/PagePrint.h"
 
 #include "core/data/DataEdition.h"
+#include "core/export/HtmlEscape.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -20,15 +21,6 @@ namespace {
 const QUrl FlagAddress(QStringLiteral("kartavia-print:flag"));
 const QUrl MapAddress(QStringLiteral("kartavia-print:map"));
 
-QString escaped(const QString &text)
-{
-    QString html = text.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    return html;
-}
-
 QString imageHtml(const QUrl &address, const QSizeF &size)
 {
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
@@ -39,7 +31,7 @@ QString imageHtml(const QUrl &address, const QSizeF &size)
 
 QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF &mapSize)
 {
-    QString html = QStringLiteral("<h1>") + escaped(page.country) + QStringLiteral("</h1>");
+    QString html = QStringLiteral("<h1>") + htmlEscaped(page.country) + QStringLiteral("</h1>");
     // The flag and the locator map side by side.
     if (!flagSize.isEmpty() || !mapSize.isEmpty()) {
         html += QStringLiteral("<p>");
@@ -54,19 +46,19 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
     for (const ExportedTab &tab : page.tabs) {
         if (tab.content.rows.isEmpty())
             continue;
-        html += QStringLiteral("<h2>") + escaped(tab.caption) + QStringLiteral("</h2>");
+        html += QStringLiteral("<h2>") + htmlEscaped(tab.caption) + QStringLiteral("</h2>");
         for (const PageRow &row : tab.content.rows) {
             switch (row.kind) {
             case PageRowKind::Group:
-                html += QStringLiteral("<h3>") + escaped(row.text) + QStringLiteral("</h3>");
+                html += QStringLiteral("<h3>") + htmlEscaped(row.text) + QStringLiteral("</h3>");
                 break;
             case PageRowKind::SubField:
-                html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + escaped(row.text.trimmed())
-                        + QStringLiteral(":</b> ") + escaped(row.value.trimmed()) + QStringLiteral("</p>");
+                html += QStringLiteral("<p style=\"margin-left: 24px\"><b>") + htmlEscaped(row.text.trimmed())
+                        + QStringLiteral(":</b> ") + htmlEscaped(row.value.trimmed()) + QStringLiteral("</p>");
                 break;
             case PageRowKind::Field:
-                html += QStringLiteral("<p><b>") + escaped(row.text) + QStringLiteral(":</b> ")
-                        + escaped(row.value.trimmed()) + QStringLiteral("</p>");
+                html += QStringLiteral("<p><b>") + htmlEscaped(row.text) + QStringLiteral(":</b> ")
+                        + htmlEscaped(row.value.trimmed()) + QStringLiteral("</p>");
                 break;
             }
         }

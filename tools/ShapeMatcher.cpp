@@ -56,14 +56,7 @@ QRectF boxOf(const GeoPolygon &polygon)
     const GeoRing outer = polygon.rings.value(0);
     if (outer.isEmpty())
         return {};
-    double left = outer.first().x(), right = left, low = outer.first().y(), high = low;
-    for (const QPointF &p : outer) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        low = std::min(low, p.y());
-        high = std::max(high, p.y());
-    }
-    return QRectF(QPointF(left, low), QPointF(right, high));
+    return ringBounds(outer);
 }
 
 double distanceTo(const QPointF &p, const GeoPolygons &polygons)

@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;مقارنة مع...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>مقارنة %1 مع</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>تصدير المقارنة</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>نسخ ال&amp;صفحة</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;بحث...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>خريطة %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 - خريطة</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>&amp;ترتيب حسب هذا الحقل</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>تصدير الترتيب</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>الترتيب حسب %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 - خريطة</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>ت&amp;حرير</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;بحث...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>نسخ ال&amp;صفحة</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>&amp;ترتيب حسب هذا الحقل</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>&amp;مقارنة مع...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>مقارنة %1 مع</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… لا تظهر هنا %1 حرفًا إضافيًا في %2 سطرًا إضافيًا. حدّد الكل (Ctrl+A) وانسخ (Ctrl+C) للحصول على القيمة كاملة.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>تصدير الترتيب</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>الترتيب حسب %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>تصدير المقارنة</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 و%2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Do you want to replace it?</source>
     <message>
         <source>Enter shows it at full size</source>
         <translation>اضغط Enter لعرضه بالحجم الكامل</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>ت&amp;حرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>%1 vergleichen mit</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Vergleich exportieren</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>Seite &amp;kopieren</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>Karte: %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 – Karte</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>&amp;Rangliste nach diesem Feld</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>Rangliste exportieren</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>Rangliste nach %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 – Karte</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Suchen...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>Seite &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>&amp;Rangliste nach diesem Feld</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>&amp;Vergleichen mit...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>%1 vergleichen mit</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… %1 weitere Zeichen in %2 weiteren Zeilen werden hier nicht angezeigt. Alles auswählen (Strg+A) und kopieren (Strg+C), um den ganzen Wert zu erhalten.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>Rangliste exportieren</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>Rangliste nach %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>Vergleich exportieren</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Enter shows it at full size</source>
         <translation>Eingabe zeigt sie in voller Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>

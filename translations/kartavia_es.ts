@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Comparar con...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparar %1 con</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Exportar la comparación</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>Copiar &amp;página</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>Mapa de %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 – mapa</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>C&amp;lasificar por este campo</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>Exportar la clasificación</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>Clasificación por %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 – mapa</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edición</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Buscar...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>Copiar &amp;página</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>C&amp;lasificar por este campo</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>&amp;Comparar con...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>Comparar %1 con</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… Aquí no se muestran %1 caracteres más en %2 líneas más. Seleccione todo (Ctrl+A) y copie (Ctrl+C) para obtener el valor completo.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>Exportar la clasificación</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>Clasificación por %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>Exportar la comparación</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Do you want to replace it?</source>
     <message>
         <source>Enter shows it at full size</source>
         <translation>Intro la muestra a tamaño completo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Co&amp;mparer avec...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparer %1 avec</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Exporter la comparaison</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>Copier la &amp;page</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>Carte : %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 – carte</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>&amp;Classer selon ce champ</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>Exporter le classement</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>Classement par %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 – carte</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Rechercher...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>Copier la &amp;page</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>&amp;Classer selon ce champ</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>Co&amp;mparer avec...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>Comparer %1 avec</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… %1 caractères de plus sur %2 lignes de plus ne sont pas affichés ici. Sélectionnez tout (Ctrl+A) et copiez (Ctrl+C) pour obtenir la valeur entière.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>Exporter le classement</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>Classement par %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>Exporter la comparaison</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Enter shows it at full size</source>
         <translation>Entrée l’affiche en taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Co&amp;mparar com...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Comparar %1 com</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Exportar a comparação</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>Copiar &amp;página</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>Mapa de %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 – mapa</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>&amp;Classificar por este campo</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>Exportar a classificação</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>Classificação por %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 – mapa</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Localizar...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>Copiar &amp;página</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>E&amp;xibir</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>&amp;Classificar por este campo</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>Co&amp;mparar com...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Localizar</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>Comparar %1 com</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… Mais %1 caracteres em mais %2 linhas não são exibidos aqui. Selecione tudo (Ctrl+A) e copie (Ctrl+C) para obter o valor inteiro.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>Exportar a classificação</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>Classificação por %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>Exportar a comparação</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 e %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Enter shows it at full size</source>
         <translation>Enter a mostra em tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
     </message>
 </context>
 <context>

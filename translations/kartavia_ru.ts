@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>&amp;Сравнить с...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>Сравнить %1 с</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Экспорт сравнения</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>Копировать &amp;страницу</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -280,10 +317,6 @@
     <message>
         <source>Map of %1</source>
         <translation>Карта: %1</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
-        <translation>%1 — карта</translation>
     </message>
 </context>
 <context>
@@ -364,6 +397,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>&amp;Рейтинг по этому полю</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>Экспорт рейтинга</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>Рейтинг: %1</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 — карта</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Правка</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Найти...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>Копировать &amp;страницу</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>&amp;Рейтинг по этому полю</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>&amp;Сравнить с...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>Сравнить %1 с</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… Здесь не показана часть значения: ещё символов — %1, строк — %2. Выделите всё (Ctrl+A) и скопируйте (Ctrl+C), чтобы получить значение целиком.]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>Экспорт рейтинга</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>Рейтинг: %1</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>Экспорт сравнения</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 и %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Do you want to replace it?</source>
     <message>
         <source>Enter shows it at full size</source>
         <translation>Enter показывает его в полном размере</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,32 @@
     </message>
 </context>
 <context>
+    <name>CompareFeature</name>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>比较(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Compare %1 With</source>
+        <translation>比较 %1 与</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>导出比较</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Copy &amp;Page</source>
+        <translation>复制页面(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>EscapeCloses</name>
     <message>
         <source>Close</source>
@@ -249,6 +275,17 @@
     </message>
 </context>
 <context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>查找(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+</context>
+<context>
     <name>Globals</name>
     <message>
         <source>Error!</source>
@@ -279,10 +316,6 @@
     </message>
     <message>
         <source>Map of %1</source>
-        <translation>%1 地图</translation>
-    </message>
-    <message>
-        <source>%1 map</source>
         <translation>%1 地图</translation>
     </message>
 </context>
@@ -364,6 +397,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RankFeature</name>
+    <message>
+        <source>&amp;Rank by This Field</source>
+        <translation>按此字段排名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Export Ranking</source>
+        <translation>导出排名</translation>
+    </message>
+    <message>
+        <source>Rank by %1</source>
+        <translation>按 %1 排名</translation>
+    </message>
+    <message>
+        <source>%1 map</source>
+        <translation>%1 地图</translation>
+    </message>
+</context>
+<context>
     <name>RankModel</name>
     <message>
         <source>Rank</source>
@@ -379,64 +431,10 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ToolMenus</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>查找(&amp;F)...</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Page</source>
-        <translation>复制页面(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>查看(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Rank by This Field</source>
-        <translation>按此字段排名(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With...</source>
-        <translation>比较(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>Compare %1 With</source>
-        <translation>比较 %1 与</translation>
-    </message>
-</context>
-<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
         <translation>[… 此处未显示另外 %2 行中的 %1 个字符。全选 (Ctrl+A) 并复制 (Ctrl+C) 可获得完整的值。]</translation>
-    </message>
-</context>
-<context>
-    <name>WindowExports</name>
-    <message>
-        <source>Export Ranking</source>
-        <translation>导出排名</translation>
-    </message>
-    <message>
-        <source>Rank by %1</source>
-        <translation>按 %1 排名</translation>
-    </message>
-    <message>
-        <source>Export Comparison</source>
-        <translation>导出比较</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 和 %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +625,14 @@ Do you want to replace it?</source>
     <message>
         <source>Enter shows it at full size</source>
         <translation>按 Enter 以全尺寸显示</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
     </message>
 </context>
 <context>

@@ -3,28 +3,9 @@
 #include "core/data/DaoType.h"
 #include "core/data/DataError.h"
 #include "core/data/SqliteConnection.h"
+#include "core/data/SqliteStatement.h"
 
 #include <sqlite3.h>
-
-namespace {
-
-// The engine folds identifiers in ASCII only; so does the lookup.
-QString foldedName(QStringView name)
-{
-    QString folded = name.toString();
-    for (QChar &c : folded) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return folded;
-}
-
-} // namespace
-
-void Recordset::StatementFinalizer::operator()(sqlite3_stmt *statement) const
-{
-    sqlite3_finalize(statement);
-}
 
 Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt *statement)
     : m_connection(std::move(connection)), m_statement(statement)
@@ -34,7 +15,7 @@ Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt 
     m_declaredTypes.reserve(count);
     for (int i = 0; i < count; ++i) {
         // With two columns of one name, the first is the one found.
-        const QString name = foldedName(QString::fromUtf8(sqlite3_column_name(statement, i)));
+        const QString name = Sqlite::foldedName(QString::fromUtf8(sqlite3_column_name(statement, i)));
         if (!m_columnIndex.contains(name))
             m_columnIndex.insert(name, i);
         m_declaredTypes.append(
@@ -115,7 +96,7 @@ void Recordset::requireUsable() const
 
 int Recordset::columnIndex(const QString &column) const
 {
-    const auto found = m_columnIndex.constFind(foldedName(column));
+    const auto found = m_columnIndex.constFind(Sqlite::foldedName(column));
     if (found == m_columnIndex.cend())
         throw DataError::itemNotFound(column);
     return found.value();

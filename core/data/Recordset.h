@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/SqliteStatement.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <memory>
 
-struct sqlite3_stmt;
 class SqliteConnection;
 
 // The rows of one query, read forward only. Columns are found by name, with
@@ -39,11 +40,6 @@ public:
 
 private:
     friend class Database;
-    struct StatementFinalizer
-    {
-        void operator()(sqlite3_stmt *statement) const;
-    };
-
     Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt *statement);
     void requireUsable() const;
     int columnIndex(const QString &column) const;
@@ -51,7 +47,7 @@ private:
     void step();
 
     std::shared_ptr<SqliteConnection> m_connection;
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> m_statement;
+    Sqlite::Statement m_statement;
     // Folded column name -> index, built once per recordset.
     QHash<QString, int> m_columnIndex;
     QList<int> m_declaredTypes;

@@ -35,6 +35,16 @@ int bind(sqlite3_stmt *statement, int position, const QVariant &value)
     }
 }
 
+QString foldedName(QStringView name)
+{
+    QString folded = name.toString();
+    for (QChar &c : folded) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
 QString quotedIdentifier(const QString &name)
 {
     QString quoted = name;

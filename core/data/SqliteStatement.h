@@ -23,6 +23,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 // bytes as a blob and anything else as UTF-8 text. Returns SQLite's code.
 int bind(sqlite3_stmt *statement, int position, const QVariant &value);
 
+// The name with its ASCII letters in lower case: the engine matches
+// identifiers, and so table and column names, with ASCII case ignored.
+QString foldedName(QStringView name);
+
 // `name` in double quotes, its own double quotes doubled.
 QString quotedIdentifier(const QString &name);
 

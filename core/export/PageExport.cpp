@@ -3,6 +3,7 @@
 #include "core/data/DaoType.h"
 #include "core/data/DataEdition.h"
 #include "core/export/CsvWriter.h"
+#include "core/export/HtmlEscape.h"
 #include "core/numbers/LeadingNumber.h"
 #include "core/query/FieldRanking.h"
 
@@ -17,15 +18,6 @@ namespace {
 QString fieldName(const PageRow &row)
 {
     return row.kind == PageRowKind::SubField ? row.text.trimmed() : row.text;
-}
-
-QString escaped(const QString &text)
-{
-    QString html = text.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    return html;
 }
 
 QString mimeTypeOf(const QByteArray &head)
@@ -117,7 +109,7 @@ QByteArray html(const ExportedPage &page)
 {
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-            + escaped(page.country)
+            + htmlEscaped(page.country)
             + QStringLiteral("</title>\n<style>\n"
                              "body { font-family: sans-serif; margin: 2em; }\n"
                              "img.flag { max-width: 240px; border: 1px solid #888; }\n"
@@ -128,30 +120,30 @@ QByteArray html(const ExportedPage &page)
                              "td.sub { padding-left: 2em; }\n"
                              "p.source { color: #444; }\n"
                              "</style>\n</head>\n<body>\n<h1>")
-            + escaped(page.country) + QStringLiteral("</h1>\n<p class=\"source\">")
-            + escaped(DataEdition::sourceLine(page.edition)) + QStringLiteral("</p>\n");
+            + htmlEscaped(page.country) + QStringLiteral("</h1>\n<p class=\"source\">")
+            + htmlEscaped(DataEdition::sourceLine(page.edition)) + QStringLiteral("</p>\n");
     const QString flag = pictureDataAddress(page.picturePath);
     if (!flag.isEmpty())
-        out += QStringLiteral("<p><img class=\"flag\" alt=\"Flag of ") + escaped(page.country)
+        out += QStringLiteral("<p><img class=\"flag\" alt=\"Flag of ") + htmlEscaped(page.country)
                 + QStringLiteral("\" src=\"") + flag + QStringLiteral("\"></p>\n");
     for (const ExportedTab &tab : page.tabs) {
         if (tab.content.rows.isEmpty())
             continue;
-        out += QStringLiteral("<h2>") + escaped(tab.caption) + QStringLiteral("</h2>\n<table>\n");
+        out += QStringLiteral("<h2>") + htmlEscaped(tab.caption) + QStringLiteral("</h2>\n<table>\n");
         for (const PageRow &row : tab.content.rows) {
             switch (row.kind) {
             case PageRowKind::Group:
-                out += QStringLiteral("<tr class=\"group\"><th colspan=\"2\">") + escaped(row.text)
+                out += QStringLiteral("<tr class=\"group\"><th colspan=\"2\">") + htmlEscaped(row.text)
                         + QStringLiteral("</th></tr>\n");
                 break;
             case PageRowKind::SubField:
-                out += QStringLiteral("<tr><td class=\"sub\">") + escaped(fieldName(row))
-                        + QStringLiteral("</td><td>") + escaped(row.value.trimmed())
+                out += QStringLiteral("<tr><td class=\"sub\">") + htmlEscaped(fieldName(row))
+                        + QStringLiteral("</td><td>") + htmlEscaped(row.value.trimmed())
                         + QStringLiteral("</td></tr>\n");
                 break;
             case PageRowKind::Field:
-                out += QStringLiteral("<tr><td>") + escaped(row.text) + QStringLiteral("</td><td>")
-                        + escaped(row.value.trimmed()) + QStringLiteral("</td></tr>\n");
+                out += QStringLiteral("<tr><td>") + htmlEscaped(row.text) + QStringLiteral("</td><td>")
+                        + htmlEscaped(row.value.trimmed()) + QStringLiteral("</td></tr>\n");
                 break;
             }
         }

@@ -8,30 +8,6 @@
 
 namespace {
 
-QRectF degreeBounds(const GeoRing &ring)
-{
-    double left = ring.first().x(), right = left, bottom = ring.first().y(), top = bottom;
-    for (const QPointF &p : ring) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        bottom = std::min(bottom, p.y());
-        top = std::max(top, p.y());
-    }
-    return QRectF(QPointF(left, bottom), QPointF(right, top));
-}
-
-QRectF projectedBounds(const QList<QPointF> &ring)
-{
-    double left = ring.first().x(), right = left, bottom = ring.first().y(), top = bottom;
-    for (const QPointF &p : ring) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        bottom = std::min(bottom, p.y());
-        top = std::max(top, p.y());
-    }
-    return QRectF(QPointF(left, bottom), QPointF(right, top));
-}
-
 bool ringContains(const GeoRing &ring, const QPointF &p)
 {
     bool inside = false;
@@ -84,7 +60,7 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         for (const GeoPolygon &polygon : shape.outline) {
             if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
                 continue;
-            const QRectF outer = degreeBounds(polygon.rings.first());
+            const QRectF outer = ringBounds(polygon.rings.first());
             degrees = degrees.isNull() ? outer : degrees.united(outer);
             // The part with the capital is the country's main part; without
             // a capital inside any part, the largest one.
@@ -110,13 +86,13 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         }
         place.outlined = !place.rings.isEmpty();
         if (place.outlined) {
-            place.bounds = projectedBounds(place.rings.first());
+            place.bounds = ringBounds(place.rings.first());
             for (const QList<QPointF> &ring : std::as_const(place.rings))
-                place.bounds = place.bounds.united(projectedBounds(ring));
+                place.bounds = place.bounds.united(ringBounds(ring));
             QList<QPointF> outer;
             for (const QPointF &p : main->rings.first())
                 outer.append(EqualEarth::project(p));
-            place.mainBounds = projectedBounds(outer);
+            place.mainBounds = ringBounds(outer);
             place.small = std::max(degrees.width(), degrees.height()) < SmallDegrees;
             place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
         } else if (shape.place) {

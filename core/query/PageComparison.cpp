@@ -14,3 +14,18 @@ QList<ComparedRow> comparePages(const PageContent &first, const PageContent &sec
     }
     return rows;
 }
+
+const PageError *Comparison::error() const
+{
+    for (const PageContent *page : {&first, &second})
+        if (!page->errors.isEmpty())
+            return &page->errors.first();
+    return nullptr;
+}
+
+Comparison readComparison(const PageSource &source, qint32 firstId, qint32 secondId, int tab, int tabCount,
+                          const clsItemCol &tabs)
+{
+    return {readPageContent(source, firstId, tab, tabCount, tabs),
+            readPageContent(source, secondId, tab, tabCount, tabs)};
+}

@@ -2,6 +2,7 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
+#include "support/CountingVfs.h"
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
 #include "support/WriteLimits.h"
@@ -129,6 +130,19 @@ private:
         QVERIFY(flag.save(f.path("ci.png"), "PNG"));
         flag.fill(QColor(200, 16, 46));
         QVERIFY(flag.save(f.path("at.png"), "PNG"));
+    }
+
+    // Austria compared with Cote d'Ivoire, through Ctrl+M and the Find box's keys.
+    static frmCompare *openCompare(MainWindowFixture &f, frmMain &w)
+    {
+        clickNode(w, "Austria");
+        f.modal.onShow = [](QWidget &box) {
+            auto *find = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(find, "cote");
+            QTest::keyClick(find, Qt::Key_Return);
+        };
+        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+        return w.findChild<frmCompare *>("frmCompare");
     }
 
     static frmMain &startShown(MainWindowFixture &f)
@@ -502,14 +516,7 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        clickNode(w, "Austria");
-        f.modal.onShow = [](QWidget &box) {
-            auto *find = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(find, "cote");
-            QTest::keyClick(find, Qt::Key_Return);
-        };
-        QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
-        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *compare = openCompare(f, w);
         QVERIFY(compare);
         const QString path = out("compare.csv");
         f.files.answers = {{path, QString()}};
@@ -520,6 +527,43 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
                  QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
         QCOMPARE(lines.value(2), QStringLiteral("Overview,,Capital,Vienna,,Yamoussoukro,,"));
         QVERIFY(lines.contains(QStringLiteral("Geography,Area,Water,\"1,426 sq km\",1426,NA sq km,,sq km")));
+        compare->close();
+    }
+
+    void compareExportOfAFailingReadWritesNothing_data()
+    {
+        QTest::addColumn<bool>("seam");
+        QTest::newRow("the database layer fails") << true;
+        QTest::newRow("the database file is damaged") << false;
+    }
+
+    void compareExportOfAFailingReadWritesNothing()
+    {
+        QFETCH(bool, seam);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        frmCompare *compare = openCompare(f, w);
+        QVERIFY(compare);
+        QVERIFY(f.messages.shown.isEmpty());
+
+        CountingVfs layer;
+        if (seam)
+            layer.refuseOpening(true);
+        else
+            QVERIFY(f.writeFile(QStringLiteral("kartavia.mdb"), QByteArray(4096, 'x')));
+        const QString path = out(seam ? "failing-seam.csv" : "failing-file.csv");
+        f.files.answers = {{path, QString()}};
+        QTest::mouseClick(compare->cmdExport, Qt::LeftButton);
+
+        // The usual error box, naming the window whose read failed, and no
+        // file: the save dialog was never opened.
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown.first().text.contains(QStringLiteral("Module: frmCompare")),
+                 qPrintable(f.messages.shown.first().text));
+        QVERIFY(f.files.asked.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(layer.opened() > 0);
         compare->close();
     }
 };

@@ -1,5 +1,5 @@
 #include "app/CountryList.h"
-#include "app/ToolMenus.h"
+#include "app/CountryTree.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"

@@ -4,7 +4,8 @@
 
 // Counts the database files that SQLite opens while it lives, by standing in
 // for the default file layer. The viewer opens its database for every query
-// and closes it after, so no file opened means no query run.
+// and closes it after, so no file opened means no query run. Told to refuse,
+// it fails every opening of a database file, as a disk that cannot be read.
 class CountingVfs
 {
 public:
@@ -21,17 +22,22 @@ public:
     CountingVfs &operator=(const CountingVfs &) = delete;
 
     int opened() const { return m_opened; }
+    void refuseOpening(bool refuse) { m_refuse = refuse; }
 
 private:
     static int open(sqlite3_vfs *vfs, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
     {
         auto *self = static_cast<CountingVfs *>(vfs->pAppData);
-        if (flags & SQLITE_OPEN_MAIN_DB)
+        if (flags & SQLITE_OPEN_MAIN_DB) {
             ++self->m_opened;
+            if (self->m_refuse)
+                return SQLITE_IOERR;
+        }
         return self->m_base->xOpen(self->m_base, name, file, flags, outFlags);
     }
 
     sqlite3_vfs *m_base;
     sqlite3_vfs m_vfs{};
     int m_opened = 0;
+    bool m_refuse = false;
 };

@@ -15,17 +15,6 @@
 
 namespace {
 
-// SQLite matches table names with ASCII letter case ignored; so do the keys.
-QString foldedAscii(const QString &name)
-{
-    QString folded = name;
-    for (QChar &c : folded) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return folded;
-}
-
 // Type names that give each Jet type's DAO code back (DaoType).
 QString declaredType(int jetType)
 {
@@ -91,7 +80,7 @@ void requireDistinctColumns(const JetTable &table, const QString &name)
 {
     QSet<QString> seen;
     for (const JetColumn &column : table.columns) {
-        const QString folded = foldedAscii(column.name);
+        const QString folded = Sqlite::foldedName(column.name);
         if (seen.contains(folded))
             throw AppError(
                     DataErrorNumber::CorruptDatabase,
@@ -162,7 +151,7 @@ JetTableCache::Image JetTableCache::image(const QString &path, const QString &ta
                                 .arg(qint64(status.st_size))
                                 .arg(qint64(status.st_mtim.tv_sec))
                                 .arg(qint64(status.st_mtim.tv_nsec))
-                                .arg(foldedAscii(table));
+                                .arg(Sqlite::foldedName(table));
 
     QMutexLocker lock(&m_mutex);
     for (qsizetype i = 0; i < m_entries.size(); ++i) {

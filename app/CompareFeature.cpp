@@ -1,0 +1,106 @@
+#include "app/CompareFeature.h"
+
+#include "app/CountryTree.h"
+#include "app/FindFeature.h"
+#include "app/Globals.h"
+#include "core/data/DataEdition.h"
+#include "core/export/TableExport.h"
+#include "core/query/PageComparison.h"
+#include "core/template/clsItemCol.h"
+#include "dialogs/frmCompare.h"
+#include "toolkit/FileExport.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/WaitCursor.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The module that a comparison's error boxes name.
+const QString Module = QStringLiteral("frmCompare");
+
+} // namespace
+
+CompareFeature::CompareFeature(Window window, FindFeature &find, Globals &globals, Platform &platform)
+    : QObject(&window.form), m_window(window), m_find(find), m_globals(globals), m_platform(platform)
+{
+    mnuViewCompare = new QAction(tr("&Compare With..."), this);
+    mnuViewCompare->setObjectName(QStringLiteral("mnuViewCompare"));
+    mnuViewCompare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnuViewCompare, &QAction::triggered, this, &CompareFeature::compare);
+}
+
+void CompareFeature::watch(QMenu *menu)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this] { mnuViewCompare->setEnabled(applies()); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { mnuViewCompare->setEnabled(true); });
+}
+
+bool CompareFeature::applies() const
+{
+    // Only the tabs before the picture tab have rows to set side by side.
+    return m_window.tree.selectedNode() && m_window.tabStrip.count() > 1 && m_window.tabs.Count() > 1;
+}
+
+void CompareFeature::compare()
+{
+    if (!applies())
+        return;
+    const QTreeWidgetItem *firstNode = m_window.tree.selectedNode();
+    m_globals.trap(QStringLiteral("mnuViewCompare_Click"), [this, firstNode] {
+        const Country first{firstNode->text(0), CountryTree::idOf(*firstNode)};
+        const QTreeWidgetItem *secondNode = m_find.pick(tr("Compare %1 With").arg(first.name));
+        if (!secondNode)
+            return;
+        const Country second{secondNode->text(0), CountryTree::idOf(*secondNode)};
+
+        // The picture tab has no rows to set side by side.
+        const int tabCount = m_window.tabStrip.count();
+        const int listTabs = std::min<int>(tabCount, m_window.tabs.Count()) - 1;
+        QStringList captions;
+        for (int tab = 1; tab <= listTabs; ++tab)
+            captions.append(m_window.tabStrip.caption(tab));
+        const int shown = m_window.tabStrip.selectedIndex();
+        auto rowsOfTab = [this, first, second, tabCount](int tab) -> std::optional<QList<ComparedRow>> {
+            const Comparison read = readComparison({m_globals.AppFolder(), m_globals.DatabasePath()}, first.id,
+                                                   second.id, tab, tabCount, m_window.tabs);
+            // One box for what went wrong, as the page shows one for a
+            // failing read; the rows read before it stay.
+            if (const PageError *error = read.error())
+                m_globals.ReportError(error->number, error->description, Module, error->procedure);
+            return read.rows();
+        };
+        auto *window =
+                new frmCompare(first.name, second.name, captions, shown >= 1 && shown <= listTabs ? shown : 1,
+                               rowsOfTab, m_window.images, &m_window.form);
+        connect(window, &frmCompare::exportRequested, this, [this, window, captions, tabCount, first, second] {
+            exportComparison(window, first, second, captions, tabCount);
+        });
+        window->show();
+    });
+}
+
+void CompareFeature::exportComparison(QWidget *parent, const Country &first, const Country &second,
+                                      const QStringList &captions, int tabCount)
+{
+    // Every tab is read before the file is chosen: a read that fails shows
+    // its box and leaves no file behind.
+    QList<ComparedTab> compared;
+    {
+        WaitCursor hourglass;
+        const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
+        for (int tab = 1; tab <= captions.size(); ++tab) {
+            Comparison read = readComparison(source, first.id, second.id, tab, tabCount, m_window.tabs);
+            if (const PageError *error = read.error()) {
+                m_globals.ReportError(error->number, error->description, Module, error->procedure);
+                return;
+            }
+            compared.append({captions.at(tab - 1), std::move(read.first), std::move(read.second)});
+        }
+    }
+    const QString edition = DataEdition::read(m_globals.DatabasePath(), first.id);
+    FileExport(parent, m_platform)
+            .save(tr("Export Comparison"), tr("%1 and %2").arg(first.name, second.name), {FileExport::Csv},
+                  [&](int) { return TableExport::comparisonCsv(first.name, second.name, edition, compared); });
+}

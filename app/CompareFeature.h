@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class CountryTree;
+class FindFeature;
+class Globals;
+class ImageList;
+class QAction;
+class QMenu;
+class QWidget;
+class TabStrip;
+class clsItemCol;
+struct Platform;
+
+// View > Compare With: the selected country's pages beside a second
+// country's, picked as Find picks one, in the Compare window, and that
+// window's export. Both read through readComparison and report its errors.
+class CompareFeature : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What Compare reads of the main window.
+    struct Window
+    {
+        QWidget &form; // parent of the windows opened
+        const CountryTree &tree;
+        const TabStrip &tabStrip;
+        const clsItemCol &tabs; // the template's tab entries
+        const ImageList &images;
+    };
+
+    CompareFeature(Window window, FindFeature &find, Globals &globals, Platform &platform);
+
+    QAction *mnuViewCompare;
+
+    // The entry shows whether it applies while `menu` is open; its key always
+    // reaches the handler, which looks again.
+    void watch(QMenu *menu);
+
+private:
+    struct Country
+    {
+        QString name;
+        qint32 id = 0;
+    };
+
+    bool applies() const;
+    void compare();
+    void exportComparison(QWidget *parent, const Country &first, const Country &second,
+                          const QStringList &captions, int tabCount);
+
+    Window m_window;
+    FindFeature &m_find;
+    Globals &m_globals;
+    Platform &m_platform;
+};

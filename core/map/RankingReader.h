@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/map/CountryShape.h"
+#include "core/query/FieldRanking.h"
+
+#include <optional>
+
+// What a Rank window shows: the ranking and, when asked, the shapes to map it.
+struct RankingRead
+{
+    FieldRanking ranking;
+    std::optional<ShapeSet> shapes; // only when asked for
+};
+
+// Both from one opening of the database at `databasePath`. Throws AppError
+// as FieldRanking and ShapeReader do.
+// `shownNames` (by Id in text form) list countries under other names than
+// the database's own.
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes,
+                        const QHash<QString, QString> &shownNames = {});
