@@ -18,7 +18,7 @@ public:
     {
         QString shown;               // the name in the country tree
         QString other;               // a further name to match, such as the long name
-        QList<LocalNameEntry> local; // the names in other languages
+        QList<LocalNameEntry> local = {}; // the names in other languages
     };
 
     // A name in another language that the typed text matched.

@@ -84,9 +84,7 @@ private:
     static frmMain &startShown(MainWindowFixture &f)
     {
         frmMain &w = f.start();
-        w.show();
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w))
+        if (!f.showActive())
             qWarning("main window not active");
         return w;
     }
