@@ -150,8 +150,18 @@ list_x=$((WIDTH / 2))
 for y in $(seq 40 5 120); do
     xdotool mousemove --sync $((X + list_x)) $((Y + y))
 done
-xdotool mousemove --sync $((X + list_x)) $((Y + 70)) click --repeat 2 --delay 80 1
-wait_for one_named 'Capital' || fail "no detail window after a double-click on the row"
+# The first row's place depends on the fonts: from the header down, the
+# first double-click that lands on a row opens that row, Capital.
+capital=""
+for y in $(seq 56 4 110); do
+    xdotool mousemove --sync $((X + list_x)) $((Y + y)) click --repeat 2 --delay 80 1
+    for _ in $(seq 1 30); do
+        one_named 'Capital' && capital=$y && break
+        sleep 0.1
+    done
+    [[ -n "$capital" ]] && break
+done
+[[ -n "$capital" ]] || fail "no detail window after a double-click on the row"
 sleep 0.5
 one_named 'Capital' || fail "$(count_named 'Capital') detail windows after one double-click"
 wait_for has_icon "$(windows_named 'Capital')" || fail "the detail window has no icon"

@@ -563,7 +563,9 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
                  qPrintable(f.messages.shown.first().text));
         QVERIFY(f.files.asked.isEmpty());
         QVERIFY(!QFile::exists(path));
-        QVERIFY(layer.opened() > 0);
+        // The refusal was what failed (a damaged file is turned away before the engine opens it).
+        if (seam)
+            QVERIFY(layer.opened() > 0);
         compare->close();
     }
 };
