@@ -1,3 +1,4 @@
+#include "Figures.h"
 #include "FirstPaint.h"
 #include "Timing.h"
 #include "app/CountryList.h"
@@ -27,25 +28,6 @@
 // The map's figures of `make bench` on the real data, each beside a
 // baseline of bare Qt doing the nearest plain work in the same run.
 namespace {
-
-void printFigure(const QString &name, double value, double baseline, const QString &goal, const char *unit = "ms")
-{
-    std::printf("%-44s %10.2f %-2s %10.2f %-2s %7.2fx  %s\n", qPrintable(name), value, unit, baseline, unit,
-                baseline > 0 ? value / baseline : 0.0, qPrintable(goal));
-    std::fflush(stdout);
-}
-
-// The resident memory now, in kilobytes.
-long residentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 // A bare window of the map window's size, shown and painted: what any
 // window of that size costs.

@@ -358,6 +358,19 @@ done
 wait_for one_named "Map - Cote d'Ivoire" || fail "the map did not show the country clicked"
 ok "a click on the map builds the country's page"
 
+# View > Chart (Ctrl+Shift+G) plots the facts against each other; Esc closes it.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+shift+g
+wait_for one_named 'Land against Land' || fail "Ctrl+Shift+G opened no chart"
+chart_window=$(windows_named 'Land against Land')
+sleep 0.5
+import -window "$chart_window" "$shots/chart.png"
+xdotool windowactivate --sync "$chart_window"
+xdotool key Escape
+wait_for none_named 'Land against Land' || fail "Escape did not close the chart"
+ok "the chart opens with Ctrl+Shift+G and closes with Escape (picture in $shots/chart.png)"
+
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.
 xdotool windowactivate --sync "$main"

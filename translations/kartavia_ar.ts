@@ -60,6 +60,85 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>يحتاج المحور اللوغاريتمي إلى قيم؛ ولا توجد أي قيم.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+            <numerusform>يحتاج المحور اللوغاريتمي إلى قيم أكبر من الصفر؛ عدد القيم التي تساوي الصفر أو أقل: %n، لذا فالمحور خطي.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>مخطط الفقاعات</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 مقابل %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>، ومساحات الفقاعات حسب %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+            <numerusform>، والألوان حسب المنطقة؛ عدد البلدان المعروضة: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> يسردها جدول القيم.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>غير متوفر</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (لوغاريتمي)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>لا يوجد بلد يقدّم هاتين المعلومتين معًا.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>مساحات الفقاعات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>م&amp;خطط...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>تصدير المخطط</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +167,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1: %2 (المرتبة %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>أقل من %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 فأكثر</translation>
     </message>
 </context>
 <context>
@@ -305,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>مخطط تاريخي</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 على مر السنين لـ %2. يسردها جدول القيم.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +527,10 @@ Do you want to replace it?</source>
         <source>Value</source>
         <translation>القيمة</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>بالكلمات</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +548,125 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;System Info...</source>
         <translation>معلومات ال&amp;نظام...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;فقاعات</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;التاريخ</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(كلها متساوية)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;لوغاريتمي</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>لو&amp;غاريتمي</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;أفقيًا:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;عموديًا:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>ال&amp;حجم:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>قيم مخطط الفقاعات</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>القيم على مر السنين</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>البلد المراد إضافته</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>إ&amp;زالة المضاف</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>إضافة &amp;بلد:</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>بعض القيم تساوي الصفر أو أقل.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>البلد</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>حدّد صفًا في الصفحة لعرض قيمته على مر السنين.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» ليس رقمًا؛ ولا تاريخ له.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» متوفر لسنة واحدة فقط؛ ولا تاريخ له.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>لا يقدّم %1 «%2» لأي سنة.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>هذا البلد</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>تاريخ «%1»</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>تاريخ %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 مقابل %2</translation>
     </message>
 </context>
 <context>

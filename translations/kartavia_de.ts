@@ -60,6 +60,77 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>Eine logarithmische Achse braucht Werte; es gibt keine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>Eine logarithmische Achse braucht Werte über null; Werte bei null oder darunter: %n, daher ist die Achse linear.</numerusform>
+            <numerusform>Eine logarithmische Achse braucht Werte über null; Werte bei null oder darunter: %n, daher ist die Achse linear.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>Blasendiagramm</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>, Blasenflächen nach %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>, Farben nach Region; gezeigte Länder: %n.</numerusform>
+            <numerusform>, Farben nach Region; gezeigte Länder: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> Die Wertetabelle führt sie auf.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>Kein Land gibt beide dieser Fakten an.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>Blasenflächen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Diagramm...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +159,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1: %2 (Rang %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 und mehr</translation>
     </message>
 </context>
 <context>
@@ -305,6 +384,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>Verlaufsdiagramm</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 im Lauf der Jahre für %2. Die Wertetabelle führt sie auf.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +519,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>In Worten</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +540,125 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;System Info...</source>
         <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;Blasen</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(alle gleich)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarithmisch</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarithmisch</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Waagerecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Senkrecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Werte des Blasendiagramms</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Werte über die Jahre</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Hinzuzufügendes Land</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>Hinzugefügte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>&amp;Land hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Einige Werte sind null oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Wählen Sie eine Zeile der Seite, um ihren Verlauf über die Jahre zu sehen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>„%1“ ist keine Zahl; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>„%1“ ist nur für ein Jahr angegeben; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 gibt „%2“ für kein Jahr an.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Dieses Land</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>Verlauf von „%1“</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf: %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,77 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>Un eje logarítmico necesita valores; no hay ninguno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>Un eje logarítmico necesita valores mayores que cero; valores iguales o menores que cero: %n, así que el eje es lineal.</numerusform>
+            <numerusform>Un eje logarítmico necesita valores mayores que cero; valores iguales o menores que cero: %n, así que el eje es lineal.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>Gráfico de burbujas</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 frente a %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>, áreas de las burbujas según %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>, colores por región; países mostrados: %n.</numerusform>
+            <numerusform>, colores por región; países mostrados: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> La tabla de valores los enumera.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (logarítmico)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>Ningún país da ambos datos.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiones</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>Áreas de las burbujas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Gráfico...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar el gráfico</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +159,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1: %2 (puesto %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 o más</translation>
     </message>
 </context>
 <context>
@@ -305,6 +384,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>Gráfico de evolución</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 a lo largo de los años para %2. La tabla de valores los enumera.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +519,10 @@ Do you want to replace it?</source>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>En palabras</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +540,125 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;System Info...</source>
         <translation>Información del &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;Burbujas</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Evolución</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(todas iguales)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarítmico</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarítmico</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiones</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valores del gráfico de burbujas</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valores a lo largo de los años</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>País que añadir</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Quitar los añadidos</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Añadir un &amp;país:</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Algunos valores son cero o menores.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Seleccione una fila de la página para ver su evolución a lo largo de los años.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» no es una cifra; no tiene evolución.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» solo se da para un año; no tiene evolución.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 no da «%2» para ningún año.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Este país</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>Evolución de «%1»</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Evolución de %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 frente a %2</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,77 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>Un axe logarithmique demande des valeurs ; il n’y en a aucune.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>Un axe logarithmique demande des valeurs supérieures à zéro ; valeurs nulles ou négatives : %n, l’axe est donc linéaire.</numerusform>
+            <numerusform>Un axe logarithmique demande des valeurs supérieures à zéro ; valeurs nulles ou négatives : %n, l’axe est donc linéaire.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>Graphique à bulles</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>, aires des bulles selon %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>, couleurs par région ; pays affichés : %n.</numerusform>
+            <numerusform>, couleurs par région ; pays affichés : %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> Le tableau des valeurs les énumère.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (logarithmique)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>Aucun pays ne donne ces deux faits.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>Aires des bulles : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Graphique...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exporter le graphique</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +159,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1 : %2 (rang %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>moins de %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 et plus</translation>
     </message>
 </context>
 <context>
@@ -305,6 +384,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>Graphique d’évolution</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 au fil des ans pour %2. Le tableau des valeurs les énumère.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +519,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>En toutes lettres</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +540,125 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;System Info...</source>
         <translation>Informations &amp;système...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;Bulles</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(toutes égales)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarithmique</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarithmique</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal :</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valeurs du graphique à bulles</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valeurs au fil des ans</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Pays à ajouter</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Retirer les ajouts</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Ajouter un &amp;pays :</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Certaines valeurs sont nulles ou négatives.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Sélectionnez une ligne de la page pour voir son évolution au fil des ans.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>« %1 » n’est pas un chiffre ; il n’a pas d’historique.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>« %1 » n’est donné que pour une année ; il n’a pas d’historique.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 ne donne « %2 » pour aucune année.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Ce pays</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>Historique de « %1 »</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique : %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
     </message>
 </context>
 <context>

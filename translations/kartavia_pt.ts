@@ -60,6 +60,77 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>Um eixo logarítmico precisa de valores; não há nenhum.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>Um eixo logarítmico precisa de valores acima de zero; valores iguais ou abaixo de zero: %n, por isso o eixo é linear.</numerusform>
+            <numerusform>Um eixo logarítmico precisa de valores acima de zero; valores iguais ou abaixo de zero: %n, por isso o eixo é linear.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>Gráfico de bolhas</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>, áreas das bolhas por %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>, cores por região; países mostrados: %n.</numerusform>
+            <numerusform>, cores por região; países mostrados: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> A tabela de valores os lista.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (logarítmico)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>Nenhum país fornece esses dois dados.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>Áreas das bolhas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Gráfico...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Exportar o gráfico</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +159,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1: %2 (posição %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 ou mais</translation>
     </message>
 </context>
 <context>
@@ -305,6 +384,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>Gráfico de evolução</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 ao longo dos anos para %2. A tabela de valores os lista.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +519,10 @@ Deseja substituí-lo?</translation>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>Por extenso</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +540,125 @@ Deseja substituí-lo?</translation>
     <message>
         <source>&amp;System Info...</source>
         <translation>Informações do &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;Bolhas</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Evolução</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(todas iguais)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarítmico</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarítmico</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valores do gráfico de bolhas</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valores ao longo dos anos</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>País a adicionar</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;dicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Remover os adicionados</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Adicionar um &amp;país:</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Alguns valores são zero ou menores.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Selecione uma linha da página para ver a evolução ao longo dos anos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>“%1” não é um número; não há evolução.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>“%1” é informado para um único ano; não há evolução.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 não informa “%2” para nenhum ano.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Este país</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>Evolução de “%1”</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Evolução</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Evolução de %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
     </message>
 </context>
 <context>

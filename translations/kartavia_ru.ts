@@ -60,6 +60,79 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>Логарифмической оси нужны значения; их нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>Логарифмической оси нужны значения больше нуля; значений, равных нулю или меньше: %n, поэтому ось линейная.</numerusform>
+            <numerusform>Логарифмической оси нужны значения больше нуля; значений, равных нулю или меньше: %n, поэтому ось линейная.</numerusform>
+            <numerusform>Логарифмической оси нужны значения больше нуля; значений, равных нулю или меньше: %n, поэтому ось линейная.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>Пузырьковая диаграмма</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 в зависимости от %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>, площадь пузырьков — %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>, цвета по регионам; показано стран: %n.</numerusform>
+            <numerusform>, цвета по регионам; показано стран: %n.</numerusform>
+            <numerusform>, цвета по регионам; показано стран: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> Они перечислены в таблице значений.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>не указано</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation> (логарифмическая)</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>Ни одна страна не приводит оба этих показателя.</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Регионы</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>Площадь пузырьков: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>&amp;Диаграмма...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Экспорт диаграммы</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +161,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1: %2 (место %3)</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>меньше %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 и больше</translation>
     </message>
 </context>
 <context>
@@ -305,6 +386,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>Диаграмма по годам</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%1 по годам для %2. Значения перечислены в таблице.</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +521,10 @@ Do you want to replace it?</source>
         <source>Value</source>
         <translation>Значение</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>Словами</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +542,125 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;System Info...</source>
         <translation>&amp;Сведения о системе...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>&amp;Пузырьки</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>(все одинаковые)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Логарифмическая</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>Лог&amp;арифмическая</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>По &amp;горизонтали:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>По &amp;вертикали:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Регионы</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Значения пузырьковой диаграммы</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Значения по годам</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Страна для добавления</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Убрать добавленные</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Добавить &amp;страну:</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Некоторые значения равны нулю или меньше.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Выберите строку страницы, чтобы увидеть её значения по годам.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» — не число; истории нет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» указан только за один год; истории нет.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 не приводит «%2» ни за один год.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Эта страна</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>История: «%1»</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>История: %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 в зависимости от %2</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,75 @@
     </message>
 </context>
 <context>
+    <name>AxisScale</name>
+    <message>
+        <source>A logarithmic axis needs values; there are none.</source>
+        <translation>对数轴需要数值；但没有任何数值。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A logarithmic axis needs values above zero; %n value(s) are zero or less, so the axis is linear.</source>
+        <translation>
+            <numerusform>对数轴需要大于零的值；有 %n 个值小于或等于零，因此使用线性轴。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BubbleChart</name>
+    <message>
+        <source>Bubble chart</source>
+        <translation>气泡图</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 对 %2</translation>
+    </message>
+    <message>
+        <source>, bubble areas by %1</source>
+        <translation>，气泡面积表示%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, colours by region; %n countries shown.</source>
+        <translation>
+            <numerusform>，颜色表示地区；显示了 %n 个国家。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The table of values lists them.</source>
+        <translation> 数值表中列出了这些值。</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>未提供</translation>
+    </message>
+    <message>
+        <source> (logarithmic)</source>
+        <translation>（对数）</translation>
+    </message>
+    <message>
+        <source>No country gives both of these facts.</source>
+        <translation>没有国家同时提供这两项数据。</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Bubble areas: %1</source>
+        <translation>气泡面积：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ChartActions</name>
+    <message>
+        <source>C&amp;hart...</source>
+        <translation>图表(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>导出图表</translation>
+    </message>
+</context>
+<context>
     <name>ChoroplethView</name>
     <message>
         <source>Legend</source>
@@ -88,6 +157,14 @@
     <message>
         <source>%1: %2 (rank %3)</source>
         <translation>%1：%2（第 %3 名）</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>低于 %1</translation>
+    </message>
+    <message>
+        <source>%1 and over</source>
+        <translation>%1 及以上</translation>
     </message>
 </context>
 <context>
@@ -305,6 +382,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>History chart</source>
+        <translation>历史图表</translation>
+    </message>
+    <message>
+        <source>%1 over the years for %2. The table of values lists them.</source>
+        <translation>%2 历年的%1。数值表中列出了这些值。</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -429,6 +517,10 @@ Do you want to replace it?</source>
         <source>Value</source>
         <translation>数值</translation>
     </message>
+    <message>
+        <source>In words</source>
+        <translation>文字表述</translation>
+    </message>
 </context>
 <context>
     <name>WholeTextEdit</name>
@@ -446,6 +538,125 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;System Info...</source>
         <translation>系统信息(&amp;S)...</translation>
+    </message>
+</context>
+<context>
+    <name>frmChart</name>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>&amp;Bubbles</source>
+        <translation>气泡(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>历史(&amp;H)</translation>
+    </message>
+    <message>
+        <source>(all alike)</source>
+        <translation>（全部相同）</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>对数(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>对数(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>横轴(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>纵轴(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>大小(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>气泡图的数值</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>历年数值</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>要添加的国家</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>添加(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>移除已添加项(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>添加国家(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>部分数值小于或等于零。</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>选择页面中的一行，查看该项数据的历年变化。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>“%1”不是数值，没有历史。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>“%1”只有一年的数据，没有历史。</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 没有任何年份的“%2”数据。</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>本国</translation>
+    </message>
+    <message>
+        <source>History of &quot;%1&quot;</source>
+        <translation>“%1”的历史</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 的历史</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 对 %2</translation>
     </message>
 </context>
 <context>

@@ -439,8 +439,11 @@ private slots:
         const QList<int> expected{4, 2, 3, 0, -1, -1, 1};
         for (int id = 1; id <= 7; ++id)
             QCOMPARE(view->classOfId(id), expected[id - 1]);
+        // Round numbers in words between the classes.
         QCOMPARE(view->legendTexts(),
-                 QStringList({"10 sq km", "91,470 sq km", "364,485 sq km", "498,980 sq km", "543,965 sq km",
+                 QStringList({"under 10 thousand sq km", "10 thousand sq km to 100 thousand sq km",
+                              "100 thousand sq km to 400 thousand sq km",
+                              "400 thousand sq km to 500 thousand sq km", "500 thousand sq km and over",
                               "No value"}));
         // The colours on screen are the classes'.
         const QImage shot = view->map()->grab().toImage();

@@ -1,6 +1,9 @@
 #include "toolkit/map/ChoroplethView.h"
 
 #include <QCoreApplication>
+#include "core/chart/FigureWords.h"
+#include "core/data/DaoType.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -84,10 +87,23 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
         if (m_classes.classOf(i) >= 0)
             m_classOfId.insert(id, m_classes.classOf(i));
     }
-    for (const ChoroplethClasses::Range &range : m_classes.ranges()) {
-        const QString low = ranking.text(countries[range.lowest]).trimmed();
-        const QString high = ranking.text(countries[range.highest]).trimmed();
-        m_legend.append(low == high ? low : tr("%1 to %2").arg(low, high));
+    // Round numbers in words between the classes: "under 100 thousand",
+    // "100 thousand to 2 million", ..., "2 billion and over".
+    const bool money = std::any_of(countries.cbegin(), countries.cend(),
+                                   [](const RankedCountry &c) { return c.type == DaoType::Currency; });
+    const FigureWords words(ranking.trailer(), money);
+    const QList<double> &breaks = m_classes.breaks();
+    const auto text = [&words](double value) { return words.text(value, 15, true); };
+    for (qsizetype k = 0; k < m_classes.ranges().size(); ++k) {
+        const ChoroplethClasses::Range &range = m_classes.ranges()[k];
+        if (breaks.isEmpty())
+            m_legend.append(ranking.text(countries[range.lowest]).trimmed());
+        else if (k == 0)
+            m_legend.append(tr("under %1").arg(text(breaks.first())));
+        else if (k == breaks.size())
+            m_legend.append(tr("%1 and over").arg(text(breaks.last())));
+        else
+            m_legend.append(tr("%1 to %2").arg(text(breaks[k - 1]), text(breaks[k])));
     }
     m_legend.append(tr("No value"));
 
