@@ -31,6 +31,7 @@ const CountryFinder &FindFeature::finder()
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
     const QHash<QString, QList<LocalNameEntry>> localNames = readAllLocalNames(m_globals.DatabasePath());
+    const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
@@ -42,7 +43,7 @@ const CountryFinder &FindFeature::finder()
         const QString own = node->data(0, CountryList::OwnNameRole).toString();
         if (!own.isEmpty())
             other = own + QStringLiteral("; ") + other;
-        names.append({node->text(0), other, localNames.value(id)});
+        names.append({node->text(0), other, sovereign.contains(id), localNames.value(id)});
     }
     m_finder = CountryFinder(names);
     m_finderStale = false;

@@ -7,13 +7,15 @@
 #include "core/errors/AppError.h"
 #include "dialogs/frmMap.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/map/MapGeometry.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 
 MapActions::MapActions(QWidget &form, CountryTree &tree, Globals &globals, Platform &platform, ShapeCache &shapes)
-    : QObject(&form), m_form(form), m_tree(tree), m_globals(globals), m_platform(platform), m_shapes(shapes)
+    : QObject(&form), m_form(form), m_tree(tree), m_globals(globals), m_platform(platform), m_shapes(shapes),
+      m_follow(new SettledCall([this] { showSelected(); }, this))
 {
     mnuViewMap = new QAction(tr("&Map"), this);
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
@@ -48,12 +50,20 @@ void MapActions::openMap()
                 m_shapes.geometry(), [this](qint32 id) { return nameOf(id); }, &m_form);
         connect(m_map, &frmMap::countryChosen, this, [this](qint32 id) { m_tree.select(id); });
         connect(m_map, &frmMap::exportRequested, this, &MapActions::exportMap);
-        follow();
+        showSelected();
         m_map->show();
     });
 }
 
 void MapActions::follow()
+{
+    // The click's page is built and painted first; the map draws its new
+    // view after it, once for a run of selections.
+    if (m_map)
+        m_follow->request();
+}
+
+void MapActions::showSelected()
 {
     if (!m_map)
         return;
@@ -70,6 +80,8 @@ void MapActions::exportMap()
 {
     if (!m_map || !m_map->map())
         return;
+    // The picture is of the country selected now.
+    m_follow->settle();
     const qint32 id = m_map->shownCountry();
     const QString name = nameOf(id);
     const QString title = name.isEmpty() ? tr("Map") : tr("Map of %1").arg(name);

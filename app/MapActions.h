@@ -7,6 +7,7 @@ class CountryTree;
 class Globals;
 class QAction;
 class QWidget;
+class SettledCall;
 class ShapeCache;
 class frmMap;
 struct Platform;
@@ -26,6 +27,7 @@ public:
 private:
     void openMap();
     void follow();
+    void showSelected();
     void exportMap();
     QString nameOf(qint32 id) const;
 
@@ -35,4 +37,6 @@ private:
     Platform &m_platform;
     ShapeCache &m_shapes;
     QPointer<frmMap> m_map;
+    // The map follows the tree once the page is on screen.
+    SettledCall *m_follow;
 };

@@ -28,8 +28,15 @@ void ShapeCache::keep(const ShapeSet &shapes)
 
 void ShapeCache::keep(const ShapeSet &shapes, const QString &path)
 {
+    adopt(WorldMap(shapes), path);
+}
+
+void ShapeCache::adopt(WorldMap projected, const QString &path)
+{
     const QFileInfo file(path);
-    m_geometry = std::make_shared<const MapGeometry>(WorldMap(shapes));
+    // The old outlines go before the new ones are made: one set at a time.
+    m_geometry.reset();
+    m_geometry = std::make_shared<const MapGeometry>(std::move(projected));
     m_loadedPath = path;
     m_loadedStamp = file.lastModified();
     m_loadedSize = file.size();
@@ -38,7 +45,10 @@ void ShapeCache::keep(const ShapeSet &shapes, const QString &path)
 std::shared_ptr<const MapGeometry> ShapeCache::geometry()
 {
     const QString path = m_globals.DatabasePath();
-    if (!loaded(path))
-        keep(ShapeReader::read(path), path);
+    if (!loaded(path)) {
+        // The shapes as read are let go before their outlines are made.
+        WorldMap projected(ShapeReader::read(path));
+        adopt(std::move(projected), path);
+    }
     return m_geometry;
 }

@@ -7,6 +7,7 @@
 
 class Globals;
 class MapGeometry;
+class WorldMap;
 struct ShapeSet;
 
 // The map's shapes of the current database, read once per database file and
@@ -27,6 +28,7 @@ public:
 private:
     bool loaded(const QString &path) const;
     void keep(const ShapeSet &shapes, const QString &path);
+    void adopt(WorldMap projected, const QString &path);
 
     const Globals &m_globals;
     std::shared_ptr<const MapGeometry> m_geometry;

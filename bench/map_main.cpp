@@ -11,8 +11,10 @@
 #include "core/template/clsItemCol.h"
 #include "dialogs/frmMap.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/map/ChoroplethView.h"
+#include "toolkit/map/LocatorView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -118,6 +120,21 @@ void mapFigures(const QString &folder)
     const double cached = medianMs(15, [&] { map->map()->repaint(); });
     printFigure("map full repaint 1280x800, cached land", cached, bareRepaint, "goal < 16 ms");
     printFigure("map repaint 1280x800, a new selection", selection, bareRepaint, "goal < 16 ms");
+    // A zoom step by its key, in and out in turn, with the land drawn anew.
+    map->map()->setFocus();
+    int step = 0;
+    const double zoom = medianMs(15, [&] {
+        QTest::keyClick(map->map(), step++ % 2 ? Qt::Key_Minus : Qt::Key_Plus);
+        map->map()->repaint();
+    });
+    printFigure("map zoom step 1280x800 (+ or -)", zoom, bareRepaint, "goal < 16 ms");
+    // A far place: the map centred on its longitude, made anew (once per
+    // place far east or west; the next places near it share it).
+    const double centred = medianMs(5, [&] {
+        const MapGeometry moved(*actions->geometry(), 175.0 + 5 * step++);
+        Q_UNUSED(moved);
+    });
+    printFigure("map centred on another longitude, made anew", centred, bareRepaint, "once per far place");
 
     // The choropleth of the first field that ranks.
     bool ranked = false;
@@ -151,9 +168,9 @@ void mapFigures(const QString &folder)
 
     // Click-to-page with the map following every click: the click's own
     // pass of the event loop, which builds and paints the page. The map
-    // draws its new view in the next pass; that pass is timed apart
-    // (click-to-map), and each click starts from a settled screen, as a
-    // person's clicks do.
+    // draws its new view once the selection has settled; the time until it
+    // shows the country is timed apart (click-to-map), and each click starts
+    // from a settled screen, as a person's clicks do.
     std::vector<double> samples;
     std::vector<double> mapSamples;
     for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
@@ -166,6 +183,9 @@ void mapFigures(const QString &folder)
                           w.tvwCountry->visualItemRect(node).center());
         QCoreApplication::processEvents();
         samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+        const qint32 id = node->data(0, CountryList::TagRole).toInt();
+        while (map->shownCountry() != id && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QCoreApplication::processEvents();
         mapSamples.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
@@ -185,8 +205,11 @@ void mapFigures(const QString &folder)
     }
     printFigure("click-to-page with the map open, 95th pct", percentile(samples, 0.95), percentile(without, 0.95),
                 "baseline: map closed; goal < 8 ms");
-    printFigure("click-to-map (page, then the map redrawn), 95th pct", percentile(mapSamples, 0.95),
-                percentile(without, 0.95), "baseline: map closed; goal < 16 ms");
+    printFigure("click-to-map (page, settling, map), 95th pct", percentile(mapSamples, 0.95),
+                percentile(without, 0.95),
+                QStringLiteral("baseline: map closed; goal < %1 ms (settling %2 ms)")
+                        .arg(SettledCall::QuietMs + 16)
+                        .arg(SettledCall::QuietMs));
     printFigure("memory growth with the map open", double(growth) / 1024, double(bareGrowth) / 1024,
                 "baseline: a bare window; goal <= 10 MB", "MB");
 }

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     for (const CountryEntry &entry : list.entries) {
         const QString id = entry.id.toString();
         own.append({entry.name, longNames.value(id), {}});
-        every.append({entry.name, longNames.value(id), local.value(id)});
+        every.append({entry.name, longNames.value(id), false, local.value(id)});
         names += local.value(id).size();
     }
     // The first Find of a run reads and prepares every name.
@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
         const QHash<QString, QList<LocalNameEntry>> read = readAllLocalNames(database);
         QList<CountryFinder::Names> prepared;
         for (const CountryEntry &entry : list.entries)
-            prepared.append({entry.name, longNames.value(entry.id.toString()), read.value(entry.id.toString())});
+            prepared.append(
+                    {entry.name, longNames.value(entry.id.toString()), false, read.value(entry.id.toString())});
         const CountryFinder finder(prepared);
     });
     const double firstOpenOwn = medianMs(3, [&] {

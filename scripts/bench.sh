@@ -73,6 +73,12 @@ fi
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
     "$bin/bench_chart" "$folder" 2> /dev/null
+    # The same on a real X display: input to the first frame, and peak memory.
+    if [[ -x "$bin/bench_display" ]]; then
+        bash "$here/display-bench.sh" "$build" "$folder" "${BENCH_DISPLAY_ROUNDS:-15}"
+    else
+        echo "(the display figures are skipped: bench_display was not built, for want of libxdamage-dev and libxtst-dev)"
+    fi
 fi
 
 # The Jet reader against SQLite on the same table (the baseline), from the

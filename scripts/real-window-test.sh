@@ -273,6 +273,16 @@ xdotool mousemove --window "$rank" 100 25 click --repeat 2 --delay 80 1
 wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "a double-click on Chad in the ranking: $(caption)"
 ok "Ctrl+R ranks the field, a double-click there shows the country"
 
+# In the ranking, End then Enter opens the last row (the World, listed
+# unranked below the countries), Home then Enter the first country again.
+xdotool windowactivate --sync "$rank"
+xdotool key End Return
+wait_for caption_is 'Pellwick Kartavia - [World]' || fail "End and Enter in the ranking: $(caption)"
+xdotool windowactivate --sync "$rank"
+xdotool key Home Return
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "Home and Enter in the ranking: $(caption)"
+ok "Enter in the ranking shows the country, with the keys alone"
+
 # View > Compare With...: the Find box picks the second country.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --sync 1 1

@@ -11,45 +11,25 @@
 
 #include <algorithm>
 
-namespace {
-
-// When several languages share a name ("Германия" is Russian and
-// Bulgarian), the one named beside the country is the reader's, or else the
-// most widely read.
-QList<LocalNameEntry> inReadingOrder(QList<LocalNameEntry> names)
-{
-    static const QStringList common{"en", "fr", "es", "de", "pt", "ru", "zh",
-                                    "ar", "ja", "it", "nl", "pl", "tr", "ko"};
-    const QString reader = QLocale::languageToCode(QLocale().language());
-    const auto rank = [&reader](const QString &language) {
-        const QString base = language.section(QLatin1Char('_'), 0, 0);
-        if (base == reader)
-            return qsizetype(-1);
-        const qsizetype at = common.indexOf(base);
-        return at < 0 ? common.size() : at;
-    };
-    std::stable_sort(names.begin(), names.end(), [&rank](const LocalNameEntry &a, const LocalNameEntry &b) {
-        return rank(a.language) < rank(b.language);
-    });
-    return names;
-}
-
-} // namespace
-
 CountryFinder::CountryFinder(const QList<Names> &countries)
 {
     m_prepared.reserve(countries.size());
     for (const Names &names : countries) {
-        Prepared prepared{searchText(names.shown), searchText(names.other), {}, inReadingOrder(names.local)};
-        QStringList local;
-        local.reserve(names.local.size());
-        for (const LocalNameEntry &entry : std::as_const(prepared.localNames))
-            local.append(searchText(entry.name));
-        // One text per country: one scan finds a name in any language.
-        prepared.local = local.join(QLatin1Char('\n'));
-        // A long name that only repeats the shown one need not be scanned twice.
-        if (prepared.other == prepared.shown)
-            prepared.other.clear();
+        Prepared prepared{searchText(names.shown), {}, names.sovereign};
+        prepared.names.append(prepared.shown);
+        for (const QString &name : names.other.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+            // A long name that only repeats the shown one need not be scanned twice.
+            const QString text = searchText(name.trimmed());
+            if (!text.isEmpty() && !prepared.names.contains(text))
+                prepared.names.append(text);
+        }
+        prepared.ownNames = prepared.names.size();
+        prepared.localNames = names.local;
+        for (const LocalNameEntry &entry : names.local) {
+            const QString text = searchText(entry.name);
+            if (!text.isEmpty() && !prepared.names.contains(text))
+                prepared.names.append(text);
+        }
         m_prepared.append(std::move(prepared));
     }
 }
@@ -68,22 +48,53 @@ bool startsAWord(const QString &text, const QString &wanted)
 
 } // namespace
 
+std::optional<CountryFinder::Match> CountryFinder::matchOf(const Prepared &country, const QString &wanted)
+{
+    std::optional<Match> best;
+    for (const QString &name : country.names) {
+        if (!name.contains(wanted))
+            continue;
+        const int kind = name == wanted ? 0 : name.startsWith(wanted) ? 1 : startsAWord(name, wanted) ? 2 : 3;
+        const Match match{kind, name.size()};
+        if (!best || match < *best)
+            best = match;
+    }
+    return best;
+}
+
 QList<qsizetype> CountryFinder::find(const QString &typed) const
 {
     const QString wanted = searchText(typed.trimmed());
     QList<qsizetype> found;
-    QList<qsizetype> inside; // the typed text only inside a word: after the others
-    for (qsizetype i = 0; i < m_prepared.size(); ++i) {
-        const Prepared &names = m_prepared.at(i);
-        if (!names.shown.contains(wanted) && !names.other.contains(wanted) && !names.local.contains(wanted))
-            continue;
-        if (wanted.isEmpty() || startsAWord(names.shown, wanted) || startsAWord(names.other, wanted)
-            || startsAWord(names.local, wanted))
+    if (wanted.isEmpty()) {
+        for (qsizetype i = 0; i < m_prepared.size(); ++i)
             found.append(i);
-        else
-            inside.append(i);
+        return found;
     }
-    return found + inside;
+    struct Candidate
+    {
+        Match match;
+        qsizetype position;
+    };
+    QList<Candidate> candidates;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i)
+        if (const std::optional<Match> match = matchOf(m_prepared.at(i), wanted))
+            candidates.append({*match, i});
+    std::stable_sort(candidates.begin(), candidates.end(), [this](const Candidate &a, const Candidate &b) {
+        const Prepared &one = m_prepared.at(a.position);
+        const Prepared &other = m_prepared.at(b.position);
+        if (a.match.kind != b.match.kind)
+            return a.match.kind < b.match.kind;
+        if (one.sovereign != other.sovereign)
+            return one.sovereign;
+        if (a.match.length != b.match.length)
+            return a.match.length < b.match.length;
+        return one.shown < other.shown;
+    });
+    found.reserve(candidates.size());
+    for (const Candidate &candidate : std::as_const(candidates))
+        found.append(candidate.position);
+    return found;
 }
 
 std::optional<CountryFinder::LocalMatch> CountryFinder::localMatch(qsizetype position, const QString &typed) const
@@ -91,19 +102,28 @@ std::optional<CountryFinder::LocalMatch> CountryFinder::localMatch(qsizetype pos
     const QString wanted = searchText(typed.trimmed());
     if (wanted.isEmpty() || position < 0 || position >= m_prepared.size())
         return std::nullopt;
-    const Prepared &names = m_prepared.at(position);
-    if (names.shown.contains(wanted) || names.other.contains(wanted))
-        return std::nullopt;
-    // A name that the text begins a word of comes before one it is only inside.
-    std::optional<LocalMatch> inside;
-    for (const LocalNameEntry &entry : names.localNames) {
-        const QString prepared = searchText(entry.name);
-        if (startsAWord(prepared, wanted))
-            return LocalMatch{entry.language, entry.name};
-        if (!inside && prepared.contains(wanted))
-            inside = LocalMatch{entry.language, entry.name};
+    const Prepared &country = m_prepared.at(position);
+    for (qsizetype i = 0; i < country.ownNames; ++i) {
+        if (country.names.at(i).contains(wanted))
+            return std::nullopt;
     }
-    return inside;
+    // The reader's language first, then the most widely read.
+    static const QStringList common{"en", "fr", "es", "de", "pt", "ru", "zh", "ar", "ja", "it"};
+    const QString reader = QLocale::languageToCode(QLocale().language());
+    std::optional<LocalMatch> best;
+    qsizetype bestRank = 0;
+    for (const LocalNameEntry &entry : country.localNames) {
+        if (!searchText(entry.name).contains(wanted))
+            continue;
+        const QString base = entry.language.section(QLatin1Char('_'), 0, 0);
+        const qsizetype rank =
+                base == reader ? -1 : (common.contains(base) ? common.indexOf(base) : common.size());
+        if (!best || rank < bestRank) {
+            best = LocalMatch{entry.language, entry.name};
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)
@@ -129,4 +149,21 @@ QHash<QString, QString> readLongNames(const QString &databasePath)
         rs.moveNext();
     }
     return names;
+}
+
+QSet<QString> readSovereignIds(const QString &databasePath)
+{
+    Database db = Database::open(databasePath);
+    QSet<QString> ids;
+    if (!countryTableHasColumn(db, CountrySchema::EntityKind))
+        return ids;
+    Recordset rs =
+            db.openRecordset(QStringLiteral("select %1, %2 from %3")
+                                     .arg(CountrySchema::Id, CountrySchema::EntityKind, CountrySchema::Table));
+    while (!rs.eof()) {
+        if (columnText(rs, CountrySchema::EntityKind) == EntityKindName::Sovereign)
+            ids.insert(rs.fieldValue(CountrySchema::Id).toString());
+        rs.moveNext();
+    }
+    return ids;
 }

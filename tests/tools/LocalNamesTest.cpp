@@ -221,9 +221,9 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QHash<QString, QList<LocalNameEntry>> local = readAllLocalNames(path);
         const CountryFinder finder(
-                {{QStringLiteral("Germany"), QString(), local.value(QStringLiteral("1"))},
-                 {QStringLiteral("Ivory Coast"), QString(), local.value(QStringLiteral("2"))},
-                 {QStringLiteral("Pacific Ocean"), QString(), local.value(QStringLiteral("3"))}});
+                {{QStringLiteral("Germany"), QString(), false, local.value(QStringLiteral("1"))},
+                 {QStringLiteral("Ivory Coast"), QString(), false, local.value(QStringLiteral("2"))},
+                 {QStringLiteral("Pacific Ocean"), QString(), false, local.value(QStringLiteral("3"))}});
         QCOMPARE(finder.find(typed), found);
         const std::optional<CountryFinder::LocalMatch> match =
                 found.isEmpty() ? std::nullopt : finder.localMatch(found.first(), typed);

@@ -113,6 +113,9 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
             tr("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
+    // It zooms and pans as the map window does, from the keyboard too.
+    picChoropleth->setZoomable(true);
+    picChoropleth->setFocusPolicy(Qt::StrongFocus);
     picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
     connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
         const auto it = m_indexOfId.constFind(id);

@@ -33,27 +33,20 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
     for (const MapPlace &place : m_map.places()) {
         if (place.rings.isEmpty())
             continue;
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        QPainterPath simpler[SimplifiedLevels];
-        for (QPainterPath &each : simpler)
-            each.setFillRule(Qt::OddEvenFill);
+        QList<QPolygonF> rings;
+        rings.reserve(place.rings.size());
         for (const QList<QPointF> &ring : place.rings) {
+            if (ring.isEmpty())
+                continue;
             QPolygonF polygon;
             polygon.reserve(ring.size() + 1);
             for (const QPointF &p : ring)
                 polygon.append(drawn(p));
-            for (int level = 0; level < SimplifiedLevels; ++level)
-                simpler[level].addPolygon(simplified(polygon, Tolerances[level]));
-            polygon.append(polygon.first());
-            path.addPolygon(polygon);
+            rings.append(polygon);
         }
-        m_pathBounds.insert(place.id, path.controlPointRect());
-        m_paths.insert(place.id, path);
-        for (int level = 0; level < SimplifiedLevels; ++level)
-            m_simplified[level].insert(place.id, simpler[level]);
+        addPath(place.id, rings);
     }
-    // The points live on in the paths.
+    // The points live on in the rings.
     m_map.releaseRings();
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
@@ -63,6 +56,139 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
         edge.append(drawn(EqualEarth::project(-180, lat)));
     m_globe.addPolygon(edge);
     m_globe.closeSubpath();
+}
+
+void MapGeometry::addPath(qint32 id, const QList<QPolygonF> &rings)
+{
+    QList<QPolygonF> closed;
+    closed.reserve(rings.size());
+    QRectF bounds;
+    for (QPolygonF polygon : rings) {
+        if (polygon.isEmpty())
+            continue;
+        if (polygon.first() != polygon.last())
+            polygon.append(polygon.first());
+        bounds = bounds.united(polygon.boundingRect());
+        closed.append(std::move(polygon));
+    }
+    m_pathBounds.insert(id, bounds);
+    m_rings.insert(id, std::move(closed));
+}
+
+QPainterPath MapGeometry::path(qint32 id, int level) const
+{
+    const auto found = m_rings.constFind(id);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (found == m_rings.constEnd())
+        return path;
+    const bool full = level >= FullLevel;
+    QList<QPolygonF> kept;
+    kept.reserve(found->size());
+    qsizetype points = 0;
+    for (const QPolygonF &ring : *found) {
+        if (full) {
+            points += ring.size();
+            continue;
+        }
+        // The ring without its closing point, simplified, closes itself again.
+        QPolygonF simpler = simplified(ring.mid(0, ring.size() - 1), Tolerances[level]);
+        points += simpler.size();
+        kept.append(std::move(simpler));
+    }
+    path.reserve(points);
+    for (const QPolygonF &ring : full ? *found : kept)
+        path.addPolygon(ring);
+    return path;
+}
+
+namespace {
+
+// The ring's points as longitude and latitude, taken from its drawing on a map centred on 0.
+QList<QPointF> degreesOf(const QPolygonF &drawnRing)
+{
+    QList<QPointF> degrees;
+    degrees.reserve(drawnRing.size());
+    for (const QPointF &p : drawnRing)
+        degrees.append(EqualEarth::inverse(QPointF(p.x(), -p.y())));
+    return degrees;
+}
+
+// The ring drawn on a map centred on `centre`. A ring that the map's edge
+// cuts (a jump of more than half the world between two points) is drawn
+// twice, each copy with the points beyond its side of the edge held on it.
+QList<QPolygonF> moved(const QList<QPointF> &degrees, double centre)
+{
+    QList<double> lambdas;
+    lambdas.reserve(degrees.size());
+    bool cut = false;
+    for (const QPointF &p : degrees) {
+        lambdas.append(EqualEarth::wrapped(p.x() - centre));
+        if (lambdas.size() > 1 && std::abs(lambdas.last() - lambdas.at(lambdas.size() - 2)) > 180)
+            cut = true;
+    }
+    const auto drawnAt = [](double lambda, double latitude) {
+        return MapGeometry::drawn(EqualEarth::project(std::clamp(lambda, -180.0, 180.0), latitude));
+    };
+    QList<QPolygonF> rings;
+    if (!cut) {
+        QPolygonF ring;
+        ring.reserve(degrees.size());
+        for (qsizetype i = 0; i < degrees.size(); ++i)
+            ring.append(drawnAt(lambdas[i], degrees[i].y()));
+        rings.append(ring);
+        return rings;
+    }
+    for (const int side : {-1, 1}) {
+        QPolygonF ring;
+        ring.reserve(degrees.size());
+        bool inside = false; // some point off the edge itself
+        for (qsizetype i = 0; i < degrees.size(); ++i) {
+            double lambda = lambdas[i];
+            if (side > 0 && lambda < 0)
+                lambda += 360;
+            else if (side < 0 && lambda > 0)
+                lambda -= 360;
+            inside = inside || std::abs(lambda) < 179.999;
+            ring.append(drawnAt(lambda, degrees[i].y()));
+        }
+        if (inside)
+            rings.append(ring);
+    }
+    return rings;
+}
+
+} // namespace
+
+MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
+    : m_centralLongitude(EqualEarth::wrapped(centralLongitude)), m_globe(world.m_globe)
+{
+    QHash<qint32, QRectF> bounds;
+    for (auto it = world.m_rings.cbegin(); it != world.m_rings.cend(); ++it) {
+        const qint32 id = it.key();
+        // Only the places within reach of the middle are seen closely; the
+        // far ones, seen on the world's scale, are moved in their coarsest
+        // form, which is several times faster.
+        const QRectF box = world.m_pathBounds.value(id);
+        double west = 180, east = -180;
+        for (const double y : {box.top(), box.center().y(), box.bottom()}) {
+            west = std::min(west, EqualEarth::inverse(QPointF(box.left(), -y)).x());
+            east = std::max(east, EqualEarth::inverse(QPointF(box.right(), -y)).x());
+        }
+        const double fromMiddle = std::min(std::abs(EqualEarth::wrapped(west - m_centralLongitude)),
+                                           std::abs(EqualEarth::wrapped(east - m_centralLongitude)));
+        const bool near = (west <= m_centralLongitude && m_centralLongitude <= east) || fromMiddle < NearDegrees;
+        QList<QPolygonF> rings;
+        for (const QPolygonF &ring : it.value()) {
+            // The far ones in their coarsest form: the ring without its
+            // closing point, simplified.
+            const QPolygonF source = near ? ring : simplified(ring.mid(0, ring.size() - 1), Tolerances[0]);
+            rings.append(moved(degreesOf(source), m_centralLongitude));
+        }
+        addPath(id, rings);
+        bounds.insert(id, drawn(m_pathBounds.value(id)));
+    }
+    m_map = world.m_map.recentred(m_centralLongitude, bounds);
 }
 
 int MapGeometry::levelAt(double scale)
@@ -120,8 +246,8 @@ qint32 MapGeometry::placeAt(const QPointF &device, const QTransform &toDevice, d
     }
     if (nearest != 0)
         return nearest;
-    for (auto it = m_paths.cbegin(); it != m_paths.cend(); ++it)
-        if (m_pathBounds.value(it.key()).contains(at) && it.value().contains(at))
+    for (auto it = m_rings.cbegin(); it != m_rings.cend(); ++it)
+        if (m_pathBounds.value(it.key()).contains(at) && path(it.key()).contains(at))
             return it.key();
     if (!m_globe.contains(at))
         return 0;

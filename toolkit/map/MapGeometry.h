@@ -4,14 +4,24 @@
 
 #include <QHash>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTransform>
 
-// The drawable form of a map: one path per country in projected
-// coordinates with y pointing down, built once and shared by every view.
+// The drawable form of a map: the outlines of every country in projected
+// coordinates with y pointing down, made once and shared by every view.
 class MapGeometry
 {
 public:
     explicit MapGeometry(WorldMap map);
+    // The same map with its middle on `centralLongitude` (`world` being
+    // centred on 0). An outline that the new edge cuts is drawn on both sides.
+    MapGeometry(const MapGeometry &world, double centralLongitude);
+
+    // On a map centred elsewhere, places further than this from the middle
+    // keep only their coarsest outline.
+    static constexpr double NearDegrees = 100;
+    // The longitude in the middle of the map.
+    double centralLongitude() const { return m_centralLongitude; }
 
     const WorldMap &map() const { return m_map; }
     bool available() const { return m_map.available(); }
@@ -23,11 +33,11 @@ public:
     // The level that looks like the full outline at this many device pixels
     // per projected unit.
     static int levelAt(double scale);
-    // Empty for a place without an outline.
-    QPainterPath path(qint32 id, int level = FullLevel) const
-    {
-        return level >= FullLevel ? m_paths.value(id) : m_simplified[level].value(id);
-    }
+    // Empty for a place without an outline. Made for each drawing from the
+    // one stored set of outlines: a stored path per level of detail would
+    // hold the points four times over, and a path that has been drawn keeps
+    // a second form of its points for as long as it lives.
+    QPainterPath path(qint32 id, int level = FullLevel) const;
     // The outline's bounds, y down.
     QRectF pathBounds(qint32 id) const { return m_pathBounds.value(id); }
     // The outline of the whole globe (the sea).
@@ -47,9 +57,12 @@ public:
     qint32 placeAt(const QPointF &device, const QTransform &toDevice, double pickRadius) const;
 
 private:
+    void addPath(qint32 id, const QList<QPolygonF> &rings);
+
     WorldMap m_map;
-    QHash<qint32, QPainterPath> m_paths;
-    QHash<qint32, QPainterPath> m_simplified[SimplifiedLevels];
+    double m_centralLongitude = 0;
+    // Each outline's rings, closed, filled even-odd.
+    QHash<qint32, QList<QPolygonF>> m_rings;
     QHash<qint32, QRectF> m_pathBounds;
     QPainterPath m_globe;
 };
