@@ -27,7 +27,7 @@ const QString Module = QStringLiteral("frmCompare");
 CompareFeature::CompareFeature(Window window, FindFeature &find, Globals &globals, Platform &platform)
     : QObject(&window.form), m_window(window), m_find(find), m_globals(globals), m_platform(platform)
 {
-    mnuViewCompare = new QAction(QStringLiteral("&Compare With..."), this);
+    mnuViewCompare = new QAction(tr("&Compare With..."), this);
     mnuViewCompare->setObjectName(QStringLiteral("mnuViewCompare"));
     mnuViewCompare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(mnuViewCompare, &QAction::triggered, this, &CompareFeature::compare);
@@ -52,7 +52,7 @@ void CompareFeature::compare()
     const QTreeWidgetItem *firstNode = m_window.tree.selectedNode();
     m_globals.trap(QStringLiteral("mnuViewCompare_Click"), [this, firstNode] {
         const Country first{firstNode->text(0), CountryTree::idOf(*firstNode)};
-        const QTreeWidgetItem *secondNode = m_find.pick(QStringLiteral("Compare %1 With").arg(first.name));
+        const QTreeWidgetItem *secondNode = m_find.pick(tr("Compare %1 With").arg(first.name));
         if (!secondNode)
             return;
         const Country second{secondNode->text(0), CountryTree::idOf(*secondNode)};
@@ -107,7 +107,6 @@ void CompareFeature::exportComparison(QWidget *parent, const Country &first, con
     }
     const QString edition = DataEdition::read(m_globals.DatabasePath(), first.id);
     FileExport(parent, m_platform)
-            .save(QStringLiteral("Export Comparison"), first.name + QStringLiteral(" and ") + second.name,
-                  {FileExport::Csv},
+            .save(tr("Export Comparison"), tr("%1 and %2").arg(first.name, second.name), {FileExport::Csv},
                   [&](int) { return TableExport::comparisonCsv(first.name, second.name, edition, compared); });
 }

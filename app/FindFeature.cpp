@@ -1,5 +1,6 @@
 #include "app/FindFeature.h"
 
+#include "app/CountryList.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "dialogs/frmFind.h"
@@ -10,7 +11,7 @@
 FindFeature::FindFeature(QWidget &form, CountryTree &tree, Globals &globals, Platform &platform)
     : QObject(&form), m_form(form), m_tree(tree), m_globals(globals), m_platform(platform)
 {
-    mnuEditFind = new QAction(QStringLiteral("&Find..."), this);
+    mnuEditFind = new QAction(tr("&Find..."), this);
     mnuEditFind->setObjectName(QStringLiteral("mnuEditFind"));
     mnuEditFind->setShortcut(QKeySequence::Find);
     connect(mnuEditFind, &QAction::triggered, this, &FindFeature::find);
@@ -29,14 +30,20 @@ const CountryFinder &FindFeature::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    const QHash<QString, QList<LocalNameEntry>> localNames = readAllLocalNames(m_globals.DatabasePath());
     const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
-        m_names.append(node->text(0));
         const QString id = node->data(0, CountryTree::TagRole).toString();
-        names.append({node->text(0), longNames.value(id), sovereign.contains(id)});
+        m_names.append(node->text(0));
+        QString other = longNames.value(id);
+        // Under a name in the reader's language, the database's own still finds it.
+        const QString own = node->data(0, CountryList::OwnNameRole).toString();
+        if (!own.isEmpty())
+            other = own + QStringLiteral("; ") + other;
+        names.append({node->text(0), other, sovereign.contains(id), localNames.value(id)});
     }
     m_finder = CountryFinder(names);
     m_finderStale = false;
@@ -53,7 +60,7 @@ QTreeWidgetItem *FindFeature::pick(const QString &title)
 void FindFeature::find()
 {
     m_globals.trap(QStringLiteral("mnuEditFind_Click"), [this] {
-        if (QTreeWidgetItem *node = pick(QStringLiteral("Find")))
+        if (QTreeWidgetItem *node = pick(tr("Find")))
             m_tree.select(node);
     });
 }

@@ -27,7 +27,7 @@
 RankFeature::RankFeature(Window window, Globals &globals, Platform &platform, ShapeCache &shapes)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_shapes(shapes)
 {
-    mnuViewRank = new QAction(QStringLiteral("&Rank by This Field"), this);
+    mnuViewRank = new QAction(tr("&Rank by This Field"), this);
     mnuViewRank->setObjectName(QStringLiteral("mnuViewRank"));
     mnuViewRank->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(mnuViewRank, &QAction::triggered, this, &RankFeature::rank);
@@ -64,7 +64,8 @@ void RankFeature::rank()
         if (!field)
             return;
         // The map's shapes come in the ranking's own opening of the database.
-        RankingRead read = readRanking(m_globals.DatabasePath(), *field, !m_shapes.fresh());
+        RankingRead read =
+                readRanking(m_globals.DatabasePath(), *field, !m_shapes.fresh(), m_globals.Naming().shownNames());
         if (read.shapes)
             m_shapes.keep(*read.shapes);
         else if (read.mapFault)
@@ -102,8 +103,7 @@ void RankFeature::exportRanking(frmRank *window, const QString &fieldName, qint3
     // Any listed country's row names the data's edition.
     const QString edition = DataEdition::read(m_globals.DatabasePath(), countryId);
     FileExport(window, m_platform)
-            .save(QStringLiteral("Export Ranking"), QStringLiteral("Rank by ") + fieldName.trimmed(),
-                  {FileExport::Csv},
+            .save(tr("Export Ranking"), tr("Rank by %1").arg(fieldName.trimmed()), {FileExport::Csv},
                   [&](int) { return TableExport::rankingCsv(fieldName, edition, window->ranking()); });
 }
 
@@ -117,7 +117,7 @@ void RankFeature::exportMap(frmRank *window)
     const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
     const QString title = window->windowTitle();
-    PictureExport::save(window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
+    PictureExport::save(window, m_platform, tr("%1 map").arg(title), view->pictureSize(),
                         [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },
                         {title, source});
 }

@@ -24,17 +24,17 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     setObjectName(QStringLiteral("frmCompare"));
     WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ShownText::bounded(QStringLiteral("Compare %1 with %2").arg(first, second)));
+    setWindowTitle(ShownText::bounded(tr("Compare %1 with %2").arg(first, second)));
 
     tabCompare->setObjectName(QStringLiteral("tabCompare"));
-    tabCompare->setAccessibleName(QStringLiteral("Topics"));
+    tabCompare->setAccessibleName(tr("Topics"));
     for (const QString &caption : tabCaptions)
         tabCompare->addTab(ShownText::bounded(caption));
 
     lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
-    lvwCompare->setAccessibleName(QStringLiteral("Facts side by side"));
+    lvwCompare->setAccessibleName(tr("Facts side by side"));
     lvwCompare->setColumnCount(3);
-    lvwCompare->setHeaderLabels({QStringLiteral("Field"), ShownText::bounded(first), ShownText::bounded(second)});
+    lvwCompare->setHeaderLabels({tr("Field"), ShownText::bounded(first), ShownText::bounded(second)});
     lvwCompare->setRootIsDecorated(false);
     lvwCompare->setUniformRowHeights(true);
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));

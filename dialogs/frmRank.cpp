@@ -26,10 +26,10 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     setObjectName(QStringLiteral("frmRank"));
     WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ShownText::bounded(QStringLiteral("Rank by ") + fieldName.trimmed()));
+    setWindowTitle(ShownText::bounded(tr("Rank by %1").arg(fieldName.trimmed())));
 
     lvwRank->setObjectName(QStringLiteral("lvwRank"));
-    lvwRank->setAccessibleName(QStringLiteral("Ranking"));
+    lvwRank->setAccessibleName(tr("Ranking"));
     lvwRank->setRootIsDecorated(false);
     lvwRank->setUniformRowHeights(true);
     lvwRank->setAllColumnsShowFocus(true);
@@ -95,7 +95,7 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
     outline(lvwRank->currentIndex());
 
-    cmdExportMap = new QPushButton(QStringLiteral("Export &Map..."), this);
+    cmdExportMap = new QPushButton(tr("Export &Map..."), this);
     cmdExportMap->setObjectName(QStringLiteral("cmdExportMap"));
     connect(cmdExportMap, &QPushButton::clicked, this, &frmRank::mapExportRequested);
     if (auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("layButtons")))

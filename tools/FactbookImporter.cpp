@@ -11,6 +11,7 @@
 #include "tools/FlagMatcher.h"
 #include "tools/HtmlText.h"
 #include "tools/ImportError.h"
+#include "tools/LocalNames.h"
 #include "tools/NameResolver.h"
 #include "tools/OtherNames.h"
 #include "tools/RegularFile.h"
@@ -332,6 +333,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         if (!column.yearOf.isEmpty())
             yearRows.insert(column.yearOf);
     }
+    QList<LocalName> localNames;
     QHash<qint32, QString> regions;
     FactYears factYears;
     for (int i = 0; i < files.size(); ++i) {
@@ -379,6 +381,13 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         } else {
             summary.entitiesWithoutFlag << row.shortName;
         }
+
+        const QList<LocalName> named = LocalNames::of(row.id, entity.code, iso);
+        if (named.isEmpty())
+            summary.entitiesWithoutLocalName << row.shortName;
+        for (const LocalName &name : named)
+            ++summary.namedPerLanguage[name.language];
+        localNames += named;
 
         if (!options.atlasFile.isEmpty())
             shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i],
@@ -447,6 +456,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     // Build the whole new set beside the old one, then swap it in.
     StagedOutput output(options.outputFolder);
     DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
+    LocalNames::write(output.stagedPath(QLatin1String(DatabaseName)), localNames);
     FactTablesWriter::write(output.stagedPath(QLatin1String(DatabaseName)), regions, factYears.values());
     TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
     if (!options.atlasFile.isEmpty())

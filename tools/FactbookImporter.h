@@ -68,6 +68,10 @@ struct ImportSummary
     int shapeOutlines = 0;
     int shapeMarkers = 0;
     QStringList shapesFarFromPlace; // outlines away from the entity's own coordinates
+    // Names in other languages: the entities named per language, and those
+    // that keep only their English name.
+    QHash<QString, int> namedPerLanguage;
+    QStringList entitiesWithoutLocalName;
     int yearValues = 0;             // values of facts given for several years, one per year
 };
 

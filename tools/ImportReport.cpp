@@ -45,6 +45,21 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
             text += QStringLiteral("Away from their own coordinates: %1\n")
                             .arg(summary.shapesFarFromPlace.join(QStringLiteral(", ")));
     }
+    if (!summary.namedPerLanguage.isEmpty()) {
+        const auto named = [&summary](const char *language) { return summary.namedPerLanguage.value(language); };
+        text += QStringLiteral("Names in languages:  %1 languages; German %2, French %3, Russian %4, Chinese %5, "
+                               "Arabic %6 of %7\n")
+                        .arg(summary.namedPerLanguage.size())
+                        .arg(named("de"))
+                        .arg(named("fr"))
+                        .arg(named("ru"))
+                        .arg(named("zh"))
+                        .arg(named("ar"))
+                        .arg(summary.entities);
+    }
+    if (!summary.entitiesWithoutLocalName.isEmpty())
+        text += QStringLiteral("Only English names:  %1\n")
+                        .arg(summary.entitiesWithoutLocalName.join(QStringLiteral(", ")));
     int minusOne = 0;
     for (const ColumnStatistics &column : summary.columnStatistics)
         minusOne += column.minusOne;

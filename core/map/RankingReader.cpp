@@ -2,18 +2,22 @@
 
 #include "core/map/ShapeReader.h"
 
-RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes)
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes,
+                        const QHash<QString, QString> &shownNames)
 {
     std::optional<ShapeSet> shapes;
     std::optional<AppError> fault;
-    FieldRanking ranking = FieldRanking::read(databasePath, field, [&](Database &db) {
-        if (!withShapes)
-            return;
-        try {
-            shapes = ShapeReader::read(db);
-        } catch (const AppError &error) {
-            fault = error;
-        }
-    });
+    FieldRanking ranking = FieldRanking::read(
+            databasePath, field,
+            [&](Database &db) {
+                if (!withShapes)
+                    return;
+                try {
+                    shapes = ShapeReader::read(db);
+                } catch (const AppError &error) {
+                    fault = error;
+                }
+            },
+            shownNames);
     return {std::move(ranking), std::move(shapes), std::move(fault)};
 }

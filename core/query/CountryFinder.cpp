@@ -7,6 +7,8 @@
 #include "core/data/Recordset.h"
 #include "core/query/SearchText.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 CountryFinder::CountryFinder(const QList<Names> &countries)
@@ -18,6 +20,13 @@ CountryFinder::CountryFinder(const QList<Names> &countries)
         for (const QString &name : names.other.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
             // A long name that only repeats the shown one need not be scanned twice.
             const QString text = searchText(name.trimmed());
+            if (!text.isEmpty() && !prepared.names.contains(text))
+                prepared.names.append(text);
+        }
+        prepared.ownNames = prepared.names.size();
+        prepared.localNames = names.local;
+        for (const LocalNameEntry &entry : names.local) {
+            const QString text = searchText(entry.name);
             if (!text.isEmpty() && !prepared.names.contains(text))
                 prepared.names.append(text);
         }
@@ -86,6 +95,35 @@ QList<qsizetype> CountryFinder::find(const QString &typed) const
     for (const Candidate &candidate : std::as_const(candidates))
         found.append(candidate.position);
     return found;
+}
+
+std::optional<CountryFinder::LocalMatch> CountryFinder::localMatch(qsizetype position, const QString &typed) const
+{
+    const QString wanted = searchText(typed.trimmed());
+    if (wanted.isEmpty() || position < 0 || position >= m_prepared.size())
+        return std::nullopt;
+    const Prepared &country = m_prepared.at(position);
+    for (qsizetype i = 0; i < country.ownNames; ++i) {
+        if (country.names.at(i).contains(wanted))
+            return std::nullopt;
+    }
+    // The reader's language first, then the most widely read.
+    static const QStringList common{"en", "fr", "es", "de", "pt", "ru", "zh", "ar", "ja", "it"};
+    const QString reader = QLocale::languageToCode(QLocale().language());
+    std::optional<LocalMatch> best;
+    qsizetype bestRank = 0;
+    for (const LocalNameEntry &entry : country.localNames) {
+        if (!searchText(entry.name).contains(wanted))
+            continue;
+        const QString base = entry.language.section(QLatin1Char('_'), 0, 0);
+        const qsizetype rank =
+                base == reader ? -1 : (common.contains(base) ? common.indexOf(base) : common.size());
+        if (!best || rank < bestRank) {
+            best = LocalMatch{entry.language, entry.name};
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)

@@ -4,6 +4,7 @@
 #include "core/data/CountrySchema.h"
 #include "core/data/DataEdition.h"
 #include "core/data/Database.h"
+#include "core/data/LocalNameReader.h"
 #include "core/data/Recordset.h"
 #include "core/data/SqliteStatement.h"
 #include "core/export/TableExport.h"
@@ -160,6 +161,20 @@ private:
         QCOMPARE(found(database, "holland"), QStringList{"Netherlands"});
         QVERIFY(found(database, "st").contains("Saint Lucia"));
         QVERIFY(found(database, "saint").contains("Saint Kitts and Nevis"));
+        // Names in other languages: nearly every entity in the big languages;
+        // the oceans in the interface's languages only, keeping their English
+        // name elsewhere.
+        for (const char *language : {"de", "fr", "ru", "es", "pt", "zh", "ar"})
+            QVERIFY2(summary.namedPerLanguage.value(language) >= 245,
+                     qPrintable(QStringLiteral("%1: %2").arg(language).arg(
+                             summary.namedPerLanguage.value(language))));
+        const QString pacific = QString::number(FactbookImporter::idForCode("zn"));
+        QCOMPARE(readReaderNames(database, {"de"}).names.value(pacific), "Pazifischer Ozean");
+        QCOMPARE(readReaderNames(database, {"ja"}).names.value(pacific), QString());
+        QCOMPARE(
+                readReaderNames(database, {"ja"}).names.value(QString::number(FactbookImporter::idForCode("gm"))),
+                "ドイツ");
+        QVERIFY(summary.entitiesWithoutLocalName.isEmpty());
         // What Enter opens: the country a reader means, before those that share its words.
         const QList<std::pair<const char *, const char *>> likeliest{
                 {"india", "India"}, {"russia", "Russia"}, {"uk", "United Kingdom"},

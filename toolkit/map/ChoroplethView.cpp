@@ -1,5 +1,6 @@
 #include "toolkit/map/ChoroplethView.h"
 
+#include <QCoreApplication>
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
@@ -52,7 +53,7 @@ public:
     ChoroplethLegend(const QStringList &texts, QWidget *parent) : QWidget(parent), m_texts(texts)
     {
         setObjectName(QStringLiteral("picLegend"));
-        setAccessibleName(QStringLiteral("Legend"));
+        setAccessibleName(QCoreApplication::translate("ChoroplethView", "Legend"));
         setAccessibleDescription(texts.join(QStringLiteral("; ")));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -105,12 +106,12 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
         else
             m_legend.append(tr("%1 to %2").arg(text(breaks[k - 1]), text(breaks[k])));
     }
-    m_legend.append(QStringLiteral("No value"));
+    m_legend.append(tr("No value"));
 
     picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
-    picChoropleth->setAccessibleName(QStringLiteral("Map of the ranking"));
+    picChoropleth->setAccessibleName(tr("Map of the ranking"));
     picChoropleth->setAccessibleDescription(
-            QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
+            tr("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
     // It zooms and pans as the map window does, from the keyboard too.
@@ -136,10 +137,8 @@ QString ChoroplethView::describe(qint32 id) const
         return {};
     const RankedCountry &country = m_ranking.countries().at(it.value());
     if (country.rank <= 0)
-        return QStringLiteral("%1: no value").arg(country.name);
-    return QStringLiteral("%1: %2 (rank %3)")
-            .arg(country.name, m_ranking.text(country).trimmed())
-            .arg(country.rank);
+        return tr("%1: no value").arg(country.name);
+    return tr("%1: %2 (rank %3)").arg(country.name, m_ranking.text(country).trimmed()).arg(country.rank);
 }
 
 QSize ChoroplethView::pictureSize() const
