@@ -333,6 +333,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>لم تتم كتابة أي شيء. اختر مجلدًا آخر أو وفّر مساحة على القرص، ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>الاسم رابط إلى %1، وهو غير موجود؛ لا يُتّبع الرابط إلا إلى ملف موجود.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -422,6 +426,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (لم تُطبع %1 ورقة أخرى)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +903,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Map - %1</source>
         <translation>الخريطة - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>لا يمكن عرض الخريطة.
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>Es wurde nichts geschrieben. Wählen Sie einen anderen Ordner oder schaffen Sie Platz auf dem Datenträger, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>Der Name ist ein Verweis auf %1, das nicht vorhanden ist; ein Verweis wird nur zu einer vorhandenen Datei verfolgt.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -414,6 +418,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (%1 weitere Blätter nicht gedruckt)</translation>
     </message>
 </context>
 <context>
@@ -887,6 +895,12 @@ Importieren Sie das World Factbook erneut mit dem Weltatlas, um sie hinzuzufüge
     <message>
         <source>Map - %1</source>
         <translation>Karte - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Die Karte kann nicht angezeigt werden.
+%1</translation>
     </message>
 </context>
 <context>

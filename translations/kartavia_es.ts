@@ -325,6 +325,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>No se escribió nada. Elija otra carpeta o libere espacio en el disco, y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>El nombre es un enlace a %1, que no existe; un enlace solo se sigue hasta un archivo existente.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -414,6 +418,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (%1 hojas más sin imprimir)</translation>
     </message>
 </context>
 <context>
@@ -887,6 +895,12 @@ Vuelva a importar el World Factbook con el atlas mundial para añadirlos.</trans
     <message>
         <source>Map - %1</source>
         <translation>Mapa - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>No se puede mostrar el mapa.
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>Rien n’a été écrit. Choisissez un autre dossier ou libérez de la place sur le disque, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>Le nom est un lien vers %1, qui n’existe pas ; un lien n’est suivi que vers un fichier existant.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -414,6 +418,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (%1 feuilles de plus non imprimées)</translation>
     </message>
 </context>
 <context>
@@ -887,6 +895,12 @@ Importez à nouveau le World Factbook avec l’atlas du monde pour les ajouter.<
     <message>
         <source>Map - %1</source>
         <translation>Carte - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>La carte ne peut pas être affichée.
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>Nada foi gravado. Escolha outra pasta ou libere espaço no disco e tente novamente.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>O nome é um link para %1, que não existe; um link só é seguido até um arquivo existente.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -414,6 +418,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (mais %1 folhas não impressas)</translation>
     </message>
 </context>
 <context>
@@ -887,6 +895,12 @@ Importe o World Factbook novamente com o atlas mundial para adicioná-los.</tran
     <message>
         <source>Map - %1</source>
         <translation>Mapa - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Não é possível mostrar o mapa.
+%1</translation>
     </message>
 </context>
 <context>

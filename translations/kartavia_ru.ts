@@ -327,6 +327,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>Ничего не записано. Выберите другую папку или освободите место на диске и повторите попытку.</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>Имя — ссылка на %1, которого нет; ссылка открывается только на существующий файл.</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -416,6 +420,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation> (ещё листов не напечатано: %1)</translation>
     </message>
 </context>
 <context>
@@ -889,6 +897,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Map - %1</source>
         <translation>Карта - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Карту нельзя показать.
+%1</translation>
     </message>
 </context>
 <context>

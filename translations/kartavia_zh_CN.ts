@@ -323,6 +323,10 @@
         <source>Nothing was written. Choose another folder, or make room on the disk, and try again.</source>
         <translation>未写入任何内容。请选择其他文件夹或腾出磁盘空间，然后重试。</translation>
     </message>
+    <message>
+        <source>The name is a link to %1, which is not there; a link is followed only to an existing file.</source>
+        <translation>该名称是指向 %1 的链接，但它不存在；链接只会指向已存在的文件。</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>
@@ -412,6 +416,10 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source> (%1 more sheets not printed)</source>
+        <translation>（另有 %1 页未打印）</translation>
     </message>
 </context>
 <context>
@@ -885,6 +893,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Map - %1</source>
         <translation>地图 - %1</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>无法显示地图。
+%1</translation>
     </message>
 </context>
 <context>
