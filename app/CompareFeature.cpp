@@ -27,7 +27,7 @@ const QString Module = QStringLiteral("frmCompare");
 CompareFeature::CompareFeature(Window window, FindFeature &find, Globals &globals, Platform &platform)
     : QObject(&window.form), m_window(window), m_find(find), m_globals(globals), m_platform(platform)
 {
-    mnuViewCompare = new QAction(QStringLiteral("&Compare With..."), this);
+    mnuViewCompare = new QAction(tr("&Compare With..."), this);
     mnuViewCompare->setObjectName(QStringLiteral("mnuViewCompare"));
     mnuViewCompare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(mnuViewCompare, &QAction::triggered, this, &CompareFeature::compare);

@@ -17,7 +17,7 @@
 CopyPage::CopyPage(Window window, const Globals &globals)
     : QObject(&window.form), m_window(window), m_globals(globals)
 {
-    mnuEditCopyPage = new QAction(QStringLiteral("Copy &Page"), this);
+    mnuEditCopyPage = new QAction(tr("Copy &Page"), this);
     mnuEditCopyPage->setObjectName(QStringLiteral("mnuEditCopyPage"));
     mnuEditCopyPage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(mnuEditCopyPage, &QAction::triggered, this, &CopyPage::copy);

@@ -23,6 +23,15 @@ void CountryList::LoadCountries()
     const bool filled = m_globals.trap(procedure, [&] {
         if (!read.opened)
             return;
+        CountryNaming &naming = m_globals.Naming();
+        naming.load(m_globals.DatabasePath());
+        // The database's own names stay findable under the reader's.
+        QHash<QString, QString> ownNames;
+        if (naming.active()) {
+            for (const CountryEntry &entry : std::as_const(read.entries))
+                ownNames.insert(entry.id.toString(), entry.name);
+            naming.apply(read.entries);
+        }
         m_tree.clear();
         TreeItemBatch nodes(m_tree);
         for (const CountryEntry &entry : std::as_const(read.entries)) {
@@ -30,6 +39,8 @@ void CountryList::LoadCountries()
                     nodes.add(std::make_unique<QTreeWidgetItem>(QStringList{ShownText::bounded(entry.name)}));
             node->setIcon(0, m_nodeIcon);
             node->setData(0, TagRole, entry.id);
+            if (!ownNames.isEmpty())
+                node->setData(0, OwnNameRole, ownNames.value(entry.id.toString()));
         }
     });
     if (filled && read.error)

@@ -14,6 +14,8 @@ class CountryList
 public:
     // The role under which a node keeps its tag, the country's Id.
     static constexpr int TagRole = CountryTree::TagRole;
+    // The database's own name of the country, when the node shows another.
+    static constexpr int OwnNameRole = CountryTree::TagRole + 1;
 
     CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon);
 

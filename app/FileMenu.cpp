@@ -28,13 +28,13 @@
 FileMenu::FileMenu(Window window, Globals &globals, Platform &platform, ShapeCache &shapes)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_shapes(shapes)
 {
-    mnuFileExport = new QAction(QStringLiteral("&Export..."), this);
+    mnuFileExport = new QAction(tr("&Export..."), this);
     mnuFileExport->setObjectName(QStringLiteral("mnuFileExport"));
     mnuFileExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    mnuFilePrint = new QAction(QStringLiteral("&Print..."), this);
+    mnuFilePrint = new QAction(tr("&Print..."), this);
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
     mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFilePrintPreview = new QAction(QStringLiteral("Print Pre&view..."), this);
+    mnuFilePrintPreview = new QAction(tr("Print Pre&view..."), this);
     mnuFilePrintPreview->setObjectName(QStringLiteral("mnuFilePrintPreview"));
 
     connect(mnuFileExport, &QAction::triggered, this, &FileMenu::exportPage);
@@ -120,7 +120,7 @@ void FileMenu::exportPage()
         return;
     const QString name = everyTab ? page->country : page->country + QStringLiteral(" - ") + strip.caption(shown);
     FileExport(&m_window.form, m_platform)
-            .save(QStringLiteral("Export ") + page->country, name, {html ? FileExport::Html : FileExport::Csv},
+            .save(tr("Export %1").arg(page->country), name, {html ? FileExport::Html : FileExport::Csv},
                   [&](int) { return html ? PageExport::html(*page) : PageExport::csv(*page); });
 }
 
@@ -152,7 +152,7 @@ void FileMenu::print()
     printer.setDocName(page->country);
     QPrintDialog dialog(&printer, &m_window.form);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QStringLiteral("Print ") + page->country);
+    dialog.setWindowTitle(tr("Print %1").arg(page->country));
     m_platform.modal.showModal(dialog);
     if (dialog.result() != QDialog::Accepted)
         return;
@@ -195,7 +195,7 @@ void FileMenu::printPreview()
     printer.setDocName(page->country);
     QPrintPreviewDialog dialog(&printer, &m_window.form);
     dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview - ") + page->country);
+    dialog.setWindowTitle(tr("Print Preview - %1").arg(page->country));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter *target) { PagePrint::print(*target, *page, flag, locator); });
     m_platform.modal.showModal(dialog);

@@ -1,5 +1,6 @@
 #include "app/FindFeature.h"
 
+#include "app/CountryList.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "core/data/RegionReader.h"
@@ -11,7 +12,7 @@
 FindFeature::FindFeature(QWidget &form, CountryTree &tree, Globals &globals, Platform &platform)
     : QObject(&form), m_form(form), m_tree(tree), m_globals(globals), m_platform(platform)
 {
-    mnuEditFind = new QAction(QStringLiteral("&Find..."), this);
+    mnuEditFind = new QAction(tr("&Find..."), this);
     mnuEditFind->setObjectName(QStringLiteral("mnuEditFind"));
     mnuEditFind->setShortcut(QKeySequence::Find);
     connect(mnuEditFind, &QAction::triggered, this, &FindFeature::find);
@@ -30,18 +31,23 @@ const CountryFinder &FindFeature::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
-    const QHash<qint32, QString> regions = RegionReader::byId(m_globals.DatabasePath());
+    const QHash<QString, QList<LocalNameEntry>> localNames = readAllLocalNames(m_globals.DatabasePath());
     const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
+    const QHash<qint32, QString> regions = RegionReader::byId(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
     QStringList regionOfNode;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
+        const QString id = node->data(0, CountryTree::TagRole).toString();
         m_names.append(node->text(0));
-        const QVariant tag = node->data(0, CountryTree::TagRole);
-        const QString id = tag.toString();
-        names.append({node->text(0), longNames.value(id), sovereign.contains(id)});
-        regionOfNode.append(regions.value(qint32(tag.toLongLong())));
+        QString other = longNames.value(id);
+        // Under a name in the reader's language, the database's own still finds it.
+        const QString own = node->data(0, CountryList::OwnNameRole).toString();
+        if (!own.isEmpty())
+            other = own + QStringLiteral("; ") + other;
+        names.append({node->text(0), other, sovereign.contains(id), localNames.value(id)});
+        regionOfNode.append(regions.value(qint32(node->data(0, CountryTree::TagRole).toLongLong())));
     }
     m_finder = CountryFinder(names, regionOfNode);
     m_finderStale = false;
@@ -74,7 +80,7 @@ QList<QTreeWidgetItem *> FindFeature::named(const QString &typed)
 void FindFeature::find()
 {
     m_globals.trap(QStringLiteral("mnuEditFind_Click"), [this] {
-        if (QTreeWidgetItem *node = pick(QStringLiteral("Find")))
+        if (QTreeWidgetItem *node = pick(tr("Find")))
             m_tree.select(node);
     });
 }

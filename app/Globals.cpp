@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "toolkit/ShownText.h"
 
+#include <QCoreApplication>
+
 Globals::Globals(const Platform &platform) : m_platform(platform) {}
 
 QString Globals::AppFolder() const
@@ -30,8 +32,9 @@ bool Globals::FileExists(const QString &path)
 QString Globals::errorText(int number, const QString &description, const QString &moduleName,
                            const QString &procedureName)
 {
-    return QStringLiteral("Error: ") + QString::number(number) + QStringLiteral("\r\n") + description
-            + QStringLiteral("\r\nModule: ") + moduleName + QStringLiteral("\r\nProcedure: ") + procedureName;
+    return QCoreApplication::translate("Globals", "Error: %1").arg(number) + QStringLiteral("\r\n") + description
+            + QStringLiteral("\r\n") + QCoreApplication::translate("Globals", "Module: %1").arg(moduleName)
+            + QStringLiteral("\r\n") + QCoreApplication::translate("Globals", "Procedure: %1").arg(procedureName);
 }
 
 void Globals::ReportError(int number, const QString &description, const QString &moduleName,
@@ -41,7 +44,7 @@ void Globals::ReportError(int number, const QString &description, const QString 
         // A description can quote a whole line of a data file.
         m_platform.messages.show(errorText(number, ShownText::bounded(description),
                                            ShownText::bounded(moduleName), ShownText::bounded(procedureName)),
-                                 QStringLiteral("Error!"), MessageIcon::Exclamation);
+                                 QCoreApplication::translate("Globals", "Error!"), MessageIcon::Exclamation);
     } catch (...) {
         // Reporting an error never raises another.
     }

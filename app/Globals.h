@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CountryNaming.h"
 #include "core/errors/ErrorTrap.h"
 
 #include <QString>
@@ -41,6 +42,11 @@ public:
     static QString errorText(int number, const QString &description, const QString &moduleName,
                              const QString &procedureName);
 
+    // The names the windows list the countries under.
+    CountryNaming &Naming() { return m_naming; }
+    const CountryNaming &Naming() const { return m_naming; }
+
 private:
     const Platform &m_platform;
+    CountryNaming m_naming;
 };

@@ -17,7 +17,7 @@ MapActions::MapActions(QWidget &form, CountryTree &tree, Globals &globals, Platf
     : QObject(&form), m_form(form), m_tree(tree), m_globals(globals), m_platform(platform), m_shapes(shapes),
       m_follow(new SettledCall([this] { showSelected(); }, this))
 {
-    mnuViewMap = new QAction(QStringLiteral("&Map"), this);
+    mnuViewMap = new QAction(tr("&Map"), this);
     mnuViewMap->setObjectName(QStringLiteral("mnuViewMap"));
     mnuViewMap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     connect(mnuViewMap, &QAction::triggered, this, &MapActions::openMap);
@@ -92,7 +92,7 @@ void MapActions::exportMap()
     m_follow->settle();
     const qint32 id = m_map->shownCountry();
     const QString name = nameOf(id);
-    const QString title = name.isEmpty() ? QStringLiteral("Map") : QStringLiteral("Map of ") + name;
+    const QString title = name.isEmpty() ? tr("Map") : tr("Map of %1").arg(name);
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), id));
     frmMap *map = m_map;
     PictureExport::save(map, m_platform, title, map->pictureSize(),

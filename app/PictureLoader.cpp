@@ -4,6 +4,7 @@
 #include "core/files/JpegStructure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QSize>
@@ -63,7 +64,8 @@ QString grouped(qint64 number)
 
 [[noreturn]] void invalidPicture(const QString &path, const QString &why)
 {
-    throw AppError(ErrorNumber::InvalidPicture, QStringLiteral("Invalid picture: %1 (%2)").arg(path, why));
+    throw AppError(ErrorNumber::InvalidPicture,
+                   QCoreApplication::translate("PictureLoader", "Invalid picture: %1 (%2)").arg(path, why));
 }
 
 // Refuses, before decoding, a picture whose decoding would take too long or
@@ -78,16 +80,19 @@ void checkBudget(const QString &path, const QByteArray &bytes, const QByteArray 
     if (!size.isValid())
         return; // the decoder finds nothing to decode and says so
     const qint64 pixels = qint64(size.width()) * size.height();
-    const QString dimensions = QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+    const QString dimensions =
+            QCoreApplication::translate("PictureLoader", "%1 × %2 pixels").arg(size.width()).arg(size.height());
     if (pixels > MaxPixels)
         invalidPicture(path,
-                       QStringLiteral("the picture is %1, %2 pixels in all; the limit is %3 pixels")
+                       QCoreApplication::translate("PictureLoader",
+                                                   "the picture is %1, %2 pixels in all; the limit is %3 pixels")
                                .arg(dimensions, grouped(pixels), grouped(MaxPixels)));
     // Four bytes a pixel is what the decoded picture takes.
     const qint64 bytesNeeded = pixels * 4;
     if (bytesNeeded > qint64(allocationLimitMB) << 20)
         invalidPicture(path,
-                       QStringLiteral("the picture is %1 and needs %2 MB of memory; the limit is %3 MB")
+                       QCoreApplication::translate(
+                               "PictureLoader", "the picture is %1 and needs %2 MB of memory; the limit is %3 MB")
                                .arg(dimensions)
                                .arg((bytesNeeded + (1 << 20) - 1) >> 20)
                                .arg(allocationLimitMB));
@@ -96,8 +101,9 @@ void checkBudget(const QString &path, const QByteArray &bytes, const QByteArray 
     const qint64 work = structure.scans * std::max<qint64>(pixels, 65536);
     if (structure.valid && work > MaxJpegWork)
         invalidPicture(path,
-                       QStringLiteral("the JPEG picture is %1 in %2 scans, too much work to decode; "
-                                      "the limit is %3 pixels \u00d7 scans, this picture needs %4")
+                       QCoreApplication::translate("PictureLoader",
+                                                   "the JPEG picture is %1 in %2 scans, too much work to decode; "
+                                                   "the limit is %3 pixels × scans, this picture needs %4")
                                .arg(dimensions, grouped(structure.scans), grouped(MaxJpegWork), grouped(work)));
 }
 
@@ -110,28 +116,32 @@ QImage loadPicture(const QString &path, int allocationLimitMB)
         invalidPicture(path, file.errorString());
     // A pipe or device has no end to wait for.
     if (file.isSequential())
-        invalidPicture(path, QStringLiteral("not a regular file"));
+        invalidPicture(path, QCoreApplication::translate("PictureLoader", "not a regular file"));
     if (file.size() > MaxFileBytes)
-        invalidPicture(path, QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes >> 20));
+        invalidPicture(path,
+                       QCoreApplication::translate("PictureLoader", "the file is larger than %1 MB")
+                               .arg(MaxFileBytes >> 20));
     // Reading asks for a buffer of the size given: the file's own, and one
     // byte more to see whether it has grown past the limit meanwhile.
     QByteArray bytes = file.read(file.size() + 1);
     file.close();
     if (bytes.size() > MaxFileBytes)
-        invalidPicture(path, QStringLiteral("the file is larger than %1 MB").arg(MaxFileBytes >> 20));
+        invalidPicture(path,
+                       QCoreApplication::translate("PictureLoader", "the file is larger than %1 MB")
+                               .arg(MaxFileBytes >> 20));
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // The kind comes from the bytes, never from the name.
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (!isSelfContained(format))
-        invalidPicture(
-                path,
-                format.isEmpty()
-                        ? QStringLiteral("not a picture")
-                        : QStringLiteral("%1 pictures are not shown").arg(QString::fromLatin1(format.toUpper())));
+        invalidPicture(path,
+                       format.isEmpty()
+                               ? QCoreApplication::translate("PictureLoader", "not a picture")
+                               : QCoreApplication::translate("PictureLoader", "%1 pictures are not shown")
+                                         .arg(QString::fromLatin1(format.toUpper())));
     if (format.toLower() == "png" && !pngChunksFit(bytes))
-        invalidPicture(path, QStringLiteral("the PNG file is damaged"));
+        invalidPicture(path, QCoreApplication::translate("PictureLoader", "the PNG file is damaged"));
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(allocationLimitMB);

@@ -27,7 +27,7 @@
 RankFeature::RankFeature(Window window, Globals &globals, Platform &platform, ShapeCache &shapes)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_shapes(shapes)
 {
-    mnuViewRank = new QAction(QStringLiteral("&Rank by This Field"), this);
+    mnuViewRank = new QAction(tr("&Rank by This Field"), this);
     mnuViewRank->setObjectName(QStringLiteral("mnuViewRank"));
     mnuViewRank->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(mnuViewRank, &QAction::triggered, this, &RankFeature::rank);
@@ -64,7 +64,8 @@ void RankFeature::rank()
         if (!field)
             return;
         // The map's shapes come in the ranking's own opening of the database.
-        RankingRead read = readRanking(m_globals.DatabasePath(), *field, !m_shapes.fresh());
+        RankingRead read =
+                readRanking(m_globals.DatabasePath(), *field, !m_shapes.fresh(), m_globals.Naming().shownNames());
         if (read.shapes)
             m_shapes.keep(*read.shapes);
         else if (read.mapFault)

@@ -41,6 +41,8 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 
@@ -50,7 +52,11 @@ bool place(QWidget *control, int left, int top, int width, int height)
 {
     if (width < 0 || height < 0)
         return false;
-    control->setGeometry(left, top, width, height);
+    // Placed from the left edge; a right-to-left window mirrors the places.
+    const QWidget *parent = control->parentWidget();
+    control->setGeometry(parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(),
+                                                     QRect(left, top, width, height))
+                                : QRect(left, top, width, height));
     return true;
 }
 
@@ -122,11 +128,11 @@ void frmMain::createControls()
 
     tvwCountry = new CountryTree(m_inner);
     tvwCountry->setObjectName(QStringLiteral("tvwCountry"));
-    tvwCountry->setAccessibleName(QStringLiteral("Countries"));
+    tvwCountry->setAccessibleName(tr("Countries"));
     tvwCountry->setColumnCount(1);
     tvwCountry->setHeaderHidden(true);
     // A screen reader reads the hidden header too.
-    tvwCountry->setHeaderLabels({QStringLiteral("Countries")});
+    tvwCountry->setHeaderLabels({tr("Countries")});
     tvwCountry->setRootIsDecorated(false);
     tvwCountry->setUniformRowHeights(true);
     tvwCountry->setIconSize(iconSize);
@@ -135,16 +141,16 @@ void frmMain::createControls()
 
     TabStrip1 = new TabStrip(m_inner);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setAccessibleName(QStringLiteral("Topics"));
+    TabStrip1->setAccessibleName(tr("Topics"));
     for (const char *caption : {"Tab 1", "Tab 2", "Tab 3"})
         TabStrip1->addTab(QString::fromLatin1(caption));
     TabStrip1->setGeometry(twipsToPixelsX(4920, this), 0, twipsToPixelsX(4815, this), twipsToPixelsY(2535, this));
 
     lvwInfo = new HoverTree(m_inner);
     lvwInfo->setObjectName(QStringLiteral("lvwInfo"));
-    lvwInfo->setAccessibleName(QStringLiteral("Facts"));
+    lvwInfo->setAccessibleName(tr("Facts"));
     lvwInfo->setColumnCount(2);
-    lvwInfo->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+    lvwInfo->setHeaderLabels({tr("Field"), tr("Value")});
     lvwInfo->setRootIsDecorated(false);
     lvwInfo->setUniformRowHeights(true);
     lvwInfo->setIconSize(iconSize);
@@ -158,14 +164,14 @@ void frmMain::createControls()
 
     picPicture = new ClientArea(m_inner);
     picPicture->setObjectName(QStringLiteral("picPicture"));
-    picPicture->setAccessibleName(QStringLiteral("Picture"));
+    picPicture->setAccessibleName(tr("Picture"));
     picPicture->setGeometry(twipsToPixelsX(3960, this), twipsToPixelsY(2520, this), twipsToPixelsX(1935, this),
                             twipsToPixelsY(1335, this));
     picPicture->hide();
 
     imgPicture = new ClickableLabel(picPicture);
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
-    imgPicture->setAccessibleName(QStringLiteral("Country picture"));
+    imgPicture->setAccessibleName(tr("Country picture"));
     // Tab reaches the picture, and Enter shows it at full size.
     imgPicture->setFocusPolicy(Qt::StrongFocus);
     imgPicture->setFrameShape(QFrame::Box);
@@ -175,7 +181,7 @@ void frmMain::createControls()
 
     ProgressBar1 = new QProgressBar(m_inner);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar1->setAccessibleName(tr("Progress"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -204,7 +210,7 @@ void frmMain::createControls()
     connect(picPicture, &ClientArea::resized, this, &frmMain::picPicture_Resize);
 
     // The window takes F5 before any of its controls, whichever has the focus.
-    actReload = new QAction(QStringLiteral("Reload Countries"), this);
+    actReload = new QAction(tr("Reload Countries"), this);
     actReload->setObjectName(QStringLiteral("actReload"));
     actReload->setShortcuts(reloadKeys());
     actReload->setShortcutContext(Qt::WindowShortcut);
@@ -212,7 +218,7 @@ void frmMain::createControls()
     connect(actReload, &QAction::triggered, this, &frmMain::LoadCountries);
 
     // Ctrl+C in the list copies the selected row as "Field<TAB>Value".
-    auto *copyRow = new QAction(QStringLiteral("&Copy"), lvwInfo);
+    auto *copyRow = new QAction(tr("&Copy"), lvwInfo);
     copyRow->setObjectName(QStringLiteral("actCopyRow"));
     copyRow->setShortcut(QKeySequence::Copy);
     copyRow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -234,14 +240,14 @@ void frmMain::createKeys()
     // the picture its full size. Each key works only where its control has
     // the focus; the menu entries act on the selected row or the picture.
     const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    mnuViewValue = new QAction(QStringLiteral("Whole &Value"), this);
+    mnuViewValue = new QAction(tr("Whole &Value"), this);
     mnuViewValue->setObjectName(QStringLiteral("mnuViewValue"));
     mnuViewValue->setShortcuts(enter);
     mnuViewValue->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     lvwInfo->addAction(mnuViewValue);
     connect(mnuViewValue, &QAction::triggered, this, &frmMain::showValueOfCurrentRow);
 
-    mnuViewPicture = new QAction(QStringLiteral("Full-Size &Picture"), this);
+    mnuViewPicture = new QAction(tr("Full-Size &Picture"), this);
     mnuViewPicture->setObjectName(QStringLiteral("mnuViewPicture"));
     mnuViewPicture->setShortcuts(enter);
     mnuViewPicture->setShortcutContext(Qt::WidgetShortcut);
@@ -250,13 +256,13 @@ void frmMain::createKeys()
 
     // The next and previous tab, wrapping round, from anywhere in the window;
     // in the tree, Ctrl+PgDn and Ctrl+PgUp stay the tree's own keys.
-    mnuViewNextTab = new QAction(QStringLiteral("&Next Tab"), this);
+    mnuViewNextTab = new QAction(tr("&Next Tab"), this);
     mnuViewNextTab->setObjectName(QStringLiteral("mnuViewNextTab"));
     mnuViewNextTab->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
     connect(mnuViewNextTab, &QAction::triggered, this, [this] { stepTab(1); });
 
-    mnuViewPreviousTab = new QAction(QStringLiteral("P&revious Tab"), this);
+    mnuViewPreviousTab = new QAction(tr("P&revious Tab"), this);
     mnuViewPreviousTab->setObjectName(QStringLiteral("mnuViewPreviousTab"));
     // Shift+Tab arrives as Backtab.
     mnuViewPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
@@ -293,14 +299,20 @@ void frmMain::stepTab(int step)
 
 void frmMain::createMenus()
 {
-    mnuFileExit = new QAction(QStringLiteral("E&xit"), this);
+    mnuFileExit = new QAction(tr("E&xit"), this);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    mnuHelpAbout = new QAction(QStringLiteral("&About"), this);
+    mnuHelpAbout = new QAction(tr("&About"), this);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    // Shown where the data name the countries in the reader's language.
+    mnuViewEnglishNames = new QAction(tr("Country Names in &English"), this);
+    mnuViewEnglishNames->setObjectName(QStringLiteral("mnuViewEnglishNames"));
+    mnuViewEnglishNames->setCheckable(true);
+    mnuViewEnglishNames->setVisible(false);
+    connect(mnuViewEnglishNames, &QAction::toggled, this, &frmMain::switchNames);
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addAction(m_fileMenu->mnuFileExport);
     mnuFile->addSeparator();
@@ -309,12 +321,12 @@ void frmMain::createMenus()
     mnuFile->addSeparator();
     mnuFile->addAction(mnuFileExit);
 
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuEdit->addAction(m_find->mnuEditFind);
     mnuEdit->addAction(m_copyPage->mnuEditCopyPage);
 
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView = menuBar()->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->addAction(m_rank->mnuViewRank);
     mnuView->addAction(m_compare->mnuViewCompare);
@@ -326,8 +338,10 @@ void frmMain::createMenus()
     mnuView->addSeparator();
     mnuView->addAction(mnuViewNextTab);
     mnuView->addAction(mnuViewPreviousTab);
+    mnuView->addSeparator();
+    mnuView->addAction(mnuViewEnglishNames);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->addAction(mnuHelpAbout);
 
@@ -406,8 +420,7 @@ void frmMain::resizeEvent(QResizeEvent *event)
 void frmMain::UpdateCaption()
 {
     const QTreeWidgetItem *selected = tvwCountry->selectedNode();
-    const QString country =
-            selected ? QLatin1Char('[') + selected->text(0) + QLatin1Char(']') : QStringLiteral("<None>");
+    const QString country = selected ? QLatin1Char('[') + selected->text(0) + QLatin1Char(']') : tr("<None>");
     setWindowTitle(QString::fromUtf8(BuildInfo::Company) + QLatin1Char(' ') + QString::fromUtf8(BuildInfo::Title)
                    + QStringLiteral(" - ") + country);
 }
@@ -425,6 +438,29 @@ void frmMain::LoadCountries()
     // A slow list query keeps the hourglass up, also while its error box is shown.
     WaitCursor hourglass;
     m_countryList->LoadCountries();
+    mnuViewEnglishNames->setVisible(m_globals.Naming().available());
+}
+
+void frmMain::switchNames(bool inEnglish)
+{
+    CountryNaming &naming = m_globals.Naming();
+    if (naming.inEnglish() == inEnglish)
+        return;
+    naming.setInEnglish(inEnglish);
+    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
+    const QVariant id = selected.isEmpty() ? QVariant() : selected.first()->data(0, CountryList::TagRole);
+    LoadCountries();
+    // The same country stays selected, under its other name; its page is unchanged.
+    for (int i = 0; id.isValid() && i < tvwCountry->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = tvwCountry->topLevelItem(i);
+        if (node->data(0, CountryList::TagRole) == id) {
+            const QSignalBlocker quiet(tvwCountry);
+            tvwCountry->setCurrentItem(node);
+            tvwCountry->scrollToItem(node);
+            break;
+        }
+    }
+    UpdateCaption();
 }
 
 void frmMain::LoadCountry(qint32 countryId)
@@ -456,9 +492,8 @@ void frmMain::namePicture()
     const QString country = selected->text(0);
     // Only the picture tab loads the picture; elsewhere the area is hidden.
     const bool missing = picPicture->isVisibleTo(this) && imgPicture->pixmap().isNull();
-    imgPicture->setAccessibleName((missing ? QStringLiteral("No flag for ") : QStringLiteral("Flag of "))
-                                  + country);
-    imgPicture->setAccessibleDescription(missing ? QString() : QStringLiteral("Enter shows it at full size"));
+    imgPicture->setAccessibleName((missing ? tr("No flag for %1") : tr("Flag of %1")).arg(country));
+    imgPicture->setAccessibleDescription(missing ? QString() : tr("Enter shows it at full size"));
 }
 
 void frmMain::loadCountryOfNode(QTreeWidgetItem *node, const QString &handler)
@@ -494,9 +529,9 @@ void frmMain::Form_Resize()
     place(tvwCountry, 0, 0, tvwCountry->width(), innerHeight - barHeight);
     place(TabStrip1, tvwCountry->width(), 0, innerWidth - tvwCountry->width(), innerHeight - barHeight);
     const int headers = TabStrip1->height() - TabStrip1->clientHeight();
-    place(lvwInfo, TabStrip1->x() + gap, headers, TabStrip1->width() - 2 * gap,
+    place(lvwInfo, tvwCountry->width() + gap, headers, TabStrip1->width() - 2 * gap,
           innerHeight - headers - barHeight - gapY);
-    place(picPicture, lvwInfo->x(), lvwInfo->y(), lvwInfo->width(), lvwInfo->height());
+    place(picPicture, tvwCountry->width() + gap, lvwInfo->y(), lvwInfo->width(), lvwInfo->height());
     // A hidden widget gets its resize event only when shown; the picture
     // must fit its area already.
     if (!picPicture->isVisible())

@@ -77,6 +77,8 @@ public:
     QAction *mnuViewPicture;
     QAction *mnuViewNextTab;
     QAction *mnuViewPreviousTab;
+    // Shown where the data name the countries in the reader's language.
+    QAction *mnuViewEnglishNames;
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -99,6 +101,7 @@ private:
     void lvwInfo_MouseMove(const QPoint &pos);
     void selectFirstCountry();
     void copySelectedRow();
+    void switchNames(bool inEnglish);
     void loadCountryOfNode(QTreeWidgetItem *node, const QString &handler);
 
     Platform &m_platform;

@@ -1,3 +1,4 @@
+#include "app/InterfaceLanguage.h"
 #include "app/frmMain.h"
 #include "platform/LocalRegistry.h"
 #include "platform/Platform.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
                                                 .arg(BuildInfo::VersionMinor)
                                                 .arg(BuildInfo::VersionRevision));
     QApplication::setDesktopFileName(QStringLiteral("kartavia"));
+    InterfaceLanguage::install(app);
 
     QtAppFolderSource folder;
     QtMessageBoxPresenter messages;

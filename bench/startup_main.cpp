@@ -1,4 +1,5 @@
 #include "FirstPaint.h"
+#include "app/InterfaceLanguage.h"
 #include "app/frmMain.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BuildInfo.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     }
     QApplication::setOrganizationName(QString::fromUtf8(BuildInfo::Company));
     QApplication::setApplicationName(QString::fromUtf8(BuildInfo::Title));
+    // In the system's language, as the viewer starts.
+    InterfaceLanguage::install(app);
     FakePlatform platform(QString::fromLocal8Bit(argv[1]));
     frmMain window(platform.platform);
     window.Form_Load();

@@ -7,6 +7,7 @@
 #include "platform/RegistryApi.h"
 #include "toolkit/BuildInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -42,12 +43,13 @@ AboutLaunchers::AboutLaunchers(RegistryApi &registry, ProgramLauncher &launcher,
 
 QString AboutLaunchers::sysInfoUnavailableText()
 {
-    return QStringLiteral("System Information Is Unavailable At This Time");
+    return QCoreApplication::translate("AboutLaunchers", "System Information Is Unavailable At This Time");
 }
 
 QString AboutLaunchers::browserErrorText()
 {
-    return QStringLiteral("There was an error when trying to start your browswer.");
+    return QCoreApplication::translate("AboutLaunchers",
+                                       "There was an error when trying to start your browswer.");
 }
 
 bool AboutLaunchers::isNormalFile(const QString &path)
@@ -69,10 +71,12 @@ void AboutLaunchers::StartSysInfo()
                                QStringLiteral("MSINFO"), folder)) {
             const QString program = folder + QLatin1Char('/') + SysInfoProgram;
             if (!m_isNormalFile(program))
-                throw AppError(ErrorNumber::FileNotFound, QStringLiteral("File not found"));
+                throw AppError(ErrorNumber::FileNotFound,
+                               QCoreApplication::translate("AboutLaunchers", "File not found"));
             commandLine = quotedIfBlank(program);
         } else {
-            throw AppError(ErrorNumber::FileNotFound, QStringLiteral("File not found"));
+            throw AppError(ErrorNumber::FileNotFound,
+                           QCoreApplication::translate("AboutLaunchers", "File not found"));
         }
         m_launcher.start(commandLine, LaunchWindow::NormalFocus);
     } catch (const std::exception &) {

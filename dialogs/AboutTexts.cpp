@@ -2,6 +2,7 @@
 
 #include "toolkit/BuildInfo.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace AboutTexts {
@@ -13,12 +14,12 @@ QString title()
 
 QString caption()
 {
-    return QStringLiteral("About ") + title();
+    return QCoreApplication::translate("AboutTexts", "About %1").arg(title());
 }
 
 QString version(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("AboutTexts", "Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 QString version()
@@ -29,18 +30,24 @@ QString version()
 QString credits(int countryCount)
 {
     const QStringList lines = {
-            QStringLiteral("Please send questions, comments, and suggestions to:"),
+            QCoreApplication::translate("AboutTexts", "Please send questions, comments, and suggestions to:"),
             QString::fromUtf8(BuildInfo::FeedbackEmail),
             QString(),
-            QStringLiteral("Country Count: ") + QString::number(countryCount),
+            QCoreApplication::translate("AboutTexts", "Country Count: %1").arg(countryCount),
             QString(),
-            QStringLiteral("All information contained within is property of the CIA and all accuracy is"),
-            QStringLiteral("a direct result of CIA compilation of this information. Pellwick Software"),
-            QStringLiteral("has only built this application to better display the given information."),
-            QStringLiteral("Neither this program nor its information content is for sale."),
+            QCoreApplication::translate(
+                    "AboutTexts", "All information contained within is property of the CIA and all accuracy is"),
+            QCoreApplication::translate(
+                    "AboutTexts", "a direct result of CIA compilation of this information. Pellwick Software"),
+            QCoreApplication::translate(
+                    "AboutTexts", "has only built this application to better display the given information."),
+            QCoreApplication::translate("AboutTexts",
+                                        "Neither this program nor its information content is for sale."),
             QString(),
-            QStringLiteral("The information contained in this program was taken off the CIA World"),
-            QStringLiteral("FactBook Site. This site can be found at the following internet address:"),
+            QCoreApplication::translate("AboutTexts",
+                                        "The information contained in this program was taken off the CIA World"),
+            QCoreApplication::translate(
+                    "AboutTexts", "FactBook Site. This site can be found at the following internet address:"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

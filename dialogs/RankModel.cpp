@@ -4,6 +4,8 @@
 #include "core/data/DaoType.h"
 #include "toolkit/ShownText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -96,11 +98,11 @@ QVariant RankModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     switch (section) {
     case RankColumn:
-        return QStringLiteral("Rank");
+        return QCoreApplication::translate("RankModel", "Rank");
     case CountryColumn:
-        return QStringLiteral("Country");
+        return QCoreApplication::translate("RankModel", "Country");
     case ValueColumn:
-        return QStringLiteral("Value");
+        return QCoreApplication::translate("RankModel", "Value");
     case WordsColumn:
         return tr("In words");
     default:

@@ -88,9 +88,8 @@ frmAbout::frmAbout(Platform &platform, int countryCount, const QIcon &icon, QWid
       lblWebAddress(new ClickableLabel(this)),
       // An etched separator: the shadow above the light edge.
       Line1_1(makeLine(this, "Line1_1", QPalette::Dark)), Line1_0(makeLine(this, "Line1_0", QPalette::Light)),
-      lblDisclaimer(makeLabel(new QLabel(this), "lblDisclaimer")),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      cmdSysInfo(new QPushButton(QStringLiteral("&System Info..."), this))
+      lblDisclaimer(makeLabel(new QLabel(this), "lblDisclaimer")), cmdOK(new QPushButton(tr("OK"), this)),
+      cmdSysInfo(new QPushButton(tr("&System Info..."), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setSizeGripEnabled(false);

@@ -80,7 +80,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     setAttribute(Qt::WA_DeleteOnClose);
 
     tabCompare->setObjectName(QStringLiteral("tabCompare"));
-    tabCompare->setAccessibleName(QStringLiteral("Topics"));
+    tabCompare->setAccessibleName(tr("Topics"));
     for (const QString &caption : tabCaptions)
         tabCompare->addTab(ShownText::bounded(caption));
 

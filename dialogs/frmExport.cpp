@@ -17,14 +17,14 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
       optCsv(new QRadioButton(this)), optHtml(new QRadioButton(this))
 {
     setObjectName(QStringLiteral("frmExport"));
-    setWindowTitle(ShownText::bounded(QStringLiteral("Export ") + country));
+    setWindowTitle(ShownText::bounded(tr("Export %1").arg(country)));
 
-    auto *what = new QGroupBox(QStringLiteral("What"), this);
+    auto *what = new QGroupBox(tr("What"), this);
     what->setObjectName(QStringLiteral("fraWhat"));
     optShownTab->setObjectName(QStringLiteral("optShownTab"));
-    optShownTab->setText(ShownText::bounded(QStringLiteral("&This tab (%1)").arg(shownTab)));
+    optShownTab->setText(ShownText::bounded(tr("&This tab (%1)").arg(shownTab)));
     optEveryTab->setObjectName(QStringLiteral("optEveryTab"));
-    optEveryTab->setText(QStringLiteral("&Every tab"));
+    optEveryTab->setText(tr("&Every tab"));
     auto *whatLayout = new QVBoxLayout(what);
     whatLayout->addWidget(optShownTab);
     whatLayout->addWidget(optEveryTab);
@@ -35,12 +35,12 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
     optShownTab->setEnabled(shownTabHasRows);
     (shownTabHasRows ? optShownTab : optEveryTab)->setChecked(true);
 
-    auto *form = new QGroupBox(QStringLiteral("Format"), this);
+    auto *form = new QGroupBox(tr("Format"), this);
     form->setObjectName(QStringLiteral("fraFormat"));
     optCsv->setObjectName(QStringLiteral("optCsv"));
-    optCsv->setText(QStringLiteral("&CSV, for a spreadsheet"));
+    optCsv->setText(tr("&CSV, for a spreadsheet"));
     optHtml->setObjectName(QStringLiteral("optHtml"));
-    optHtml->setText(QStringLiteral("&HTML page, with the flag"));
+    optHtml->setText(tr("&HTML page, with the flag"));
     auto *formLayout = new QVBoxLayout(form);
     formLayout->addWidget(optCsv);
     formLayout->addWidget(optHtml);
@@ -51,7 +51,7 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("fraButtons"));
-    cmdOK = buttons->addButton(QStringLiteral("E&xport..."), QDialogButtonBox::AcceptRole);
+    cmdOK = buttons->addButton(tr("E&xport..."), QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = buttons->addButton(QDialogButtonBox::Cancel);

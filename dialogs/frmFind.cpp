@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,12 +18,16 @@
 class FoundCountries : public QAbstractListModel
 {
 public:
-    FoundCountries(const QStringList &names, QObject *parent) : QAbstractListModel(parent), m_names(names) {}
+    FoundCountries(const CountryFinder &finder, const QStringList &names, QObject *parent)
+        : QAbstractListModel(parent), m_finder(finder), m_names(names)
+    {
+    }
 
-    void setFound(QList<qsizetype> found)
+    void setFound(QList<qsizetype> found, const QString &typed)
     {
         beginResetModel();
         m_found = std::move(found);
+        m_typed = typed;
         endResetModel();
     }
 
@@ -37,23 +42,35 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_found.size())
             return {};
-        return m_names.value(m_found.at(index.row()));
+        const qsizetype position = m_found.at(index.row());
+        const QString name = m_names.value(position);
+        // A country found by a name in another language shows that name and
+        // its language: "Germany — Allemagne (français)".
+        const std::optional<CountryFinder::LocalMatch> match = m_finder.localMatch(position, m_typed);
+        if (!match || match->name == name)
+            return name;
+        const QLocale language(match->language);
+        if (language.language() == QLocale().language())
+            return QStringLiteral("%1 — %2").arg(name, match->name);
+        return QStringLiteral("%1 — %2 (%3)").arg(name, match->name, language.nativeLanguageName());
     }
 
 private:
+    const CountryFinder &m_finder;
     const QStringList &m_names;
+    QString m_typed;
     QList<qsizetype> m_found;
 };
 
 frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_finder(finder), txtFind(new QLineEdit(this)), lstFind(new QListView(this)), lblNotFound(new QLabel(this)),
-      m_found(new FoundCountries(names, this))
+      m_found(new FoundCountries(finder, names, this))
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
 
-    auto *label = new QLabel(QStringLiteral("Country &name:"), this);
+    auto *label = new QLabel(tr("Country &name:"), this);
     label->setBuddy(txtFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
@@ -63,7 +80,7 @@ frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget 
         button->setToolTip(QStringLiteral("Clear"));
     }
     lstFind->setObjectName(QStringLiteral("lstFind"));
-    lstFind->setAccessibleName(QStringLiteral("Countries found"));
+    lstFind->setAccessibleName(tr("Countries found"));
     lstFind->setModel(m_found);
     lstFind->setUniformItemSizes(true);
     lstFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,13 +120,13 @@ std::optional<qsizetype> frmFind::pick(QWidget *parent, ModalPresenter &modal, c
 
 void frmFind::search(const QString &typed)
 {
-    m_found->setFound(m_finder.find(typed));
+    m_found->setFound(m_finder.find(typed), typed);
     if (m_found->rowCount() > 0)
         lstFind->setCurrentIndex(m_found->index(0));
     const QString wanted = typed.trimmed();
     const bool none = m_found->rowCount() == 0 && !wanted.isEmpty();
     // Long typing is cut: the message must stay one or two lines.
-    lblNotFound->setText(none ? QStringLiteral("No country is called \u201c%1\u201d or has a name containing it.")
+    lblNotFound->setText(none ? tr("No country is called “%1” or has a name containing it.")
                                          .arg(wanted.size() > 40 ? wanted.left(40) + QChar(0x2026) : wanted)
                               : QString());
     lblNotFound->setVisible(none);

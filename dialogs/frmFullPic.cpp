@@ -66,7 +66,7 @@ void frmFullPic::setPicture(const QPixmap &picture)
         shown = natural.scaled(limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         m_percent = int(
                 100.0 * qMin(double(shown.width()) / natural.width(), double(shown.height()) / natural.height()));
-        const QString note = QStringLiteral("Shown at %1 % of its size (%2 \u00d7 %3 pixels) to fit the screen")
+        const QString note = tr("Shown at %1 % of its size (%2 × %3 pixels) to fit the screen")
                                      .arg(m_percent)
                                      .arg(natural.width())
                                      .arg(natural.height());
@@ -92,9 +92,8 @@ void frmFullPic::showPicture(QWidget *parent, ModalPresenter &modal, const QPixm
     const QString caption = captionFor(nodeText);
     const int percent = window->shownPercent();
     // A picture scaled down to fit the screen says so.
-    window->setWindowTitle(percent == 100
-                                   ? caption
-                                   : QStringLiteral("%1 (shown at %2 %)").arg(caption, QString::number(percent)));
+    window->setWindowTitle(percent == 100 ? caption
+                                          : tr("%1 (shown at %2 %)").arg(caption, QString::number(percent)));
     modal.showModal(*window);
     delete window.data();
 }

@@ -22,7 +22,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     setObjectName(QStringLiteral("frmMap"));
     WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Map"));
+    setWindowTitle(tr("Map"));
     closeOnEscape(*this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,10 +31,10 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
         lblNoShapes = new QLabel(this);
         // The fault's text comes from the data: shown as written.
         lblNoShapes->setTextFormat(Qt::PlainText);
-        lblNoShapes->setText(fault.isEmpty() ? QStringLiteral(
-                                     "This database holds no map shapes, so no country can be shown on the map.\n"
+        lblNoShapes->setText(
+                fault.isEmpty() ? tr("This database holds no map shapes, so no country can be shown on the map.\n"
                                      "Import the World Factbook again with the world atlas to add them.")
-                                             : QStringLiteral("The map cannot be shown.\n%1").arg(fault));
+                                : tr("The map cannot be shown.\n%1").arg(fault));
         lblNoShapes->setObjectName(QStringLiteral("lblNoShapes"));
         lblNoShapes->setAlignment(Qt::AlignCenter);
         lblNoShapes->setWordWrap(true);
@@ -46,7 +46,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
 
     picMap = new MapCanvas(m_geometry, this);
     picMap->setObjectName(QStringLiteral("picMap"));
-    picMap->setAccessibleName(QStringLiteral("Map"));
+    picMap->setAccessibleName(tr("Map"));
     picMap->setFocusPolicy(Qt::StrongFocus);
     picMap->setZoomable(true);
     picMap->setToolTip(QStringLiteral("Wheel or + and - to zoom, drag or arrow keys to move, 0 to return"));
@@ -55,7 +55,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
 
     picWorld = new MapCanvas(m_geometry, picMap);
     picWorld->setObjectName(QStringLiteral("picWorld"));
-    picWorld->setAccessibleName(QStringLiteral("World"));
+    picWorld->setAccessibleName(tr("World"));
     picWorld->setBordered(true);
     picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
 
@@ -87,25 +87,25 @@ QString frmMap::describe(qint32 id) const
     const QString name = m_nameOf ? m_nameOf(id) : QString();
     const MapPlace *place = m_geometry->map().place(id);
     if (name.isEmpty())
-        return QStringLiteral("The world");
+        return tr("The world");
     if (!place)
-        return QStringLiteral("%1: not on the map").arg(name);
+        return tr("%1: not on the map").arg(name);
     switch (place->kind) {
     case CountryShape::Kind::World:
-        return QStringLiteral("%1: the whole world").arg(name);
+        return tr("%1: the whole world").arg(name);
     case CountryShape::Kind::Members:
-        return QStringLiteral("%1: its %2 member countries").arg(name).arg(place->members.size());
+        return tr("%1: its %2 member countries").arg(name).arg(place->members.size());
     default:
         break;
     }
-    return place->region.isEmpty() ? name : QStringLiteral("%1, in %2").arg(name, place->region);
+    return place->region.isEmpty() ? name : tr("%1, in %2").arg(name, place->region);
 }
 
 void frmMap::showCountry(qint32 id)
 {
     m_shown = id;
     const QString name = m_nameOf ? m_nameOf(id) : QString();
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Map") : ShownText::bounded(QStringLiteral("Map - ") + name));
+    setWindowTitle(name.isEmpty() ? tr("Map") : ShownText::bounded(tr("Map - %1").arg(name)));
     if (!picMap)
         return;
     const LocatorView::View view = m_locator->of(id);

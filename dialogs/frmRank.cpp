@@ -31,7 +31,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     setWindowTitle(ShownText::bounded(title()));
 
     lvwRank->setObjectName(QStringLiteral("lvwRank"));
-    lvwRank->setAccessibleName(QStringLiteral("Ranking"));
+    lvwRank->setAccessibleName(tr("Ranking"));
     lvwRank->setRootIsDecorated(false);
     lvwRank->setUniformRowHeights(true);
     lvwRank->setAllColumnsShowFocus(true);
@@ -153,7 +153,7 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     connect(lvwRank->selectionModel(), &QItemSelectionModel::currentChanged, m_mapView, outline);
     outline(lvwRank->currentIndex());
 
-    cmdExportMap = new QPushButton(QStringLiteral("Export &Map..."), this);
+    cmdExportMap = new QPushButton(tr("Export &Map..."), this);
     cmdExportMap->setObjectName(QStringLiteral("cmdExportMap"));
     connect(cmdExportMap, &QPushButton::clicked, this, &frmRank::mapExportRequested);
     if (auto *buttons = findChild<QHBoxLayout *>(QStringLiteral("layButtons")))

@@ -1,5 +1,6 @@
 #include "platform/QtFileChooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,10 +37,10 @@ QString QtFileChooser::saveFileName(QWidget *parent, const QString &title, const
 
 bool QtFileChooser::confirmReplace(QWidget *parent, const QString &path)
 {
-    QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Confirm Save As"),
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtFileChooser", "Confirm Save As"),
+                    QCoreApplication::translate("QtFileChooser", "%1 already exists.\nDo you want to replace it?")
+                            .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(QStringLiteral("dlgConfirmReplace"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);

@@ -52,6 +52,20 @@ if [[ -n "$folder" ]]; then
     row "peak memory of that run" \
         "$(awk -v kb="$(pick viewer 3)" 'BEGIN { print kb / 1024 }')" \
         "$(awk -v kb="$(pick bare 3)" 'BEGIN { print kb / 1024 }')" MB "goal <= 1.10x"
+    # The same start-up in German (translated interface, names in German,
+    # sorted as German sorts) against English, alternating.
+    : > "$build/bench-startup-language.txt"
+    for _ in $(seq "$runs"); do
+        for lang in de_DE en_US; do
+            start=$(now_ns)
+            LANG=$lang.UTF-8 LC_ALL=$lang.UTF-8 LANGUAGE= "$bin/bench_startup" "$folder" > /dev/null 2>&1
+            end=$(now_ns)
+            echo "$lang $(( (end - start) / 1000 ))" >> "$build/bench-startup-language.txt"
+        done
+    done
+    lang_ms() { awk -v w="$1" '$1 == w { print $2 / 1000 }' "$build/bench-startup-language.txt" | median; }
+    row "start-up in German against English (median)" "$(lang_ms de_DE)" "$(lang_ms en_US)" ms "goal <= 1.05x"
+    "$bin/bench_names" "$folder" 2> /dev/null
 fi
 
 "$bin/bench_figures" $folder 2> /dev/null | tail -n +2

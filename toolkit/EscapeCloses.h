@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -8,7 +9,7 @@
 // controls has the focus.
 inline void closeOnEscape(QWidget &window)
 {
-    auto *close = new QAction(QStringLiteral("Close"), &window);
+    auto *close = new QAction(QCoreApplication::translate("EscapeCloses", "Close"), &window);
     close->setObjectName(QStringLiteral("actClose"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QWidget>
@@ -10,9 +11,9 @@
 template <typename Window, typename Signal>
 QPushButton *createExportButton(Window *window, Signal requested)
 {
-    auto *button = new QPushButton(QStringLiteral("&Export..."), window);
+    auto *button = new QPushButton(QCoreApplication::translate("ExportButton", "&Export..."), window);
     button->setObjectName(QStringLiteral("cmdExport"));
-    auto *key = new QAction(QStringLiteral("Export"), window);
+    auto *key = new QAction(QCoreApplication::translate("ExportButton", "Export"), window);
     key->setObjectName(QStringLiteral("actExport"));
     key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     window->addAction(key);

@@ -6,14 +6,19 @@
 #include "platform/MessageBoxPresenter.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-const FileExport::Format FileExport::Csv{QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")};
-const FileExport::Format FileExport::Html{QStringLiteral("HTML files (*.html *.htm)"), QStringLiteral("html")};
-const FileExport::Format FileExport::Png{QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png")};
-const FileExport::Format FileExport::Svg{QStringLiteral("SVG pictures (*.svg)"), QStringLiteral("svg")};
+const FileExport::Format FileExport::Csv{QStringLiteral(QT_TRANSLATE_NOOP("FileExport", "CSV files (*.csv)")),
+                                         QStringLiteral("csv")};
+const FileExport::Format FileExport::Html{
+        QStringLiteral(QT_TRANSLATE_NOOP("FileExport", "HTML files (*.html *.htm)")), QStringLiteral("html")};
+const FileExport::Format FileExport::Png{QStringLiteral(QT_TRANSLATE_NOOP("FileExport", "PNG pictures (*.png)")),
+                                         QStringLiteral("png")};
+const FileExport::Format FileExport::Svg{QStringLiteral(QT_TRANSLATE_NOOP("FileExport", "SVG pictures (*.svg)")),
+                                         QStringLiteral("svg")};
 
 namespace {
 
@@ -73,7 +78,7 @@ QString FileExport::save(const QString &title, const QString &suggestedName, con
         return {};
     QStringList filters;
     for (const Format &format : formats)
-        filters.append(format.filter);
+        filters.append(QCoreApplication::translate("FileExport", format.filter.toUtf8().constData()));
     QString filter = filters.first();
     QString suggested =
             QDir(startFolder()).filePath(fileNameOf(suggestedName) + QLatin1Char('.') + formats.first().suffix);
@@ -113,14 +118,15 @@ QString FileExport::realFile(const QString &path) const
     // refused, since following it would make a file outside the chosen folder.
     if (chosen.isSymLink() && !chosen.exists()) {
         reportFailure(path,
-                      QStringLiteral("The name is a link to %1, which is not there; a link is followed "
-                                     "only to an existing file.")
+                      QCoreApplication::translate("FileExport",
+                                                  "The name is a link to %1, which is not there; "
+                                                  "a link is followed only to an existing file.")
                               .arg(QDir::toNativeSeparators(chosen.symLinkTarget())));
         return {};
     }
     const QString real = chosen.exists() ? chosen.canonicalFilePath() : chosen.absoluteFilePath();
     if (QFileInfo(real).isDir()) {
-        reportFailure(real, QStringLiteral("A folder of that name is already there."));
+        reportFailure(real, QCoreApplication::translate("FileExport", "A folder of that name is already there."));
         return {};
     }
     return real;
@@ -167,9 +173,11 @@ void FileExport::reportFailure(const QString &path, const QString &reason) const
     QString why = reason.trimmed();
     if (!why.endsWith(QLatin1Char('.')))
         why += QLatin1Char('.');
-    m_platform.messages.show(QStringLiteral("The file could not be saved:\r\n%1\r\n\r\n%2\r\n\r\n"
-                                            "Nothing was written. Choose another folder, or make room on the "
-                                            "disk, and try again.")
-                                     .arg(QDir::toNativeSeparators(path), why),
-                             QStringLiteral("Export"), MessageIcon::Exclamation);
+    m_platform.messages.show(
+            QCoreApplication::translate("FileExport", "The file could not be saved:")
+                    + QStringLiteral("\r\n%1\r\n\r\n%2\r\n\r\n").arg(QDir::toNativeSeparators(path), why)
+                    + QCoreApplication::translate("FileExport",
+                                                  "Nothing was written. Choose another folder, or "
+                                                  "make room on the disk, and try again."),
+            QCoreApplication::translate("FileExport", "Export"), MessageIcon::Exclamation);
 }

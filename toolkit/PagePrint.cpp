@@ -4,6 +4,7 @@
 #include "core/export/MarkupText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -227,9 +228,10 @@ int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &fl
         const double top = body.height() + footerMetrics.height() * 0.5;
         painter.drawLine(QPointF(0, top), QPointF(width, top));
         const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
-        QString number = QStringLiteral("Page %1 of %2").arg(sheet + 1).arg(sheets);
+        QString number = QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(sheet + 1).arg(sheets);
         if (sheet + 1 == sheets && laidOut > sheets)
-            number += QStringLiteral(" (%1 more sheets not printed)").arg(laidOut - sheets);
+            number += QCoreApplication::translate("PagePrint", " (%1 more sheets not printed)")
+                              .arg(laidOut - sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,

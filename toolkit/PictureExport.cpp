@@ -4,6 +4,7 @@
 #include "toolkit/FileExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -99,8 +100,8 @@ QString save(QWidget *parent, Platform &platform, const QString &suggestedName, 
              const Painting &paint, const Caption &caption)
 {
     return FileExport(parent, platform)
-            .save(QStringLiteral("Export Picture"), suggestedName, {FileExport::Png, FileExport::Svg},
-                  [&](int format) {
+            .save(QCoreApplication::translate("PictureExport", "Export Picture"), suggestedName,
+                  {FileExport::Png, FileExport::Svg}, [&](int format) {
                       return format == 1 ? svg(size, paint, caption) : png(size, paint, caption);
                   });
 }

@@ -128,15 +128,18 @@ QRect TabHeaders::tabRect(int index) const
         return QRect();
     measure();
     const std::size_t i = std::size_t(index);
-    return QRect(m_edges[i] - m_scroll, 0, m_edges[i + 1] - m_edges[i], tabHeight());
+    // Laid out from the left; right to left, the row is mirrored.
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(m_edges[i] - m_scroll, 0, m_edges[i + 1] - m_edges[i], tabHeight()));
 }
 
 int TabHeaders::tabAt(const QPoint &pos) const
 {
-    if (count() == 0 || pos.x() < 0 || pos.x() >= viewWidth() || pos.y() < 0 || pos.y() >= tabHeight())
+    const int x = isRightToLeft() ? width() - 1 - pos.x() : pos.x();
+    if (count() == 0 || x < 0 || x >= viewWidth() || pos.y() < 0 || pos.y() >= tabHeight())
         return -1;
     measure();
-    const auto after = std::upper_bound(m_edges.begin(), m_edges.end(), pos.x() + m_scroll);
+    const auto after = std::upper_bound(m_edges.begin(), m_edges.end(), x + m_scroll);
     const int index = int(after - m_edges.begin()) - 1;
     return index >= 0 && index < count() ? index : -1;
 }
@@ -196,7 +199,9 @@ int TabHeaders::widestCaption() const
 
 int TabHeaders::viewWidth() const
 {
-    return m_right->isHidden() ? width() : m_left->x();
+    return m_right->isHidden()
+            ? width()
+            : width() - 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
 }
 
 void TabHeaders::scrollTo(int offset)
@@ -230,8 +235,13 @@ void TabHeaders::arrangeScrollButtons()
     measure();
     const bool overflow = m_edges.back() > width();
     const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
-    m_right->setGeometry(width() - buttonWidth, 0, buttonWidth, tabHeight());
-    m_left->setGeometry(width() - 2 * buttonWidth, 0, buttonWidth, tabHeight());
+    m_right->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                            QRect(width() - buttonWidth, 0, buttonWidth, tabHeight())));
+    m_left->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                           QRect(width() - 2 * buttonWidth, 0, buttonWidth, tabHeight())));
+    // The button back to the first tabs points to where they are.
+    m_left->setArrowType(isRightToLeft() ? Qt::RightArrow : Qt::LeftArrow);
+    m_right->setArrowType(isRightToLeft() ? Qt::LeftArrow : Qt::RightArrow);
     m_left->setVisible(overflow);
     m_right->setVisible(overflow);
     scrollTo(m_scroll);
@@ -252,7 +262,7 @@ void TabHeaders::paintEvent(QPaintEvent *)
         return;
     measure();
     QStylePainter painter(this);
-    painter.setClipRect(0, 0, viewWidth(), height());
+    painter.setClipRect(QStyle::visualRect(layoutDirection(), rect(), QRect(0, 0, viewWidth(), height())));
     const auto firstEdge = std::upper_bound(m_edges.begin(), m_edges.end(), m_scroll);
     const int first = qMax(0, int(firstEdge - m_edges.begin()) - 1);
     const int end = m_scroll + viewWidth();
@@ -303,11 +313,12 @@ void TabHeaders::mousePressEvent(QMouseEvent *event)
 void TabHeaders::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    // The arrows move the way they point: right to left, Left goes on.
     case Qt::Key_Left:
-        setCurrentIndex(m_current - 1);
+        setCurrentIndex(m_current + (isRightToLeft() ? 1 : -1));
         break;
     case Qt::Key_Right:
-        setCurrentIndex(m_current + 1);
+        setCurrentIndex(m_current + (isRightToLeft() ? -1 : 1));
         break;
     case Qt::Key_Home:
         setCurrentIndex(0);

@@ -52,8 +52,8 @@ WholeTextEdit::WholeTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
 
 QString WholeTextEdit::cutMark(qsizetype characters, qsizetype lines)
 {
-    return QStringLiteral("[\u2026 %1 more characters in %2 more lines are not shown here. Select all "
-                          "(Ctrl+A) and copy (Ctrl+C) to get the whole value.]")
+    return tr("[… %1 more characters in %2 more lines are not shown here. Select all "
+              "(Ctrl+A) and copy (Ctrl+C) to get the whole value.]")
             .arg(QLocale().toString(qlonglong(characters)), QLocale().toString(qlonglong(lines)));
 }
 

@@ -42,11 +42,13 @@ public:
         m_columns << spec;
         return *this;
     }
-    // The last column may also be shown in thousands, millions, billions and
-    // trillions of its unit.
+    // The last column spans such a range (dollars from thousands to
+    // trillions) that its figures are written with scale words, as the
+    // Factbook writes them.
     CatalogBuilder &scaled()
     {
         ColumnSpec &column = m_columns.last();
+        column.words = true;
         const QString base = column.trailer.isEmpty() ? QString() : u' ' + column.trailer;
         column.units = {Unit{1.0, column.trailer}, Unit{1e3, QStringLiteral("thousand") + base},
                         Unit{1e6, QStringLiteral("million") + base}, Unit{1e9, QStringLiteral("billion") + base},
@@ -207,6 +209,8 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Literacy", "People and Society/Literacy/total population", K::Double, 1, "%");
     b.add("Religions", "People and Society/Religions", K::Memo);
 
+    // Year rows follow the money figures, whose earlier years a reader
+    // compares; the rates go without, which keeps the tab near twenty-five rows.
     b.tab("Economy");
     b.add("GDP (PPP)", "Economy/GDP (purchasing power parity)|Economy/Real GDP (purchasing power parity)",
           K::Currency)
@@ -214,8 +218,7 @@ ColumnCatalog ColumnCatalog::factbook()
             .withYear("GDP (PPP) year");
     b.add("GDP real growth rate", "Economy/GDP - real growth rate|Economy/Real GDP growth rate", K::Double, 1,
           "%")
-            .signedValues()
-            .withYear("Growth rate year");
+            .signedValues();
     b.add("GDP per capita (PPP)", "Economy/GDP - per capita (PPP)|Economy/Real GDP per capita", K::Currency)
             .scaled()
             .withYear("Per capita year");
@@ -226,16 +229,14 @@ ColumnCatalog ColumnCatalog::factbook()
     b.add("Services", "Economy/GDP - composition, by sector of origin/services", K::Double, 1, "%");
     b.endGroup();
     b.add("Labor force", "Economy/Labor force", K::Double, 0, "people");
-    b.add("Unemployment rate", "Economy/Unemployment rate", K::Double, 1, "%").withYear("Unemployment year");
-    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%")
-            .signedValues()
-            .withYear("Inflation year");
+    b.add("Unemployment rate", "Economy/Unemployment rate", K::Double, 1, "%");
+    b.add("Inflation rate", "Economy/Inflation rate (consumer prices)", K::Double, 1, "%").signedValues();
     b.group("Budget");
     b.add("Revenues", "Economy/Budget/revenues", K::Currency).scaled();
     b.add("Expenditures", "Economy/Budget/expenditures", K::Currency).scaled();
     b.endGroup();
     b.add("Budget balance", "Economy/Budget surplus (+) or deficit (-)", K::Double, 1, "% of GDP").signedValues();
-    b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP").withYear("Public debt year");
+    b.add("Public debt", "Economy/Public debt", K::Double, 1, "% of GDP");
     b.add("Current account", "Economy/Current account balance", K::Currency)
             .scaled()
             .signedValues()

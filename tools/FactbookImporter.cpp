@@ -7,9 +7,11 @@
 #include "tools/FactTablesWriter.h"
 #include "tools/FactYears.h"
 #include "tools/FactbookEdition.h"
+#include "tools/FigureWords.h"
 #include "tools/FlagMatcher.h"
 #include "tools/HtmlText.h"
 #include "tools/ImportError.h"
+#include "tools/LocalNames.h"
 #include "tools/NameResolver.h"
 #include "tools/OtherNames.h"
 #include "tools/RegularFile.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -74,8 +77,37 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
         ++summary.valuesEmpty;
 }
 
+// Stores a column's figures in words ("$25.676 trillion"), and its facts in
+// words with their unit where they end in a figure.
+void storeInWords(ColumnSpec &column, qsizetype c, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
+                  ColumnStatistics &statistics)
+{
+    FigureWords::storeInWords(column);
+    statistics.inWords = true;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariant &value = rows[r].values[c];
+        if (isNumber[r][c]) {
+            const double number = value.toDouble();
+            const double magnitude = std::fabs(number);
+            if (magnitude > 0.0 && (statistics.smallest == 0.0 || magnitude < statistics.smallest))
+                statistics.smallest = magnitude;
+            statistics.largest = std::max(statistics.largest, magnitude);
+            value = FigureWords::text(column, number);
+            // In words a real -1 reads as a figure, not as NA.
+            if (number == -1.0 && statistics.minusOne > 0)
+                --statistics.minusOne;
+            if (FigureWords::hasScaleWord(value.toString()))
+                ++statistics.scaleWords;
+        } else if (value.typeId() == QMetaType::QString) {
+            value = FigureWords::wordedText(column, value.toString());
+        }
+    }
+}
+
 // Picks the unit and decimals of each numeric column from the values read,
-// and brings those values into the chosen unit.
+// and brings those values into the chosen unit; a column that no unit
+// serves (money from thousands to trillions, an area of 0.44 sq km among
+// millions) is stored in words instead.
 void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
                  QList<ColumnStatistics> &statistics)
 {
@@ -83,22 +115,39 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
         ColumnSpec &column = columns[c];
         if (column.units.isEmpty())
             continue;
+        ColumnStatistics &columnStatistics = statistics[c];
+        if (column.words) {
+            storeInWords(column, c, rows, isNumber, columnStatistics);
+            continue;
+        }
         QList<double> values;
+        QList<QVariant> worded;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             if (isNumber[r][c])
                 values << rows[r].values[c].toDouble();
+            else
+                worded << rows[r].values[c];
         }
         // The values decide the decimals: a floor from the catalog would pad.
         const UnitChoice choice = UnitChooser::choose(column.units, values, 0);
+        QList<double> inUnit;
+        for (const double value : values)
+            inUnit << value / choice.unit.factor;
+        const FigureReading reading = FigureWords::read(inUnit, choice.precision);
+        if (FigureWords::needed(column, reading, worded)) {
+            storeInWords(column, c, rows, isNumber, columnStatistics);
+            continue;
+        }
         column.trailer = choice.unit.trailer;
         column.precision = choice.precision;
         column.scale *= choice.unit.factor;
-        ColumnStatistics &columnStatistics = statistics[c];
         columnStatistics.trailer = column.trailer;
         columnStatistics.precision = column.precision;
         columnStatistics.padded = choice.reading.padded;
         columnStatistics.coarse = choice.reading.coarse;
         columnStatistics.belowResolution = choice.reading.belowResolution;
+        columnStatistics.paddedLarge = reading.paddedLarge;
+        columnStatistics.lost = reading.lost;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             if (!isNumber[r][c])
                 continue;
@@ -117,20 +166,47 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
     }
 }
 
-// "2024; 2023: $3.689 trillion; 2022: $3.655 trillion": the year of the value
-// shown, then the earlier years' values as the Factbook words them.
-QString yearText(const FactText &fact, bool html)
+// "2024; 2023: $24.977 trillion; 2022: $24.1 trillion": the year of the
+// figure shown, then the earlier years' figures as the page shows that
+// figure; "no earlier years" where the Factbook gives one year only.
+QVariant yearText(const FactText &fact, bool html, const ColumnSpec &figure)
 {
-    QString text = QString::number(fact.year);
-    static const QRegularExpression estimate(QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?: est\\.)?\\)"));
-    for (const auto &[year, earlier] : fact.earlier) {
-        QString value = ValueConverter::cleanText(html ? HtmlText::toPlain(earlier) : earlier);
-        value.remove(estimate);
-        value = value.simplified();
-        if (!value.isEmpty())
-            text += QStringLiteral("; %1: %2").arg(year).arg(value);
+    if (!fact.present)
+        return QStringLiteral("NA");
+    QString year = fact.year > 0 ? QString::number(fact.year) : QString();
+    if (year.isEmpty()) {
+        static const QRegularExpression estimate(QStringLiteral("\\((?:[A-Za-z]+ )?(\\d{4})(?: est\\.)?\\)"));
+        year = estimate.match(fact.text).captured(1);
     }
-    return text;
+    QStringList parts;
+    if (!year.isEmpty())
+        parts << year;
+    for (const auto &[earlierYear, earlier] : fact.earlier) {
+        const QString value = FigureWords::sameReading(figure, html ? HtmlText::toPlain(earlier) : earlier);
+        if (!value.isEmpty())
+            parts << QStringLiteral("%1: %2").arg(earlierYear).arg(value);
+    }
+    if (parts.size() <= 1)
+        parts << QStringLiteral("no earlier years");
+    return parts.join(QStringLiteral("; "));
+}
+
+// Fills each year row from its fact, once the fact's column shows its figures
+// in their final form.
+void writeYears(const QList<ColumnSpec> &columns, QList<CountryRow> &rows,
+                const QList<QHash<QString, FactText>> &yearFacts, bool html)
+{
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const QString &of = columns[c].yearOf;
+        if (of.isEmpty())
+            continue;
+        const auto figure = std::find_if(columns.cbegin(), columns.cend(),
+                                         [&of](const ColumnSpec &column) { return column.name == of; });
+        if (figure == columns.cend())
+            continue;
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            rows[r].values[c] = yearText(yearFacts[r].value(of), html, *figure);
+    }
 }
 
 // Drops the facts that (almost) no entity gives where they would only add
@@ -251,6 +327,13 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     FactbookEdition edition;
     QList<Entity> entities;
     QList<ShapeEntity> shapeEntities;
+    QList<QHash<QString, FactText>> yearFacts; // per row
+    QSet<QString> yearRows;                    // the facts that have a year row
+    for (const ColumnSpec &column : columns) {
+        if (!column.yearOf.isEmpty())
+            yearRows.insert(column.yearOf);
+    }
+    QList<LocalName> localNames;
     QHash<qint32, QString> regions;
     FactYears factYears;
     for (int i = 0; i < files.size(); ++i) {
@@ -299,13 +382,19 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
             summary.entitiesWithoutFlag << row.shortName;
         }
 
+        const QList<LocalName> named = LocalNames::of(row.id, entity.code, iso);
+        if (named.isEmpty())
+            summary.entitiesWithoutLocalName << row.shortName;
+        for (const LocalName &name : named)
+            ++summary.namedPerLanguage[name.language];
+        localNames += named;
+
         if (!options.atlasFile.isEmpty())
             shapeEntities << ShapeEntity::fromFactbook(row.id, entity.code, row.shortName, iso, files[i],
                                                        entity.data);
 
         QList<bool> numbers;
-        QHash<QString, QString>
-                years; // column -> the year shown and the earlier ones, for facts of several years
+        QHash<QString, FactText> facts; // the facts with a year row, by column
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const ColumnSpec &column = columns[c];
             if (column.edition) {
@@ -314,8 +403,14 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
                 continue;
             }
             if (!column.yearOf.isEmpty()) {
-                const QString year = years.value(column.yearOf);
-                const ConvertedValue converted = ValueConverter::convert(column, year, !year.isEmpty());
+                // Written once the figures' form is known; counted as present
+                // where the Factbook gives the fact by year.
+                const FactText fact = facts.value(column.yearOf);
+                ConvertedValue converted;
+                if (fact.year > 0) {
+                    converted.outcome = ValueOutcome::Text;
+                    converted.value = QString::number(fact.year);
+                }
                 count(summary.columnStatistics[c], converted, summary);
                 row.values << converted.value;
                 numbers << false;
@@ -325,9 +420,9 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
             FactText fact = EntityReader::factAt(entity.data, column.path, joinParts);
             for (qsizetype p = 0; !fact.present && p < column.otherPaths.size(); ++p)
                 fact = EntityReader::factAt(entity.data, column.otherPaths[p], joinParts);
+            if (yearRows.contains(column.name))
+                facts.insert(column.name, fact);
             factYears.add(row.id, column, fact, summary.newerLayout);
-            if (fact.year > 0)
-                years.insert(column.name, yearText(fact, summary.newerLayout));
             const QString text = summary.newerLayout ? HtmlText::toPlain(fact.text) : fact.text;
             const ConvertedValue converted = ValueConverter::convert(column, text, fact.present);
             count(summary.columnStatistics[c], converted, summary);
@@ -336,6 +431,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         }
         rows << row;
         isNumber << numbers;
+        yearFacts << facts;
     }
     if (progress)
         progress(static_cast<int>(files.size()), static_cast<int>(files.size()), {});
@@ -352,6 +448,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     for (const ColumnSpec &column : columns)
         scaleBefore.insert(column.name, column.scale);
     chooseUnits(columns, rows, isNumber, summary.columnStatistics);
+    writeYears(columns, rows, yearFacts, summary.newerLayout);
     factYears.settle(scaleBefore, columns);
     summary.yearValues = int(factYears.values().size());
     const ColumnCatalog shown(columns, m_catalog.tabs(), m_catalog.pictureTab());
@@ -359,6 +456,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     // Build the whole new set beside the old one, then swap it in.
     StagedOutput output(options.outputFolder);
     DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
+    LocalNames::write(output.stagedPath(QLatin1String(DatabaseName)), localNames);
     FactTablesWriter::write(output.stagedPath(QLatin1String(DatabaseName)), regions, factYears.values());
     TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
     if (!options.atlasFile.isEmpty())

@@ -38,6 +38,10 @@ struct ColumnStatistics
     int padded = 0;
     int coarse = 0;
     int belowResolution = 0; // stored as a text such as "<0.001"
+    int paddedLarge = 0;     // 1,000 or more with zero decimals at the end
+    int lost = 0;            // shown as a bound or more than 1 % away from the figure
+    bool inWords = false;    // figures stored in words ("$25.676 trillion")
+    int scaleWords = 0;      // of them, shown with a scale word
 };
 
 struct ImportSummary
@@ -64,6 +68,10 @@ struct ImportSummary
     int shapeOutlines = 0;
     int shapeMarkers = 0;
     QStringList shapesFarFromPlace; // outlines away from the entity's own coordinates
+    // Names in other languages: the entities named per language, and those
+    // that keep only their English name.
+    QHash<QString, int> namedPerLanguage;
+    QStringList entitiesWithoutLocalName;
     int yearValues = 0;             // values of facts given for several years, one per year
 };
 

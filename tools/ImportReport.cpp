@@ -45,6 +45,21 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
             text += QStringLiteral("Away from their own coordinates: %1\n")
                             .arg(summary.shapesFarFromPlace.join(QStringLiteral(", ")));
     }
+    if (!summary.namedPerLanguage.isEmpty()) {
+        const auto named = [&summary](const char *language) { return summary.namedPerLanguage.value(language); };
+        text += QStringLiteral("Names in languages:  %1 languages; German %2, French %3, Russian %4, Chinese %5, "
+                               "Arabic %6 of %7\n")
+                        .arg(summary.namedPerLanguage.size())
+                        .arg(named("de"))
+                        .arg(named("fr"))
+                        .arg(named("ru"))
+                        .arg(named("zh"))
+                        .arg(named("ar"))
+                        .arg(summary.entities);
+    }
+    if (!summary.entitiesWithoutLocalName.isEmpty())
+        text += QStringLiteral("Only English names:  %1\n")
+                        .arg(summary.entitiesWithoutLocalName.join(QStringLiteral(", ")));
     int minusOne = 0;
     for (const ColumnStatistics &column : summary.columnStatistics)
         minusOne += column.minusOne;
@@ -64,7 +79,7 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
 QString ImportReport::columnTable(const ImportSummary &summary)
 {
     const auto line = [](const QStringList &cells) {
-        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14 %15\n")
                 .arg(cells[0], -26)
                 .arg(cells[1], 7)
                 .arg(cells[2], 5)
@@ -76,10 +91,17 @@ QString ImportReport::columnTable(const ImportSummary &summary)
                 .arg(cells[8], 6)
                 .arg(cells[9], 3)
                 .arg(cells[10], 3)
-                .arg(cells[11], 3);
+                .arg(cells[11], 3)
+                .arg(cells[12], 4)
+                .arg(cells[13], 5)
+                .arg(cells[14], 4);
     };
     QString text = u'\n'
-            + line({"Column", "present", "read", "NA", "no#", "bad", "unit", "dec", "res", "pad", "crs", "<r"});
+            + line({"Column", "present", "read", "NA", "no#", "bad", "unit", "dec", "res", "pad", "crs", "<r",
+                    "wrd", "pad1k", "lost"});
+    int wordColumns = 0;
+    int paddedLarge = 0;
+    int lost = 0;
     for (const ColumnStatistics &column : summary.columnStatistics) {
         QStringList cells{column.name.left(26),
                           QString::number(column.present),
@@ -87,20 +109,36 @@ QString ImportReport::columnTable(const ImportSummary &summary)
                           QString::number(column.notAvailable),
                           QString::number(column.noNumber),
                           QString::number(column.rejected)};
-        if (column.numeric) {
+        if (column.numeric && column.inWords) {
+            ++wordColumns;
+            cells << QStringLiteral("(in words)") << QString() << QString() << QStringLiteral("0")
+                  << QStringLiteral("0") << QStringLiteral("0") << QString::number(column.scaleWords)
+                  << QStringLiteral("0") << QStringLiteral("0");
+        } else if (column.numeric) {
             cells << (column.trailer.isEmpty() ? QStringLiteral("-") : column.trailer.left(24))
                   << QString::number(column.precision)
                   << QString::number(std::pow(10.0, -column.precision), 'f', column.precision)
                   << QString::number(column.padded) << QString::number(column.coarse)
-                  << QString::number(column.belowResolution);
+                  << QString::number(column.belowResolution) << QStringLiteral("0")
+                  << QString::number(column.paddedLarge) << QString::number(column.lost);
         } else {
-            cells << QStringLiteral("(text)") << QString() << QString() << QString() << QString() << QString();
+            cells << QStringLiteral("(text)") << QString() << QString() << QString() << QString() << QString()
+                  << QString() << QString() << QString();
         }
+        paddedLarge += column.paddedLarge;
+        lost += column.lost;
         text += line(cells);
     }
+    text += QStringLiteral("\nColumns in words: %1; padded at or above 1,000: %2; lost: %3\n")
+                    .arg(wordColumns)
+                    .arg(paddedLarge)
+                    .arg(lost);
     text += QStringLiteral(
             "\ndec: decimals; res: resolution; pad: values ending in two zero decimals; crs: values "
             "rounded to fewer than two significant digits; <r: values below the resolution, stored "
-            "as \"<0.001\" and the like\n");
+            "as \"<0.001\" and the like; wrd: figures shown with a scale word (\"$25.676 trillion\"); "
+            "pad1k: figures of 1,000 or more ending in a zero decimal; lost: figures shown as a bound or "
+            "more than 1 % away from the Factbook's; (in words): each figure stored as the Factbook writes "
+            "it, its unit inside\n");
     return text;
 }

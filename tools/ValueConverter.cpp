@@ -1,10 +1,12 @@
 #include "tools/ValueConverter.h"
 
+#include "tools/FigureWords.h"
 #include "tools/NumberParser.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,7 +40,48 @@ QString ValueConverter::paragraphs(const QString &text)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QVariant ValueConverter::wordedValue(const QString &text)
+namespace {
+
+// "less than 1%" with the unit "% of population" is "less than 1": the
+// unit, or its first word, taken off words that then end in a figure.
+QString withoutUnit(const QString &words, const QString &trailer)
+{
+    if (trailer.isEmpty())
+        return words;
+    for (const QString &unit : {trailer, trailer.section(u' ', 0, 0)}) {
+        if (unit.isEmpty() || !words.endsWith(unit, Qt::CaseInsensitive))
+            continue;
+        const QString rest = words.left(words.size() - unit.size()).trimmed();
+        if (!rest.isEmpty() && FigureWords::takesUnit(rest))
+            return rest;
+    }
+    return words;
+}
+
+// "5%-6%" is the range "5-6", stored as words (the page puts the column's
+// unit after them): a range is not its first figure. Empty for a text that
+// is no range.
+QString rangeWords(const QString &text)
+{
+    QString words = ValueConverter::cleanText(text.section(QStringLiteral("++"), 0, 0));
+    static const QRegularExpression note(
+            QStringLiteral("\\s*\\((?:[A-Za-z]+ )?\\d{4}(?:-\\d{2,4})?(?: est\\.)?\\)"));
+    words.remove(note);
+    // Two figures, each with the same unit or the first without one.
+    static const QRegularExpression range(QStringLiteral(
+            "^(\\$?\\d[\\d,.]*(?: "
+            "(?:thousand|million|billion|trillion))?)\\s*([^\\d\\s$\\-\u2013][^\\d$\\-\u2013]*?)?"
+            "\\s*(?:-|to|\u2013)\\s*(\\$?\\d[\\d,.]*(?: (?:thousand|million|billion|trillion))?)\\s*(.*)$"));
+    const QRegularExpressionMatch match = range.match(words.trimmed());
+    if (!match.hasMatch()
+        || (!match.captured(2).isEmpty() && match.captured(2).trimmed() != match.captured(4).trimmed()))
+        return {};
+    return match.captured(1) + u'-' + match.captured(3);
+}
+
+} // namespace
+
+QVariant ValueConverter::wordedValue(const QString &text, const QString &trailer)
 {
     // The first year's words, without the estimate's note; a text that reads
     // as a number or as -1 would be shown as one, so it stays Null.
@@ -52,7 +95,7 @@ QVariant ValueConverter::wordedValue(const QString &text)
     if (words.isEmpty() || words.front().isDigit() || words.front() == u'-' || words.front() == u'.'
         || words.front() == u'+')
         return {};
-    return words;
+    return withoutUnit(words, trailer);
 }
 
 QVariant ValueConverter::notAvailable(const ColumnSpec &column)
@@ -96,8 +139,20 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
     switch (parsed.kind) {
     case ParsedNumber::Kind::NoNumber:
         // "less than 1 sq km", "uninhabited": shown as the Factbook words it.
-        result.outcome = ValueOutcome::NoNumber;
-        result.value = wordedValue(text);
+        result.value = wordedValue(text, column.trailer);
+        // "not available" says what NA says.
+        result.outcome = result.value.toString().startsWith(QStringLiteral("not available"), Qt::CaseInsensitive)
+                ? ValueOutcome::NotAvailable
+                : ValueOutcome::NoNumber;
+        if (result.outcome == ValueOutcome::NotAvailable)
+            result.value.clear();
+        // No one lives there: a count of none, which reads "0 people" and
+        // ranks as what it is rather than glue the unit to the word.
+        if (result.value.toString().compare(QStringLiteral("uninhabited"), Qt::CaseInsensitive) == 0) {
+            result.value = column.kind == ValueKind::Short || column.kind == ValueKind::Long ? QVariant(0)
+                                                                                             : QVariant(0.0);
+            result.outcome = ValueOutcome::Number;
+        }
         return result;
     case ParsedNumber::Kind::NotAvailable:
         result.outcome = ValueOutcome::NotAvailable;
@@ -106,10 +161,18 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
         break;
     }
 
+    // Only a figure followed by another can be a range.
+    const bool secondFigure =
+            std::any_of(parsed.unit.cbegin(), parsed.unit.cend(), [](QChar c) { return c.isDigit(); });
+    if (const QString range = secondFigure ? rangeWords(text) : QString(); !range.isEmpty()) {
+        result.outcome = ValueOutcome::NoNumber;
+        result.value = range;
+        return result;
+    }
     const double value = tidy(parsed.value / column.scale);
     if (!std::isfinite(value) || (value < 0.0 && !column.canBeNegative)) {
         result.outcome = ValueOutcome::Rejected;
-        result.value = wordedValue(text);
+        result.value = wordedValue(text, column.trailer);
         return result;
     }
     switch (column.kind) {
@@ -122,7 +185,7 @@ ConvertedValue ValueConverter::read(const ColumnSpec &column, const QString &tex
                                                             : std::numeric_limits<qint32>::max();
         if (rounded < low || rounded > high) {
             result.outcome = ValueOutcome::Rejected;
-            result.value = wordedValue(text);
+            result.value = wordedValue(text, column.trailer);
             return result;
         }
         result.value = static_cast<int>(rounded);

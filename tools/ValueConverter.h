@@ -45,8 +45,10 @@ public:
     static QVariant notAvailable(const ColumnSpec &column);
     // What a numeric column holds for a fact given in words ("less than 1
     // sq km"): those words, which the viewer shows unchanged; Null when they
-    // would read as a number.
-    static QVariant wordedValue(const QString &text);
+    // would read as a number. Words that end in the column's unit lose it,
+    // as the page puts the unit after them ("less than 1%" in a "%" column
+    // is "less than 1").
+    static QVariant wordedValue(const QString &text, const QString &trailer = {});
 
 private:
     static ConvertedValue read(const ColumnSpec &column, const QString &text, bool present);

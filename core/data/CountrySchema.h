@@ -64,3 +64,12 @@ inline constexpr QLatin1StringView LongText("LONGTEXT");
 inline constexpr QLatin1StringView Guid("GUID");
 inline constexpr QLatin1StringView Numeric("NUMERIC");
 }
+
+// The importer's table of country names in other languages, one row per
+// country and language ("de", "fr", "zh_Hant"); older imports lack it.
+namespace LocalNameSchema {
+inline constexpr QLatin1StringView Table("tbl_CountryName");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Language("Language");
+inline constexpr QLatin1StringView Name("Name");
+}

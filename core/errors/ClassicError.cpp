@@ -1,36 +1,38 @@
 #include "core/errors/ClassicError.h"
 
+#include <QCoreApplication>
+
 QString classicErrorDescription(int number)
 {
     switch (number) {
     case ErrorNumber::InvalidArgument:
-        return QStringLiteral("Invalid procedure call or argument");
+        return QCoreApplication::translate("ClassicError", "Invalid procedure call or argument");
     case ErrorNumber::Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("ClassicError", "Overflow");
     case ErrorNumber::OutOfMemory:
-        return QStringLiteral("Out of memory");
+        return QCoreApplication::translate("ClassicError", "Out of memory");
     case ErrorNumber::SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QCoreApplication::translate("ClassicError", "Subscript out of range");
     case ErrorNumber::TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("ClassicError", "Type mismatch");
     case ErrorNumber::BadFileName:
-        return QStringLiteral("Bad file name or number");
+        return QCoreApplication::translate("ClassicError", "Bad file name or number");
     case ErrorNumber::FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("ClassicError", "File not found");
     case ErrorNumber::DeviceIO:
-        return QStringLiteral("Device I/O error");
+        return QCoreApplication::translate("ClassicError", "Device I/O error");
     case ErrorNumber::PermissionDenied:
-        return QStringLiteral("Permission denied");
+        return QCoreApplication::translate("ClassicError", "Permission denied");
     case ErrorNumber::PathFileAccess:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("ClassicError", "Path/File access error");
     case ErrorNumber::PathNotFound:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("ClassicError", "Path not found");
     case ErrorNumber::ObjectNotSet:
-        return QStringLiteral("Object variable or With block variable not set");
+        return QCoreApplication::translate("ClassicError", "Object variable or With block variable not set");
     case ErrorNumber::InvalidUseOfNull:
-        return QStringLiteral("Invalid use of Null");
+        return QCoreApplication::translate("ClassicError", "Invalid use of Null");
     default:
-        return QStringLiteral("Application-defined or object-defined error");
+        return QCoreApplication::translate("ClassicError", "Application-defined or object-defined error");
     }
 }
 

@@ -29,8 +29,9 @@ QString CsvWriter::textCell(const QString &text)
     const QChar first = text.front();
     bool formula = first == u'=' || first == u'+' || first == u'@' || first == u'\t' || first == u'\r';
     if (first == u'-') {
-        // "-1.50 km" or "-2.5 %" stay as they are; "-2+3" or "-cmd|..." do not.
-        static const QRegularExpression figure(QStringLiteral("^-[0-9][0-9.,]*(\\s[\\p{L}%$ .]*)?$"));
+        // "-1.50 km", "-2.5 %" or "-$1.134 trillion" stay as they are; "-2+3",
+        // "-$A$1" or "-cmd|..." do not.
+        static const QRegularExpression figure(QStringLiteral("^-\\$?[0-9][0-9.,]*(\\s[\\p{L}%$ .]*)?$"));
         formula = !figure.match(text).hasMatch();
     }
     return formula ? QLatin1Char('\'') + text : text;

@@ -5,6 +5,7 @@
 #include "core/export/CsvWriter.h"
 #include "core/export/MarkupText.h"
 #include "core/numbers/LeadingNumber.h"
+#include "core/numbers/ScaleWords.h"
 #include "core/query/FieldRanking.h"
 
 #include <QFile>
@@ -66,7 +67,12 @@ QString number(int type, const QString &stored)
     const QString text = stored.trimmed();
     bool ok = false;
     QLocale::c().toDouble(text, &ok);
-    if (!ok || leadingNumericValue(text) == -1.0)
+    if (!ok) {
+        // A figure stored in words gives its plain number.
+        const std::optional<double> figure = ScaleWords::read(text);
+        return figure ? QString::number(*figure, 'g', 15) : QString();
+    }
+    if (leadingNumericValue(text) == -1.0)
         return {};
     return text;
 }

@@ -3,7 +3,8 @@
 #include "core/data/RegionReader.h"
 #include "core/map/ShapeReader.h"
 
-RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes)
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes,
+                        const QHash<QString, QString> &shownNames)
 {
     std::optional<ShapeSet> shapes;
     std::optional<AppError> fault;

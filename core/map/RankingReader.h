@@ -20,5 +20,7 @@ struct RankingRead
 
 // Both from one opening of the database at `databasePath`. Throws AppError
 // as FieldRanking does; the ranking needs no map, so a fault of the shapes
-// is given back in `mapFault` rather than thrown.
-RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes);
+// is given back in `mapFault` rather than thrown. `shownNames` (by Id in text
+// form) list countries under other names than the database's own.
+RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes,
+                        const QHash<QString, QString> &shownNames = {});

@@ -90,6 +90,9 @@ QString ScaleWords::format(double value, const QLocale &locale, const Style &sty
         if (scale.size < style.wordsFrom || magnitude < scale.size)
             continue;
         digits = plainDigits(magnitude / scale.size, significant);
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        if (point >= 0 && digits.size() - point - 1 > style.wordDecimals)
+            break;
         word = QLatin1String(scale.word);
         break;
     }
@@ -112,8 +115,9 @@ std::optional<double> ScaleWords::read(const QString &text)
 {
     // Sign, dollar, digits grouped by threes, decimals, a scale word, then
     // any unit that does not start with a digit.
-    static const QRegularExpression figure(QStringLiteral("^\\s*(-?)\\$?(\\d{1,3}(?:,\\d{3})*|\\d+)(\\.\\d+)?(?: "
-                                                          "(thousand|million|billion|trillion))?(?=$| [^\\d])"));
+    static const QRegularExpression figure(
+            QStringLiteral("^\\s*(-|\u2212)?\\$?(\\d{1,3}(?:,\\d{3})*|\\d+)(\\.\\d+)?(?: "
+                           "(thousand|million|billion|trillion))?(?=$| [^\\d])"));
     const QRegularExpressionMatch match = figure.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -17,6 +17,10 @@ struct ScaleWordsStyle
     // holds faithfully (and drops the noise of 25.676 * 1e12), charts ask
     // for 3 or so.
     int significant = 15;
+    // At most this many decimals before a scale word ("25.676 trillion"); a
+    // figure that needs more is written in full, as the Factbook writes
+    // "$7,711,583" rather than "$7.711583 million".
+    int wordDecimals = 3;
 };
 
 // Numbers written as the Factbook writes them: a large figure with a scale
@@ -37,7 +41,8 @@ public:
     static QString format(double value, const QLocale &locale = QLocale(), const Style &style = Style());
 
     // The number that a text written by format() in the C or English locale
-    // stands for: "-$25.676 trillion cu m" is -2.5676e13. Nothing for a text
+    // stands for: "-$25.676 trillion cu m" is -2.5676e13 (the minus sign
+    // U+2212 reads as "-"). Nothing for a text
     // that does not start with a figure ("less than 1 sq km", "NA").
     static std::optional<double> read(const QString &text);
 

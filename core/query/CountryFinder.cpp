@@ -7,6 +7,7 @@
 #include "core/data/Recordset.h"
 #include "core/query/SearchText.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -14,9 +15,8 @@
 CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &regions)
 {
     m_prepared.reserve(countries.size());
-    for (qsizetype i = 0; i < countries.size(); ++i) {
-        const Names &names = countries.at(i);
-        Prepared prepared{searchText(names.shown), {}, names.sovereign, searchText(regions.value(i))};
+    for (const Names &names : countries) {
+        Prepared prepared{searchText(names.shown), {}, names.sovereign};
         prepared.names.append(prepared.shown);
         for (const QString &name : names.other.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
             // A long name that only repeats the shown one need not be scanned twice.
@@ -24,6 +24,14 @@ CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &r
             if (!text.isEmpty() && !prepared.names.contains(text))
                 prepared.names.append(text);
         }
+        prepared.ownNames = prepared.names.size();
+        prepared.localNames = names.local;
+        for (const LocalNameEntry &entry : names.local) {
+            const QString text = searchText(entry.name);
+            if (!text.isEmpty() && !prepared.names.contains(text))
+                prepared.names.append(text);
+        }
+        prepared.region = searchText(regions.value(m_prepared.size()));
         m_prepared.append(std::move(prepared));
     }
 }
@@ -117,9 +125,38 @@ std::optional<qsizetype> CountryFinder::named(const QString &typed) const
     if (wanted.isEmpty())
         return std::nullopt;
     for (qsizetype i = 0; i < m_prepared.size(); ++i)
-        if (m_prepared.at(i).names.contains(wanted))
+        if (m_prepared.at(i).names.mid(0, m_prepared.at(i).ownNames).contains(wanted))
             return i;
     return std::nullopt;
+}
+
+std::optional<CountryFinder::LocalMatch> CountryFinder::localMatch(qsizetype position, const QString &typed) const
+{
+    const QString wanted = searchText(typed.trimmed());
+    if (wanted.isEmpty() || position < 0 || position >= m_prepared.size())
+        return std::nullopt;
+    const Prepared &country = m_prepared.at(position);
+    for (qsizetype i = 0; i < country.ownNames; ++i) {
+        if (country.names.at(i).contains(wanted))
+            return std::nullopt;
+    }
+    // The reader's language first, then the most widely read.
+    static const QStringList common{"en", "fr", "es", "de", "pt", "ru", "zh", "ar", "ja", "it"};
+    const QString reader = QLocale::languageToCode(QLocale().language());
+    std::optional<LocalMatch> best;
+    qsizetype bestRank = 0;
+    for (const LocalNameEntry &entry : country.localNames) {
+        if (!searchText(entry.name).contains(wanted))
+            continue;
+        const QString base = entry.language.section(QLatin1Char('_'), 0, 0);
+        const qsizetype rank =
+                base == reader ? -1 : (common.contains(base) ? common.indexOf(base) : common.size());
+        if (!best || rank < bestRank) {
+            best = LocalMatch{entry.language, entry.name};
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/LocalNameReader.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -19,6 +21,14 @@ public:
         QString shown; // the name in the country tree
         QString other; // further names to match, "; " between (the long name, "USA", ...)
         bool sovereign = false;
+        QList<LocalNameEntry> local = {}; // the names in other languages
+    };
+
+    // A name in another language that the typed text matched.
+    struct LocalMatch
+    {
+        QString language;
+        QString name;
     };
 
     CountryFinder() = default;
@@ -33,6 +43,9 @@ public:
     // equals a sovereign country comes first, then the one whose matching
     // name is shortest (the typed text is most of it), then by shown name.
     // Blanks around `typed` do not count; nothing typed finds all, in list order.
+    // The name in another language through which the country at `position`
+    // matches `typed`, when none of its own names does.
+    std::optional<LocalMatch> localMatch(qsizetype position, const QString &typed) const;
     // A region's whole name ("Africa", "all of South America") adds its
     // countries, in list order, after those whose names match.
     QList<qsizetype> find(const QString &typed) const;
@@ -48,6 +61,8 @@ private:
         QString shown;
         QStringList names; // the shown name first, then the others, each once
         bool sovereign = false;
+        qsizetype ownNames = 0; // how many of `names` are the country's own, before those in other languages
+        QList<LocalNameEntry> localNames;
         QString region;
     };
     // How well one country's names match `wanted`; the lower, the better.

@@ -9,9 +9,12 @@
 #include "core/data/Recordset.h"
 #include "core/data/SqliteStatement.h"
 #include "core/numbers/LeadingNumber.h"
+#include "core/numbers/ScaleWords.h"
 #include "core/numbers/VariantNumber.h"
 #include "core/page/ValueFormatter.h"
 #include "core/template/clsFieldEl.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,9 @@ std::optional<double> rankValue(const QVariant &stored, int type)
                 return (below ? step : -step) / 2;
             return std::nullopt;
         }
+        // A figure stored as the Factbook words it: "$25.676 trillion".
+        if (const std::optional<double> figure = ScaleWords::read(text))
+            return figure;
     }
     const std::optional<double> number = numberFromVariant(stored);
     if (!number)
@@ -64,13 +70,13 @@ bool ranks(const QString &kind)
 QString kindMark(const QString &kind)
 {
     if (kind == EntityKindName::Dependency)
-        return QStringLiteral(" (dependency)");
+        return QCoreApplication::translate("FieldRanking", " (dependency)");
     if (kind == EntityKindName::Aggregate)
-        return QStringLiteral(" (group of countries, not ranked)");
+        return QCoreApplication::translate("FieldRanking", " (group of countries, not ranked)");
     if (kind == EntityKindName::Ocean)
-        return QStringLiteral(" (ocean, not ranked)");
+        return QCoreApplication::translate("FieldRanking", " (ocean, not ranked)");
     if (!ranks(kind))
-        return QStringLiteral(" (not a country, not ranked)");
+        return QCoreApplication::translate("FieldRanking", " (not a country, not ranked)");
     return {};
 }
 
@@ -89,7 +95,7 @@ int FieldRanking::columnType(Database &db, const QString &column, qint32 country
     return rs.fieldType(ValueColumn);
 }
 
-FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
+FieldRanking::FieldRanking(Database &db, const clsFieldEl &field, const QHash<QString, QString> &shownNames)
     : m_precision(field.Precision), m_trailer(field.Trailer)
 {
     // The formatter refuses a bad precision for every value; say so now
@@ -130,6 +136,8 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
             RankedCountry country;
             country.name = std::move(name);
             country.id = rs.fieldValue(idColumn);
+            if (const auto shown = shownNames.constFind(country.id.toString()); shown != shownNames.constEnd())
+                country.name = *shown;
             // The type is read before the value, as the page reads them.
             country.type = rs.fieldType(valueColumn);
             country.stored = rs.fieldValue(valueColumn);
@@ -171,10 +179,11 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field)
 }
 
 FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field,
-                                const std::function<void(Database &)> &alongside)
+                                const std::function<void(Database &)> &alongside,
+                                const QHash<QString, QString> &shownNames)
 {
     Database db = Database::open(databasePath);
-    FieldRanking ranking(db, field);
+    FieldRanking ranking(db, field, shownNames);
     if (alongside)
         alongside(db);
     db.close();

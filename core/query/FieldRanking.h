@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QSet>
@@ -39,11 +40,14 @@ class FieldRanking
 public:
     // One query over the whole table. Errors of the database, and a negative
     // precision (5), are thrown as AppError.
-    FieldRanking(Database &db, const clsFieldEl &field);
+    // `shownNames` (by Id in text form) list countries under other names
+    // than the database's own.
+    FieldRanking(Database &db, const clsFieldEl &field, const QHash<QString, QString> &shownNames = {});
     // The same over the database at `databasePath`, opened for the query;
     // `alongside`, when given, reads what else it needs in the same opening.
     static FieldRanking read(const QString &databasePath, const clsFieldEl &field,
-                             const std::function<void(Database &)> &alongside = {});
+                             const std::function<void(Database &)> &alongside = {},
+                             const QHash<QString, QString> &shownNames = {});
 
     const QList<RankedCountry> &countries() const { return m_countries; }
     QList<RankedCountry> &countries() { return m_countries; }

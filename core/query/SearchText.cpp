@@ -14,6 +14,17 @@ bool isMark(QChar c)
     }
 }
 
+// Marks between the words count as blanks: "cote d ivoire" finds
+// "Côte d'Ivoire", "guinea bissau" finds "Guinea-Bissau".
+QString withoutPunctuation(QString text)
+{
+    for (QChar &c : text) {
+        if (c.isPunct())
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
 QString searchText(const QString &name)
@@ -27,7 +38,7 @@ QString searchText(const QString &name)
         }
     }
     if (ascii)
-        return name.toCaseFolded();
+        return withoutPunctuation(name.toCaseFolded());
 
     const QString decomposed = name.normalized(QString::NormalizationForm_D);
     QString kept;
@@ -36,5 +47,5 @@ QString searchText(const QString &name)
         if (!isMark(c))
             kept += c;
     }
-    return kept.toCaseFolded();
+    return withoutPunctuation(kept.toCaseFolded());
 }

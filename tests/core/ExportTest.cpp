@@ -148,6 +148,10 @@ private slots:
                                         << "-2.50 million";
         QTest::newRow("negative percent") << "-0.3 %"
                                           << "-0.3 %";
+        QTest::newRow("negative money in words") << "-$1.134 trillion"
+                                                 << "-$1.134 trillion";
+        QTest::newRow("minus a reference") << "-$A$1"
+                                           << "'-$A$1";
         QTest::newRow("plain") << "Vienna"
                                << "Vienna";
     }

@@ -35,8 +35,12 @@ private slots:
                                             << "" << 1e3 << 15 << "45 thousand";
         QTest::newRow("below a thousand") << 999.0 << en << ""
                                           << "" << 1e3 << 15 << "999";
-        QTest::newRow("every digit kept") << 1410539758.0 << en << ""
-                                          << "" << 1e6 << 15 << "1.410539758 billion";
+        // Every digit kept: in full where a word would need more than three decimals.
+        QTest::newRow("every digit kept, in full") << 1410539758.0 << en << ""
+                                                   << "" << 1e6 << 15 << "1,410,539,758";
+        QTest::newRow("three decimals with a word")
+                << 7711000.0 << en << dollar << "" << 1e6 << 15 << "$7.711 million";
+        QTest::newRow("more in full") << 7711583.0 << en << dollar << "" << 1e6 << 15 << "$7,711,583";
         QTest::newRow("significant digits asked for") << 1410539758.0 << en << ""
                                                       << "" << 1e6 << 3 << "1.41 billion";
         QTest::newRow("rounding up to the next word") << 999999.6 << en << ""
@@ -94,6 +98,7 @@ private slots:
         QTest::newRow("trillion") << "$25.676 trillion" << true << 25.676e12;
         QTest::newRow("negative with unit") << "-$1.134 trillion" << true << -1.134e12;
         QTest::newRow("in full with unit") << "51,000 kWh" << true << 51000.0;
+        QTest::newRow("minus sign") << QStringLiteral("\u22121 %") << true << -1.0;
         QTest::newRow("fraction with unit") << "0.44 sq km" << true << 0.44;
         QTest::newRow("million with unit") << "3.434 million cu m" << true << 3.434e6;
         QTest::newRow("ungrouped") << "1234.5" << true << 1234.5;

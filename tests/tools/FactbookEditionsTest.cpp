@@ -4,6 +4,7 @@
 #include "core/data/CountrySchema.h"
 #include "core/data/DataEdition.h"
 #include "core/data/Database.h"
+#include "core/data/LocalNameReader.h"
 #include "core/data/Recordset.h"
 #include "core/data/SqliteStatement.h"
 #include "core/export/TableExport.h"
@@ -138,7 +139,14 @@ private:
             QVERIFY2(column.precision <= 3, qPrintable(column.name));
             QVERIFY2(column.padded * 4 < column.filled, qPrintable(column.name));
             QVERIFY2(column.coarse * 10 <= column.filled, qPrintable(column.name));
+            // Every figure as the Factbook gives it: none padded at 1,000 or
+            // more, none shown as a bound or rounded away.
+            QVERIFY2(column.paddedLarge == 0, qPrintable(column.name));
+            QVERIFY2(column.lost == 0, qPrintable(column.name));
         }
+        // Money ranks by the number behind its words.
+        const QStringList gdp = ranked(database, QStringLiteral("GDP (PPP)"), 2);
+        QVERIFY2(gdp.contains("1 China") || gdp.contains("1 United States"), qPrintable(gdp.join(", ")));
         // Russia is the largest country; the World and the oceans do not rank.
         QCOMPARE(ranked(database, QStringLiteral("Total area"), 1), QStringList{"1 Russia"});
         const QStringList people = ranked(database, QStringLiteral("Population"), 2);
@@ -153,6 +161,20 @@ private:
         QCOMPARE(found(database, "holland"), QStringList{"Netherlands"});
         QVERIFY(found(database, "st").contains("Saint Lucia"));
         QVERIFY(found(database, "saint").contains("Saint Kitts and Nevis"));
+        // Names in other languages: nearly every entity in the big languages;
+        // the oceans in the interface's languages only, keeping their English
+        // name elsewhere.
+        for (const char *language : {"de", "fr", "ru", "es", "pt", "zh", "ar"})
+            QVERIFY2(summary.namedPerLanguage.value(language) >= 245,
+                     qPrintable(QStringLiteral("%1: %2").arg(language).arg(
+                             summary.namedPerLanguage.value(language))));
+        const QString pacific = QString::number(FactbookImporter::idForCode("zn"));
+        QCOMPARE(readReaderNames(database, {"de"}).names.value(pacific), "Pazifischer Ozean");
+        QCOMPARE(readReaderNames(database, {"ja"}).names.value(pacific), QString());
+        QCOMPARE(
+                readReaderNames(database, {"ja"}).names.value(QString::number(FactbookImporter::idForCode("gm"))),
+                "ドイツ");
+        QVERIFY(summary.entitiesWithoutLocalName.isEmpty());
         // What Enter opens: the country a reader means, before those that share its words.
         const QList<std::pair<const char *, const char *>> likeliest{
                 {"india", "India"}, {"russia", "Russia"}, {"uk", "United Kingdom"},
@@ -171,8 +193,8 @@ private:
         const QString csv =
                 QString::fromUtf8(TableExport::rankingCsv(area.Name, summary.edition, FieldRanking(db, area)));
         QVERIFY2(csv.contains(QStringLiteral("\r\n1,Russia,")), qPrintable(csv.left(400)));
-        static const QRegularExpression world(
-                QStringLiteral("\r\n,\"World \\(group of countries, not ranked\\)\",\"[0-9,]+\",[0-9]+,"));
+        static const QRegularExpression world(QStringLiteral(
+                "\r\n,\"World \\(group of countries, not ranked\\)\",\"[0-9,]+( sq km)?\",[0-9]+,"));
         QVERIFY2(world.match(csv).hasMatch(), qPrintable(csv.right(3000)));
     }
 

@@ -178,6 +178,9 @@ private slots:
     void belowResolutionText_data();
     void belowResolutionText();
     void unitsFollowTheValues();
+    void figuresReadAsTheFactbook_data();
+    void figuresReadAsTheFactbook();
+    void yearsReadAsTheirFigure();
     void paragraphs_data();
     void paragraphs();
     void rowLabelsReadWell();
@@ -299,8 +302,8 @@ void FactbookImporterTest::importWritesTypedValues()
     QCOMPARE(value("au", "Population"), "8665550.0");
     QCOMPARE(value("au", "Population growth"), "-0.52");
     QCOMPARE(value("au", "Sex ratio at birth"), "1.05");
-    QCOMPARE(value("au", "GDP (PPP)").toDouble(), 395500.0); // the one value chooses millions
-    QCOMPARE(value("au", "GDP per capita (PPP)").toDouble(), 46400.0);
+    QCOMPARE(value("au", "GDP (PPP)"), "$395.5 billion"); // money in words
+    QCOMPARE(value("au", "GDP per capita (PPP)"), "$46,400");
     QCOMPARE(value("au", "All airports"), "52.0");
     QCOMPARE(value("au", "Capital"), "Vienna");
     QCOMPARE(value("au", "Background"), "Once an empire.\r\nNow a republic.");
@@ -308,7 +311,8 @@ void FactbookImporterTest::importWritesTypedValues()
 
     QCOMPARE(declaredType(database(), "Id"), "LONG");
     QCOMPARE(declaredType(database(), "Total area"), "DOUBLE");
-    QCOMPARE(declaredType(database(), "GDP per capita (PPP)"), "CURRENCY");
+    // The dollar sign is part of the words.
+    QCOMPARE(declaredType(database(), "GDP per capita (PPP)"), "DOUBLE");
     QCOMPARE(declaredType(database(), "All airports"), "DOUBLE");
     QCOMPARE(declaredType(database(), "Paved airports"), "SHORT");
     QCOMPARE(declaredType(database(), "Capital"), "TEXT");
@@ -329,16 +333,16 @@ void FactbookImporterTest::missingValues_data()
     QTest::newRow("NA, can be negative") << "au"
                                          << "Net migration rate"
                                          << "NA";
-    // Words the Factbook gives instead of a number are shown as they are.
+    // No one lives there: none, rather than the unit glued to the word.
     QTest::newRow("no number: uninhabited") << "ct"
                                             << "Population"
-                                            << "uninhabited";
+                                            << "0.0";
     QTest::newRow("missing count") << "xx"
                                    << "Paved airports"
                                    << "-1";
     QTest::newRow("missing amount") << "xx"
                                     << "GDP (PPP)"
-                                    << "-1";
+                                    << "-1.0";
     QTest::newRow("missing, can be negative") << "xx"
                                               << "Current account"
                                               << "NA";
@@ -619,6 +623,9 @@ void FactbookImporterTest::templateLayout()
                     false,
                     {},
                     false,
+                    {},
+                    false,
+                    {},
                     {}};
     ColumnSpec water = area;
     water.name = "Water area";
@@ -635,6 +642,9 @@ void FactbookImporterTest::templateLayout()
                      false,
                      {},
                      false,
+                     {},
+                     false,
+                     {},
                      {}};
     ColumnSpec capital{"Capital",
                        {"Government", "Capital", "name"},
@@ -649,6 +659,9 @@ void FactbookImporterTest::templateLayout()
                        false,
                        {},
                        false,
+                       {},
+                       false,
+                       {},
                        {}};
     const ColumnCatalog catalog({capital, area, water, coast}, {"Overview", "Geography"}, "Flag");
     QCOMPARE(TemplateWriter::render(catalog),
@@ -758,7 +771,9 @@ ImportSummary FactbookImporterTest::importFinalEdition()
  "Government": {"Country name": {"conventional short form": {"text": "Wallis and Futuna"}},
                 "Dependency status": {"text": "overseas collectivity of France"}},
  "People and Society": {"Population": {"total": {"text": "15,851 (2025 est.)"}}},
- "Economy": {"Budget": {"revenues": {"text": "$29,730 (2005)"}}}})json"},
+ "Economy": {"Budget": {"revenues": {"text": "$29,730 (2005)"}},
+  "Exports": {"Exports 2019": {"text": "$1.2 million (2019 est.)"}},
+  "Real GDP (purchasing power parity)": {"text": "$60 million (2005 est.)"}}})json"},
             {"north-america/us.json", R"json({
  "Government": {"Country name": {"conventional long form": {"text": "United States of America"},
                                  "conventional short form": {"text": "United States"},
@@ -810,20 +825,20 @@ void FactbookImporterTest::finalEdition_data()
     // Several years: the newest, and its year beside it.
     QTest::newRow("years: newest value") << "fr"
                                          << "GDP (PPP)"
-                                         << "3732";
+                                         << "$3.732 trillion";
     QTest::newRow("years: its year, then the earlier ones") << "fr"
                                                             << "GDP (PPP) year"
                                                             << "2024; 2023: $3.689 trillion";
-    QTest::newRow("years: none where not given") << "wf"
+    QTest::newRow("years: none where not given") << "us"
                                                  << "GDP (PPP) year"
-                                                 << "NULL";
-    // Too small for the column's decimals: never zero.
-    QTest::newRow("below the resolution") << "wf"
+                                                 << "NA";
+    // Money in words, as the Factbook writes it, small or large.
+    QTest::newRow("small money in full") << "wf"
+                                         << "Revenues"
+                                         << "$29,730";
+    QTest::newRow("large money in words") << "fr"
                                           << "Revenues"
-                                          << "<1";
-    QTest::newRow("above it") << "fr"
-                              << "Revenues"
-                              << "1290";
+                                          << "$1.29 trillion";
     // Kinds from the Factbook's own data.
     QTest::newRow("kind: sovereign") << "fr"
                                      << "EntityKind"
@@ -875,8 +890,8 @@ void FactbookImporterTest::finalEdition()
     // Named from the newest estimate year of the data, whatever the clock says.
     QCOMPARE(summary.edition, "The World Factbook, 2025 edition");
     const QByteArray text = readFile(m_output.filePath("template.txt"));
-    QVERIFY2(text.contains("\r\nGDP (PPP)|0|billion|\r\nGDP (PPP) year|0||\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nRevenues|0|billion|\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nGDP (PPP)|0||\r\nGDP (PPP) year|0||\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nRevenues|0||\r\n"), text.constData());
     // The 2015 layout's facts that no entity gives here add no empty rows.
     QVERIFY(!text.contains("\r\nRoadways|"));
     QVERIFY(summary.columnsLeftOut.contains("Roadways"));
@@ -950,15 +965,181 @@ void FactbookImporterTest::unitsFollowTheValues()
                  {"Energy/Carbon dioxide emissions from consumption of energy", "5.402 billion Mt (2012 est.)"}});
     import();
     const QByteArray text = readFile(m_output.filePath("template.txt"));
-    QVERIFY2(text.contains("\r\nRevenues|0|billion|\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nCO2 emissions|1|thousand tonnes|\r\n"), text.constData());
+    // Money and emissions span thousands to trillions: each figure in words,
+    // with its unit, and none in the template.
+    QVERIFY2(text.contains("\r\nRevenues|0||\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nCO2 emissions|0||\r\n"), text.constData());
     QVERIFY2(text.contains("\r\nTotal area|0|sq km|\r\n"), text.constData());
-    // Too small for the column's decimals: a text that says so, never zero.
-    QCOMPARE(value("tl", "Revenues"), "<1");
-    QCOMPARE(value("us", "Revenues").toDouble(), 3251.0);
-    QCOMPARE(value("tl", "CO2 emissions").toDouble(), 3.52);
-    QCOMPARE(value("us", "CO2 emissions").toDouble(), 5402000.0);
-    QCOMPARE(value("au", "Revenues"), "-1"); // not given: NA, never scaled
+    // Small beside large: in full, never a bound such as "<1".
+    QCOMPARE(value("tl", "Revenues"), "$430,800");
+    QCOMPARE(value("us", "Revenues"), "$3.251 trillion");
+    QCOMPARE(value("tl", "CO2 emissions"), "3,520 tonnes");
+    QCOMPARE(value("us", "CO2 emissions"), "5.402 billion tonnes");
+    QCOMPARE(value("au", "Revenues"), "-1.0"); // not given: NA, never in words
+}
+
+void FactbookImporterTest::figuresReadAsTheFactbook_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("large"); // another entity's figure of the same fact, or none
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("trailer"); // the template's unit text for the column
+    const QString gdp = "Economy/GDP (purchasing power parity)";
+    const QString revenues = "Economy/Budget/revenues";
+    const QString land = "Geography/Area/land";
+    const QString internet = "Communications/Internet users/percent of population";
+    const QString unemployment = "Economy/Unemployment rate";
+    const QString account = "Economy/Current account balance";
+    QTest::newRow("trillion") << gdp << "GDP (PPP)"
+                              << "$25.676 trillion (2024 est.)"
+                              << "$29,730 (2005)"
+                              << "$25.676 trillion"
+                              << "";
+    QTest::newRow("billion, digits kept") << revenues << "Revenues"
+                                          << "$3.03 billion (2017 est.)"
+                                          << ""
+                                          << "$3.03 billion"
+                                          << "";
+    QTest::newRow("million with its unit") << "Energy/Natural gas - production"
+                                           << "Gas production"
+                                           << "3.434 million cu m (2017 est.)"
+                                           << "1.072 trillion cu m"
+                                           << "3.434 million cu m"
+                                           << "";
+    QTest::newRow("thousand in full") << "Economy/Exports"
+                                      << "Exports"
+                                      << "$45 thousand (2016 est.)"
+                                      << ""
+                                      << "$45,000"
+                                      << "";
+    QTest::newRow("small money in full beside trillions") << revenues << "Revenues"
+                                                          << "$29,730 (2005)"
+                                                          << "$4.877 trillion (2023 est.)"
+                                                          << "$29,730"
+                                                          << "";
+    QTest::newRow("small energy in full") << "Energy/Electricity - production"
+                                          << "Power produced"
+                                          << "51,000 kWh (2016 est.)"
+                                          << "4.3 trillion kWh"
+                                          << "51,000 kWh"
+                                          << "";
+    QTest::newRow("tonnes") << "Energy/Carbon dioxide emissions from consumption of energy"
+                            << "CO2 emissions"
+                            << "12.196 billion Mt (2012 est.)"
+                            << "3,520 Mt"
+                            << "12.196 billion tonnes"
+                            << "";
+    // No unit serves 0.44 beside millions: the column goes into words.
+    QTest::newRow("fraction beside millions") << land << "Land area"
+                                              << "0.44 sq km"
+                                              << "16,377,742 sq km"
+                                              << "0.44 sq km"
+                                              << "";
+    QTest::newRow("plain, one unit serves") << land << "Land area"
+                                            << "83,871 sq km"
+                                            << "9,147,593 sq km"
+                                            << "83871.0"
+                                            << "sq km";
+    QTest::newRow("less than, unit after it") << land << "Land area"
+                                              << "less than 1 sq km"
+                                              << "16,377,742 sq km"
+                                              << "less than 1"
+                                              << "sq km";
+    // The page puts the unit after words that end in a figure: not twice.
+    QTest::newRow("less than, unit taken off") << internet << "Internet share"
+                                               << "less than 1% (2016)"
+                                               << "87.3% (2016)"
+                                               << "less than 1"
+                                               << "% of population";
+    QTest::newRow("words before a figure") << unemployment << "Unemployment rate"
+                                           << "world average 4%"
+                                           << "5.2%"
+                                           << "world average 4"
+                                           << "%";
+    QTest::newRow("range") << unemployment << "Unemployment rate"
+                           << "5%-6% (2015 est.)"
+                           << "5.2%"
+                           << "5-6"
+                           << "%";
+    QTest::newRow("negative") << account << "Current account"
+                              << "-$1.134 trillion (2024 est.)"
+                              << "$420.3 billion"
+                              << "-$1.134 trillion"
+                              << "";
+    QTest::newRow("negative, dollar first") << account << "Current account"
+                                            << "$-40.5 billion (2015 est.)"
+                                            << ""
+                                            << "-$40.5 billion"
+                                            << "";
+    // The page shows a text starting with -1 as NA: a real -1 keeps its
+    // figure with the minus sign U+2212.
+    QTest::newRow("minus one is a figure") << "Economy/Inflation rate (consumer prices)"
+                                           << "Inflation rate"
+                                           << "-1% (2015 est.)"
+                                           << "5.2%" << QStringLiteral("\u22121 %") << "";
+    QTest::newRow("not available is NA") << "Economy/Budget surplus (+) or deficit (-)"
+                                         << "Budget balance"
+                                         << "not available"
+                                         << "-3.2% of GDP"
+                                         << "NA"
+                                         << "% of GDP";
+    QTest::newRow("uninhabited is none") << "People and Society/Population"
+                                         << "Population"
+                                         << "uninhabited"
+                                         << "1,410,539,758"
+                                         << "0.0"
+                                         << "people";
+    // Words after which no unit reads: the column goes into words.
+    QTest::newRow("words without a figure") << "Communications/Telephones - fixed lines/total subscriptions"
+                                            << "Fixed lines"
+                                            << "low number of customers"
+                                            << "92 million"
+                                            << "low number of customers"
+                                            << "";
+}
+
+void FactbookImporterTest::figuresReadAsTheFactbook()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, large);
+    QFETCH(QString, stored);
+    QFETCH(QString, trailer);
+    writeEntity(QStringLiteral("oceania/tl.json"),
+                {{"Government/Country name/conventional short form", "Tokelau"}, {path, text}});
+    if (!large.isEmpty())
+        writeEntity(QStringLiteral("north-america/us.json"),
+                    {{"Government/Country name/conventional short form", "United States"}, {path, large}});
+    const ImportSummary summary = import();
+    QCOMPARE(value("tl", column), stored);
+    const QByteArray templateText = readFile(m_output.filePath("template.txt"));
+    const QByteArray row = "\r\n" + column.toUtf8() + '|';
+    const qsizetype at = templateText.indexOf(row);
+    QVERIFY2(at >= 0, templateText.constData());
+    const QByteArray line = templateText.mid(at + 2, templateText.indexOf("\r\n", at + 2) - at - 2);
+    QCOMPARE(QString::fromLatin1(line).section(u'|', 2, 2), trailer);
+    // Nothing padded or lost in any column.
+    for (const ColumnStatistics &statistics : summary.columnStatistics) {
+        QVERIFY2(statistics.paddedLarge == 0, qPrintable(statistics.name));
+        QVERIFY2(statistics.lost == 0, qPrintable(statistics.name));
+    }
+}
+
+// A year row gives the earlier years in the words of the figure shown.
+void FactbookImporterTest::yearsReadAsTheirFigure()
+{
+    importFinalEdition();
+    QCOMPARE(value("fr", "GDP (PPP)"), "$3.732 trillion");
+    QCOMPARE(value("fr", "GDP (PPP) year"), "2024; 2023: $3.689 trillion");
+    // One figure, no years: its estimate's year, and nothing more to say.
+    QCOMPARE(value("wf", "Revenues"), "$29,730");
+    QCOMPARE(value("wf", "Exports year"), "2019; no earlier years");
+    QCOMPARE(value("wf", "GDP (PPP) year"), "2005; no earlier years");
+    // A fact the entity does not give has no year either.
+    QCOMPARE(value("us", "GDP (PPP) year"), "NA");
 }
 
 void FactbookImporterTest::paragraphs_data()

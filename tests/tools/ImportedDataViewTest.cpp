@@ -1,5 +1,11 @@
+#include "core/export/TableExport.h"
+#include "core/map/ShapeReader.h"
+#include "dialogs/RankModel.h"
+#include "dialogs/frmRank.h"
+#include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabStrip.h"
+#include "toolkit/map/ChoroplethView.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"
 
@@ -14,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -176,18 +183,100 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0),
                  QStringLiteral("Monaco\tSource: The World Factbook, 2025 edition"));
         w.TabStrip1->setSelectedIndex(3);
-        QVERIFY2(rowsOf().contains("Population=32,047 people"), qPrintable(rowsOf().join(" | ")));
+        // Antarctica's words take no unit after them: each figure carries its own.
+        QVERIFY2(rowsOf().contains("Population=32,047 people "), qPrintable(rowsOf().join(" | ")));
         w.TabStrip1->setSelectedIndex(4);
-        // One value: the fewest decimals that keep its digits.
-        QVERIFY2(rowsOf().contains("GDP (PPP)=$8,924 million"), qPrintable(rowsOf().join(" | ")));
+        // Money as the Factbook writes it, and the earlier year in the same words.
+        QVERIFY2(rowsOf().contains("GDP (PPP)=$8.924 billion "), qPrintable(rowsOf().join(" | ")));
         QVERIFY2(rowsOf().contains("GDP (PPP) year=2024; 2023: $8.749 billion "),
                  qPrintable(rowsOf().join(" | ")));
         // The words the Factbook gives, not NA.
         w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(0));
         w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(0));
         w.TabStrip1->setSelectedIndex(3);
-        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants people"),
-                 qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants "), qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+    }
+
+    // A figure in words reads the same on the page, in the ranking (whose
+    // texts the map's hover shows too) and in the ranking's CSV, which keeps
+    // its number; the map's legend speaks the same words.
+    void figuresReadAlikeEverywhere()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir source;
+        QVERIFY(source.isValid());
+        QDir root(source.path());
+        QVERIFY(root.mkpath("factbook/europe") && root.mkpath("factbook/north-america")
+                && root.mkpath("factbook/australia-oceania"));
+        auto write = [&](const QString &name, const QList<QPair<QString, QString>> &facts) {
+            QFile file(root.filePath(name));
+            const QByteArray bytes = entity(facts);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const QString name = "Government/Country name/conventional short form";
+        const QString gdp = "Economy/GDP (purchasing power parity)";
+        const QString independence = "Government/Independence";
+        QVERIFY(write(
+                "factbook/north-america/us.json",
+                {{name, "United States"}, {independence, "4 July 1776"}, {gdp, "$25.676 trillion (2024 est.)"}}));
+        QVERIFY(write("factbook/europe/mn.json",
+                      {{name, "Monaco"}, {independence, "1419"}, {gdp, "$3.03 billion (2015 est.)"}}));
+        QVERIFY(write("factbook/australia-oceania/wf.json",
+                      {{name, "Wallis and Futuna"}, {independence, "none"}, {gdp, "$29,730 (2005)"}}));
+
+        MainWindowFixture f;
+        ImportOptions options;
+        options.factbookFolder = root.filePath("factbook");
+        options.outputFolder = f.dir.path();
+        FactbookImporter(ColumnCatalog::factbook()).run(options);
+        // Markers where the three lie, for the ranking's map.
+        QString shapes = ShapeReader::createStatement() + u';';
+        for (const auto &[code, latitude, longitude] :
+             {std::tuple{"us", 38.0, -97.0}, std::tuple{"mn", 43.7, 7.4}, std::tuple{"wf", -13.3, -176.2}})
+            shapes +=
+                    QStringLiteral("insert into tbl_Shape values (%1, 'marker', %2, %3, null, null, null, null, "
+                                   "null, null);")
+                            .arg(FactbookImporter::idForCode(code))
+                            .arg(latitude)
+                            .arg(longitude);
+        QVERIFY(f.execSql(shapes));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+
+        const QStringList expected{"$25.676 trillion", "$3.03 billion", "$29,730"};
+        const QStringList countries{"United States", "Monaco", "Wallis and Futuna"};
+        QStringList shown;
+        for (const QString &country : countries) {
+            clickNode(w, country);
+            clickTab(w, 4);
+            const QTreeWidgetItem *row = w.lvwInfo->findItems("GDP (PPP)", Qt::MatchExactly).value(0);
+            QVERIFY2(row, qPrintable(country));
+            shown << row->text(1).trimmed();
+        }
+        QCOMPARE(shown, expected);
+
+        // Ranked by the number behind the words, shown in the same words.
+        const QTreeWidgetItem *row = w.lvwInfo->findItems("GDP (PPP)", Qt::MatchExactly).value(0);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(row).center());
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        QStringList lines;
+        for (int i = 0; i < rank->model().rowCount(); ++i)
+            lines << rank->model().line(i);
+        QCOMPARE(lines,
+                 QStringList({"1\tUnited States\t$25.676 trillion", "2\tMonaco\t$3.03 billion",
+                              "3\tWallis and Futuna\t$29,730"}));
+        const ChoroplethView *view = rank->findChild<ChoroplethView *>();
+        QVERIFY(view);
+        // The legend's class bounds are round figures in the same words.
+        QCOMPARE(
+                view->legendTexts(),
+                QStringList({"under 1 billion", "1 billion to 10 trillion", "10 trillion and over", "No value"}));
+        const QString csv = QString::fromUtf8(TableExport::rankingCsv("GDP (PPP)", {}, rank->ranking()));
+        QVERIFY2(csv.contains("1,United States,$25.676 trillion,25676000000000,"), qPrintable(csv));
+        QVERIFY2(csv.contains("3,Wallis and Futuna,\"$29,730\",29730,"), qPrintable(csv));
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 };

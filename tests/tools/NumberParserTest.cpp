@@ -98,7 +98,13 @@ void NumberParserTest::convert_data()
     row("NA in a whole-number column", K::Short, false, 1, "NA", true, -1, O::NotAvailable);
     row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailable);
     // Words are the fact: shown as the Factbook gives them, never as NA.
-    row("no number", K::Double, false, 1, "uninhabited", true, "uninhabited", O::NoNumber);
+    row("no number", K::Double, false, 1, "no permanent inhabitants", true, "no permanent inhabitants",
+        O::NoNumber);
+    // No one lives there: none, which the page shows with its unit ("0 people").
+    row("uninhabited is none", K::Double, false, 1, "uninhabited", true, 0.0, O::Number);
+    row("not available is NA", K::Double, false, 1, "not available", true, -1.0, O::NotAvailable);
+    // A range is not its first figure: its words, without the unit the page adds.
+    row("range", K::Double, false, 1, "5%-6% (2015 est.)", true, "5-6", O::NoNumber);
     row("no number, note dropped", K::Double, false, 1, "less than 1 (2014 est.)", true, "less than 1",
         O::NoNumber);
     row("no number, leading note dropped", K::Double, false, 1, "(2024 est.) less than 1", true, "less than 1",

@@ -1,5 +1,6 @@
 #include "toolkit/map/ChoroplethView.h"
 
+#include <QCoreApplication>
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
@@ -145,7 +146,7 @@ void ChoroplethView::setRanking(const FieldRanking &ranking, bool limited)
     static_cast<ChoroplethLegend *>(m_legendView)->setTexts(m_legend);
 
     picChoropleth->setAccessibleDescription(
-            QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
+            tr("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
     picChoropleth->setInside(limited, QSet<qint32>(ids.cbegin(), ids.cend()));
@@ -159,10 +160,8 @@ QString ChoroplethView::describe(qint32 id) const
         return {};
     const RankedCountry &country = m_ranking.countries().at(it.value());
     if (country.rank <= 0)
-        return QStringLiteral("%1: no value").arg(country.name);
-    return QStringLiteral("%1: %2 (rank %3)")
-            .arg(country.name, m_ranking.text(country).trimmed())
-            .arg(country.rank);
+        return tr("%1: no value").arg(country.name);
+    return tr("%1: %2 (rank %3)").arg(country.name, m_ranking.text(country).trimmed()).arg(country.rank);
 }
 
 QSize ChoroplethView::pictureSize() const
