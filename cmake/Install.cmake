@@ -1,7 +1,10 @@
 # `cmake --install` lays out a self-contained program folder under
 # lib/kartavia (the viewer beside its data files), a bin/kartavia link to it,
-# a desktop entry and the globe icon.
+# a desktop entry and the globe icon, and the importer in bin/.
 include(GNUInstallDirs)
+# Installing, and packing (`make deb`), take the tree as it is built: the
+# Makefile builds what they need, not every test first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 add_executable(kartavia-icon-writer ${CMAKE_SOURCE_DIR}/app/IconWriter.cpp)
 target_link_libraries(kartavia-icon-writer PRIVATE kartavia_gui)
@@ -12,14 +15,28 @@ add_custom_command(OUTPUT ${KARTAVIA_ICON_DIR}/256x256/kartavia.png
                    COMMENT "Drawing the desktop icons")
 add_custom_target(kartavia-icons ALL DEPENDS ${KARTAVIA_ICON_DIR}/256x256/kartavia.png)
 
-set(KARTAVIA_APP_DIR ${CMAKE_INSTALL_LIBDIR}/kartavia)
+# The program folder holds programs and their data, no shared library: lib/, never
+# the multiarch library folder that GNUInstallDirs picks for the prefix /usr.
+set(KARTAVIA_APP_DIR lib/kartavia)
 install(TARGETS kartavia kartavia-jetread RUNTIME DESTINATION ${KARTAVIA_APP_DIR})
-# The data files come from the prepared run folder (`make run` makes it).
+install(TARGETS kartavia-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The data files come from the prepared run folder (`make run` makes it). There
+# the three names are links into the importer's current generation folder; the
+# program folder gets the files they lead to, under their own names.
 install(CODE "
     set(data \"${CMAKE_BINARY_DIR}/run\")
-    if(EXISTS \"\${data}/kartavia.mdb\")
-        file(INSTALL \"\${data}/\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${KARTAVIA_APP_DIR}\"
-             PATTERN kartavia EXCLUDE PATTERN kartavia-jetread EXCLUDE)
+    set(app \"\${CMAKE_INSTALL_PREFIX}/${KARTAVIA_APP_DIR}\")
+    set(readable FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    if(EXISTS \"\${data}/kartavia.mdb\" AND EXISTS \"\${data}/template.txt\")
+        foreach(name kartavia.mdb template.txt)
+            file(REAL_PATH \"\${data}/\${name}\" source)
+            file(INSTALL DESTINATION \"\${app}\" TYPE FILE RENAME \${name} \${readable} FILES \"\${source}\")
+        endforeach()
+        if(IS_DIRECTORY \"\${data}/flags\")
+            file(REAL_PATH \"\${data}/flags\" source)
+            file(GLOB pictures LIST_DIRECTORIES false \"\${source}/*\")
+            file(INSTALL DESTINATION \"\${app}/flags\" TYPE FILE \${readable} FILES \${pictures})
+        endif()
     else()
         message(WARNING \"No prepared data in \${data}: run `make run` first; the program is installed without data.\")
     endif()

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need,
-# and only those that are missing.  --run adds what `make run` needs on top,
+# and only those that are missing (the last line of the list builds and
+# checks the Debian package).  --run adds what `make run` needs on top,
 # --fuzz the compiler of the fuzz targets.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
           sqlite3 xvfb xauth x11-utils imagemagick
           openbox xdotool xclip mdbtools-dev libglib2.0-dev pkg-config strace
-          iso-codes qt6-svg-dev poppler-utils python3 dbus-daemon at-spi2-core python3-pyatspi)
+          iso-codes qt6-svg-dev poppler-utils python3 dbus-daemon at-spi2-core python3-pyatspi
+          dpkg-dev file binutils scdoc man-db lintian desktop-file-utils appstream)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
 fi
