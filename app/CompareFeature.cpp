@@ -8,6 +8,8 @@
 #include "core/query/PageComparison.h"
 #include "core/template/clsItemCol.h"
 #include "dialogs/frmCompare.h"
+#include "dialogs/frmSupp.h"
+#include "platform/Platform.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
@@ -77,6 +79,10 @@ void CompareFeature::compare()
         connect(window, &frmCompare::exportRequested, this, [this, window, captions, tabCount, first, second] {
             exportComparison(window, first, second, captions, tabCount);
         });
+        connect(window, &frmCompare::wholeValueRequested, this,
+                [this, window](const QString &caption, const QString &text) {
+                    frmSupp::showDetail(window, m_platform.modal, caption, text);
+                });
         window->show();
     });
 }

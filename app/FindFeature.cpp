@@ -29,12 +29,14 @@ const CountryFinder &FindFeature::finder()
     if (!m_finderStale)
         return m_finder;
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
+    const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
         m_names.append(node->text(0));
-        names.append({node->text(0), longNames.value(node->data(0, CountryTree::TagRole).toString())});
+        const QString id = node->data(0, CountryTree::TagRole).toString();
+        names.append({node->text(0), longNames.value(id), sovereign.contains(id)});
     }
     m_finder = CountryFinder(names);
     m_finderStale = false;

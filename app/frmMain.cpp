@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/ChartActions.h"
 #include "app/CompareFeature.h"
 #include "app/CopyPage.h"
 #include "app/CountryList.h"
@@ -104,6 +105,7 @@ void frmMain::createFeatures()
     m_compare = new CompareFeature({*this, *tvwCountry, *TabStrip1, m_tabs, *ImageList1}, *m_find, m_globals,
                                    m_platform);
     m_map = new MapActions(*this, *tvwCountry, m_globals, m_platform, *m_shapes);
+    m_chart = new ChartActions({*this, *tvwCountry, *lvwInfo, *TabStrip1, m_tabs}, m_globals, m_platform);
 }
 
 frmMain::~frmMain() = default;
@@ -316,6 +318,7 @@ void frmMain::createMenus()
     mnuView->addAction(m_rank->mnuViewRank);
     mnuView->addAction(m_compare->mnuViewCompare);
     mnuView->addAction(m_map->mnuViewMap);
+    mnuView->addAction(m_chart->mnuViewChart);
     mnuView->addSeparator();
     mnuView->addAction(mnuViewValue);
     mnuView->addAction(mnuViewPicture);

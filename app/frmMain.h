@@ -18,6 +18,7 @@ class CountryPage;
 class FileMenu;
 class FindFeature;
 class ImageList;
+class ChartActions;
 class MapActions;
 class QAction;
 class QMenu;
@@ -114,4 +115,5 @@ private:
     RankFeature *m_rank;
     CompareFeature *m_compare;
     MapActions *m_map;
+    ChartActions *m_chart;
 };

@@ -1,3 +1,4 @@
+#include "Figures.h"
 #include "FirstPaint.h"
 #include "Timing.h"
 #include "app/CountryList.h"
@@ -12,6 +13,7 @@
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/map/ChoroplethView.h"
+#include "toolkit/map/LocatorView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,25 +29,6 @@
 // The map's figures of `make bench` on the real data, each beside a
 // baseline of bare Qt doing the nearest plain work in the same run.
 namespace {
-
-void printFigure(const QString &name, double value, double baseline, const QString &goal, const char *unit = "ms")
-{
-    std::printf("%-44s %10.2f %-2s %10.2f %-2s %7.2fx  %s\n", qPrintable(name), value, unit, baseline, unit,
-                baseline > 0 ? value / baseline : 0.0, qPrintable(goal));
-    std::fflush(stdout);
-}
-
-// The resident memory now, in kilobytes.
-long residentKB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 // A bare window of the map window's size, shown and painted: what any
 // window of that size costs.
@@ -136,6 +119,21 @@ void mapFigures(const QString &folder)
     const double cached = medianMs(15, [&] { map->map()->repaint(); });
     printFigure("map full repaint 1280x800, cached land", cached, bareRepaint, "goal < 16 ms");
     printFigure("map repaint 1280x800, a new selection", selection, bareRepaint, "goal < 16 ms");
+    // A zoom step by its key, in and out in turn, with the land drawn anew.
+    map->map()->setFocus();
+    int step = 0;
+    const double zoom = medianMs(15, [&] {
+        QTest::keyClick(map->map(), step++ % 2 ? Qt::Key_Minus : Qt::Key_Plus);
+        map->map()->repaint();
+    });
+    printFigure("map zoom step 1280x800 (+ or -)", zoom, bareRepaint, "goal < 16 ms");
+    // A far place: the map centred on its longitude, made anew (once per
+    // place far east or west; the next places near it share it).
+    const double centred = medianMs(5, [&] {
+        const MapGeometry moved(*actions->geometry(), 175.0 + 5 * step++);
+        Q_UNUSED(moved);
+    });
+    printFigure("map centred on another longitude, made anew", centred, bareRepaint, "once per far place");
 
     // The choropleth of the first field that ranks.
     bool ranked = false;

@@ -1,5 +1,7 @@
 #include "dialogs/RankModel.h"
 
+#include "core/chart/FigureWords.h"
+#include "core/data/DaoType.h"
 #include "toolkit/ShownText.h"
 
 #include <algorithm>
@@ -13,6 +15,16 @@ RankModel::RankModel(FieldRanking ranking, QObject *parent)
 QString RankModel::valueText(int row) const
 {
     return m_ranking.text(country(row));
+}
+
+QString RankModel::wordsText(int row) const
+{
+    const RankedCountry &shown = country(row);
+    // Only ranked values: a value too small for the page's decimals
+    // ("<0.001") has no figure to put in words either.
+    if (shown.rank <= 0 || shown.stored.typeId() == QMetaType::QString)
+        return {};
+    return FigureWords(m_ranking.trailer(), shown.type == DaoType::Currency).text(shown.value, 4);
 }
 
 int RankModel::rowOfId(const QVariant &id) const
@@ -64,6 +76,8 @@ QVariant RankModel::data(const QModelIndex &index, int role) const
         return whole ? country(index.row()).name : ShownText::bounded(country(index.row()).name);
     case ValueColumn:
         return whole ? valueText(index.row()) : ShownText::bounded(valueText(index.row()));
+    case WordsColumn:
+        return wordsText(index.row());
     default:
         return {};
     }
@@ -80,6 +94,8 @@ QVariant RankModel::headerData(int section, Qt::Orientation orientation, int rol
         return QStringLiteral("Country");
     case ValueColumn:
         return QStringLiteral("Value");
+    case WordsColumn:
+        return tr("In words");
     default:
         return {};
     }
@@ -123,6 +139,7 @@ void RankModel::sort(int column, Qt::SortOrder order)
         std::stable_sort(positions.begin(), positions.end(), by(byName));
         break;
     case ValueColumn:
+    case WordsColumn:
         std::stable_sort(positions.begin(), positions.end(), by(byValue));
         break;
     default:

@@ -9,7 +9,9 @@
 class RankModel : public QAbstractTableModel
 {
 public:
-    enum Column { RankColumn, CountryColumn, ValueColumn, ColumnCount };
+    // The value as the page shows it, then in words as the Factbook writes
+    // figures ("1.41 billion people"), where the page's fixed unit does not bind.
+    enum Column { RankColumn, CountryColumn, ValueColumn, WordsColumn, ColumnCount };
 
     RankModel(FieldRanking ranking, QObject *parent = nullptr);
 
@@ -18,6 +20,8 @@ public:
     const FieldRanking &ranking() const { return m_ranking; }
     // The value as the page shows it.
     QString valueText(int row) const;
+    // The ranked value in words; empty for a country the ranking does not rank.
+    QString wordsText(int row) const;
     // The row of the country with this Id, or -1.
     int rowOfId(const QVariant &id) const;
     // A row as the tab-separated line that copying gives.

@@ -5,6 +5,7 @@
 #include "toolkit/ImageList.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
+#include "toolkit/WindowAccessible.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -13,12 +14,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
                        RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
     : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)),
       lvwCompare(new CopyingView<QTreeWidget>(this)), m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
 {
     setObjectName(QStringLiteral("frmCompare"));
+    WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ShownText::bounded(QStringLiteral("Compare %1 with %2").arg(first, second)));
 
@@ -54,18 +58,52 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     layout->addLayout(buttons);
 
     lvwCompare->copy = [this] { copySelection(); };
+    m_countries = {first, second};
+    // A cut value is read whole in its own window, as on the main page.
+    connect(lvwCompare, &QTreeWidget::itemDoubleClicked, this, &frmCompare::askWholeValue);
+    auto *whole = new QAction(QStringLiteral("Whole Value"), lvwCompare);
+    whole->setObjectName(QStringLiteral("mnuCompareWholeValue"));
+    whole->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    whole->setShortcutContext(Qt::WidgetShortcut);
+    lvwCompare->addAction(whole);
+    connect(whole, &QAction::triggered, this,
+            [this] { askWholeValue(lvwCompare->currentItem(), lvwCompare->currentColumn()); });
 
     tabCompare->setCurrentIndex(tab - 1);
     showTab(tab);
     connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    // The next and previous tab from anywhere in the window, with the main window's keys.
+    auto *next = new QAction(QStringLiteral("Next Tab"), this);
+    next->setObjectName(QStringLiteral("mnuCompareNextTab"));
+    next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QAction::triggered, this, [this] { stepTab(1); });
+    auto *previous = new QAction(QStringLiteral("Previous Tab"), this);
+    previous->setObjectName(QStringLiteral("mnuComparePreviousTab"));
+    // Shift+Tab arrives as Backtab.
+    previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                            QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previous, &QAction::triggered, this, [this] { stepTab(-1); });
+    addAction(next);
+    addAction(previous);
     closeOnEscape(*this);
-    resize(760, 520);
+    // Wide enough for every tab's caption where the screen allows (the first
+    // showing keeps the window within the screen).
+    resize(std::clamp(tabCompare->wholeWidth() + 12, 760, 1400), 520);
 }
 
 void frmCompare::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_centring.centre(*this, *event);
+}
+
+void frmCompare::stepTab(int step)
+{
+    const int count = tabCompare->count();
+    if (count == 0)
+        return;
+    tabCompare->setCurrentIndex((tabCompare->currentIndex() + step + count) % count);
 }
 
 void frmCompare::showTab(int tab)
@@ -80,7 +118,33 @@ void frmCompare::showTab(int tab)
         ShownText::setCellText(*item, 1, row.first);
         ShownText::setCellText(*item, 2, row.second);
         item->setIcon(0, m_images.icon(ImageList::rowKey(row.kind)));
+        // A value that its column cuts shows whole on hovering it.
+        const QFontMetrics metrics = lvwCompare->fontMetrics();
+        for (int column = 1; column <= 2; ++column) {
+            const QString whole = ShownText::wholeText(*item, column).trimmed();
+            const int room = column == 1
+                    ? lvwCompare->columnWidth(1)
+                    : lvwCompare->viewport()->width() - lvwCompare->columnWidth(0) - lvwCompare->columnWidth(1);
+            if (whole != item->text(column).trimmed() || metrics.horizontalAdvance(whole) > room - 12)
+                item->setToolTip(column, ShownText::bounded(whole));
+        }
     }
+}
+
+void frmCompare::askWholeValue(QTreeWidgetItem *item, int column)
+{
+    if (!item)
+        return;
+    const QString field = ShownText::wholeText(*item, 0).trimmed();
+    if (column == 1 || column == 2) {
+        emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1)),
+                                 ShownText::wholeText(*item, column).trimmed());
+        return;
+    }
+    emit wholeValueRequested(field,
+                             QStringLiteral("%1: %2\n\n%3: %4")
+                                     .arg(m_countries.at(0), ShownText::wholeText(*item, 1).trimmed(),
+                                          m_countries.at(1), ShownText::wholeText(*item, 2).trimmed()));
 }
 
 void frmCompare::copySelection() const

@@ -35,15 +35,21 @@ public:
 
 signals:
     void exportRequested();
+    // A row's whole value, asked for by a double-click or Enter: the
+    // caption names the field (and the country), the text is whole.
+    void wholeValueRequested(const QString &caption, const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void showTab(int tab);
+    void stepTab(int step);
+    void askWholeValue(QTreeWidgetItem *item, int column);
     void copySelection() const;
 
     RowsOfTab m_rowsOfTab;
     const ImageList &m_images;
+    QStringList m_countries;
     FirstShowCentring m_centring;
 };

@@ -4,10 +4,13 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmExport::frmExport(const QString &country, const QString &shownTab, bool shownTabHasRows, QWidget *parent)
     : QDialog(parent), optShownTab(new QRadioButton(this)), optEveryTab(new QRadioButton(this)),
@@ -60,6 +63,10 @@ frmExport::frmExport(const QString &country, const QString &shownTab, bool shown
     layout->addWidget(what);
     layout->addWidget(form);
     layout->addWidget(buttons);
+    // Wide enough that the title bar shows the whole title, beside its buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 160, 900));
 }
 
 bool frmExport::everyTab() const

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // The countries found so far, shown by name. Only positions are kept, so a
@@ -56,6 +57,11 @@ frmFind::frmFind(const CountryFinder &finder, const QStringList &names, QWidget 
     label->setBuddy(txtFind);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setClearButtonEnabled(true);
+    // The clear button is read out by its name.
+    for (QToolButton *button : txtFind->findChildren<QToolButton *>()) {
+        button->setAccessibleName(QStringLiteral("Clear"));
+        button->setToolTip(QStringLiteral("Clear"));
+    }
     lstFind->setObjectName(QStringLiteral("lstFind"));
     lstFind->setAccessibleName(QStringLiteral("Countries found"));
     lstFind->setModel(m_found);

@@ -4,6 +4,8 @@
 #include "toolkit/ExportButton.h"
 #include "toolkit/ScreenCentre.h"
 #include "toolkit/ShownText.h"
+#include "toolkit/WindowAccessible.h"
+#include "toolkit/map/MapPainter.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     : QWidget(parent, Qt::Window), m_geometry(std::move(geometry)), m_nameOf(std::move(nameOf))
 {
     setObjectName(QStringLiteral("frmMap"));
+    WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Map"));
     closeOnEscape(*this);
@@ -42,6 +45,8 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     picMap->setObjectName(QStringLiteral("picMap"));
     picMap->setAccessibleName(QStringLiteral("Map"));
     picMap->setFocusPolicy(Qt::StrongFocus);
+    picMap->setZoomable(true);
+    picMap->setToolTip(QStringLiteral("Wheel or + and - to zoom, drag or arrow keys to move, 0 to return"));
     picMap->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
     layout->addWidget(picMap);
 
@@ -59,6 +64,13 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     layout->setSpacing(4);
     layout->addLayout(buttons);
 
+    m_locator.emplace(m_geometry);
+    // The inset frames what the view shows, zoomed or moved.
+    connect(picMap, &MapCanvas::viewChanged, this, [this](const QRectF &shown) {
+        picWorld->setFrame(shown);
+        picWorld->setVisible(shown != WorldMap::world());
+        placeInset();
+    });
     for (MapCanvas *canvas : {picMap, picWorld})
         connect(canvas, &MapCanvas::placeClicked, this, [this](qint32 id) {
             if (id != m_shown)
@@ -93,14 +105,19 @@ void frmMap::showCountry(qint32 id)
     setWindowTitle(name.isEmpty() ? QStringLiteral("Map") : ShownText::bounded(QStringLiteral("Map - ") + name));
     if (!picMap)
         return;
-    const QRectF region = m_geometry->map().regionOf(id);
+    const LocatorView::View view = m_locator->of(id);
+    const QRectF region = view.region;
+    picMap->setShapes(view.geometry);
+    picWorld->setShapes(view.geometry);
     picMap->setRegion(region);
     picMap->setSelected(id);
+    picMap->setLabel(name);
     picMap->setAccessibleDescription(describe(id));
     picWorld->setSelected(id);
     picWorld->setFrame(region);
     // The inset only helps when the view is not the world already.
     picWorld->setVisible(region != WorldMap::world());
+    placeInset();
 }
 
 void frmMap::showEvent(QShowEvent *event)
@@ -117,19 +134,47 @@ void frmMap::resizeEvent(QResizeEvent *event)
     placeInset();
 }
 
-// The inset's place in a view of `size`: the lower left corner.
-static QRect insetRect(const QSize &size)
+// The inset's place in a view of `size`: the lower left corner, or the
+// first other corner that leaves the selected place (`keepClear`, drawn
+// in the view) in sight.
+static QRect insetRect(const QSize &size, const QPainterPath &keepClear = QPainterPath())
 {
     const int width = std::clamp(size.width() / 4, 120, 260);
     const int height = width / 2;
-    return {8, size.height() - height - 8, width, height};
+    const int right = size.width() - width - 8, bottom = size.height() - height - 8;
+    const QRect corners[] = {{8, bottom, width, height},
+                             {right, bottom, width, height},
+                             {right, 8, width, height},
+                             {8, 8, width, height}};
+    for (const QRect &corner : corners)
+        if (keepClear.isEmpty() || !keepClear.intersects(QRectF(corner)))
+            return corner;
+    return corners[0];
+}
+
+// The selected place as the view draws it onto `target`: its outline, or
+// the circle or ocean's name around its centre.
+static QPainterPath placeShown(const MapCanvas &view, const QRectF &target)
+{
+    const MapPlace *place = view.geometry().map().place(view.scene().selected);
+    QPainterPath shown;
+    if (!place || place->kind == CountryShape::Kind::World || place->kind == CountryShape::Kind::Members)
+        return shown;
+    const QTransform toDevice = MapGeometry::transform(view.scene().region, target);
+    if (place->outlined && !MapPainter::drawnAsCircle(*place))
+        return toDevice.map(view.geometry().path(place->id, 0));
+    const QPointF centre = toDevice.map(MapGeometry::drawn(place->centre));
+    const double reach = std::max(MapPainter::circleRadius(target) * 3.5,
+                                  place->radius > 0 ? 40.0 : 0.0); // an ocean's name
+    shown.addRect(QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)));
+    return shown;
 }
 
 void frmMap::placeInset()
 {
     if (!picWorld)
         return;
-    picWorld->setGeometry(insetRect(picMap->size()));
+    picWorld->setGeometry(insetRect(picMap->size(), placeShown(*picMap, picMap->rect())));
 }
 
 QSize frmMap::pictureSize() const
@@ -148,7 +193,7 @@ void frmMap::paintPicture(QPainter &painter, const QSize &size) const
     if (!picWorld->isVisible())
         return;
     // The inset as on screen: its own size, in its corner, with its line.
-    const QRect inset = insetRect(size);
+    const QRect inset = insetRect(size, placeShown(*picMap, QRectF(QPointF(0, 0), size)));
     painter.save();
     painter.setClipRect(inset);
     picWorld->paintMap(painter, inset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/map/LocatorView.h"
 #include "toolkit/map/MapCanvas.h"
 
 #include <QLabel>
@@ -9,9 +10,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Where the country shown in the main window lies: the country filled and
-// its capital marked in its region, with the whole world in a corner. It
+// its capital marked in its region, with the whole world in a corner that
+// leaves the country in sight. The view zooms and pans (MapCanvas). It
 // stays open beside the main window and follows its selection; a click on
 // another country asks for that country's page.
 class frmMap : public QWidget
@@ -50,6 +53,7 @@ private:
     QString describe(qint32 id) const;
 
     std::shared_ptr<const MapGeometry> m_geometry;
+    std::optional<LocatorView> m_locator;
     std::function<QString(qint32)> m_nameOf;
     MapCanvas *picMap = nullptr;
     MapCanvas *picWorld = nullptr;

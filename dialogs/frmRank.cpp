@@ -4,6 +4,7 @@
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ShownText.h"
+#include "toolkit/WindowAccessible.h"
 #include "toolkit/map/ChoroplethView.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId, QWidget *parent)
@@ -21,6 +23,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
       lvwRank(new CopyingView<QTreeView>(this))
 {
     setObjectName(QStringLiteral("frmRank"));
+    WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ShownText::bounded(QStringLiteral("Rank by ") + fieldName.trimmed()));
 
@@ -38,7 +41,13 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->setSortingEnabled(true);
     lvwRank->header()->setStretchLastSection(true);
     lvwRank->setColumnWidth(RankModel::RankColumn, 60);
-    lvwRank->setColumnWidth(RankModel::CountryColumn, 220);
+    // Wide enough for the names and what is said of the unranked ("World
+    // (group of countries, not ranked)"), within reason; what is still cut
+    // keeps both its ends.
+    lvwRank->setTextElideMode(Qt::ElideMiddle);
+    lvwRank->resizeColumnToContents(RankModel::CountryColumn);
+    lvwRank->setColumnWidth(RankModel::CountryColumn,
+                            std::clamp(lvwRank->columnWidth(RankModel::CountryColumn) + 8, 220, 380));
 
     cmdExport = createExportButton(this, &frmRank::exportRequested);
 
@@ -54,10 +63,14 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     layout->addLayout(buttons);
 
     lvwRank->copy = [this] { copySelection(); };
-    connect(lvwRank, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            emit countryChosen(m_model->country(index.row()).id);
-    });
+    connect(lvwRank, &QTreeView::doubleClicked, this, &frmRank::chooseRow);
+    // Enter opens the current country as a double-click does.
+    auto *open = new QAction(QStringLiteral("Open Country"), lvwRank);
+    open->setObjectName(QStringLiteral("mnuRankOpen"));
+    open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    open->setShortcutContext(Qt::WidgetShortcut);
+    lvwRank->addAction(open);
+    connect(open, &QAction::triggered, this, [this] { chooseRow(lvwRank->currentIndex()); });
 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
@@ -94,7 +107,10 @@ void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
     splitter->addWidget(lvwRank);
     splitter->addWidget(m_mapView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({460, 640});
+    splitter->setSizes({std::max(460,
+                                 lvwRank->columnWidth(RankModel::RankColumn)
+                                         + lvwRank->columnWidth(RankModel::CountryColumn) + 160),
+                        640});
     resize(std::max(width(), 1120), std::max(height(), 560));
 }
 
@@ -104,6 +120,12 @@ void frmRank::showEvent(QShowEvent *event)
     // Only once shown does the view know how many rows it can show.
     if (m_centring.centre(*this, *event))
         lvwRank->scrollTo(lvwRank->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void frmRank::chooseRow(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit countryChosen(m_model->country(index.row()).id);
 }
 
 void frmRank::copySelection() const

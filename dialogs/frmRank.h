@@ -16,7 +16,7 @@ class RankModel;
 
 // Every country ranked by one field: rank, country and the value as the page
 // shows it. It stays open beside the main window; a double-click on a
-// country asks for that country's page.
+// country, or Enter, asks for that country's page.
 class frmRank : public QWidget
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void chooseRow(const QModelIndex &index);
     void copySelection() const;
 
     RankModel *m_model;

@@ -58,6 +58,7 @@ fi
 "$bin/bench_export" $folder 2> /dev/null
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
+    "$bin/bench_chart" "$folder" 2> /dev/null
 fi
 
 # The Jet reader against SQLite on the same table (the baseline), from the

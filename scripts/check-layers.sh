@@ -34,7 +34,7 @@ check tools 'platform|toolkit|app|dialogs'
 
 # The core's topics build on each other in one direction: errors, then
 # numbers and files, the template, the data, the page, find/rank/compare,
-# the map, export.
+# the map, the charts, export.
 check core/errors 'core/(numbers|files|template|data|page|query|map|export)'
 check core/numbers 'core/(files|template|data|page|query|map|export)'
 check core/files 'core/(numbers|template|data|page|query|map|export)'
@@ -42,7 +42,8 @@ check core/template 'core/(data|page|query|map|export)'
 check core/data 'core/(template|page|query|map|export)'
 check core/page 'core/(query|map|export)'
 check core/query 'core/(map|export)'
-check core/map 'core/export'
+check core/map 'core/(chart|export)'
+check core/chart 'core/export'
 
 # The windows read the database through the core's readers only.
 database='core/data/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|jet/[A-Za-z]*)\.h'

@@ -3,6 +3,8 @@
 # viewer is driven with real X input (Find picks each country, View > Map
 # shows it), and each map window is saved as a PNG.
 # Usage: map-screenshots.sh <run folder with the viewer and its data> <output folder> [country...]
+# With MAP_ZOOM set to xdotool key names ("plus plus", "minus"), each map is
+# also saved after those keys, as map-<country>-zoomed.png.
 set -euo pipefail
 folder=$(cd "${1:?run folder}" && pwd)
 mkdir -p "${2:?output folder}"
@@ -49,4 +51,14 @@ for country in "${countries[@]}"; do
     name=$(tr ' ' '-' <<< "$country" | tr 'A-Z' 'a-z')
     import -window "$map" "$out/map-$name.png"
     echo "$out/map-$name.png: $(xdotool getwindowname "$map")"
+    if [[ -n "${MAP_ZOOM:-}" ]]; then
+        # The keys reach the map itself, which a right click focuses without
+        # picking a country.
+        xdotool mousemove --window "$map" 300 40 click 3
+        # shellcheck disable=SC2086
+        xdotool key --delay 200 $MAP_ZOOM
+        sleep 0.8
+        import -window "$map" "$out/map-$name-zoomed.png"
+        echo "$out/map-$name-zoomed.png"
+    fi
 done

@@ -273,6 +273,16 @@ xdotool mousemove --window "$rank" 100 25 click --repeat 2 --delay 80 1
 wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "a double-click on Chad in the ranking: $(caption)"
 ok "Ctrl+R ranks the field, a double-click there shows the country"
 
+# In the ranking, End then Enter opens the last row (the World, listed
+# unranked below the countries), Home then Enter the first country again.
+xdotool windowactivate --sync "$rank"
+xdotool key End Return
+wait_for caption_is 'Pellwick Kartavia - [World]' || fail "End and Enter in the ranking: $(caption)"
+xdotool windowactivate --sync "$rank"
+xdotool key Home Return
+wait_for caption_is 'Pellwick Kartavia - [Chad]' || fail "Home and Enter in the ranking: $(caption)"
+ok "Enter in the ranking shows the country, with the keys alone"
+
 # View > Compare With...: the Find box picks the second country.
 xdotool windowactivate --sync "$main"
 xdotool mousemove --sync 1 1
@@ -357,6 +367,19 @@ done
 [[ -n "$picked" ]] || fail "no click on the map picked Cote d'Ivoire: $(caption)"
 wait_for one_named "Map - Cote d'Ivoire" || fail "the map did not show the country clicked"
 ok "a click on the map builds the country's page"
+
+# View > Chart (Ctrl+Shift+G) plots the facts against each other; Esc closes it.
+xdotool windowactivate --sync "$main"
+xdotool mousemove --sync 1 1
+xdotool key ctrl+shift+g
+wait_for one_named 'Land against Land' || fail "Ctrl+Shift+G opened no chart"
+chart_window=$(windows_named 'Land against Land')
+sleep 0.5
+import -window "$chart_window" "$shots/chart.png"
+xdotool windowactivate --sync "$chart_window"
+xdotool key Escape
+wait_for none_named 'Land against Land' || fail "Escape did not close the chart"
+ok "the chart opens with Ctrl+Shift+G and closes with Escape (picture in $shots/chart.png)"
 
 # Closing the main window ends the program, with the ranking and the
 # comparison still open.

@@ -222,11 +222,58 @@ def check_announced(frame):
     return "a tab change is announced (the newly selected tab)"
 
 
+def check_chart(frame):
+    """View > Chart...: the chart says what it plots, and a table holds its values."""
+    item = find(frame, pyatspi.ROLE_MENU_ITEM, "Chart...")
+    if item is None:
+        fail("there is no View > Chart... menu item")
+    action = item.queryAction()
+    action.doAction([i for i in range(action.nActions) if action.getName(i) == "Press"][0])
+    app = viewer()
+    chart = wait_for("the chart window",
+                     lambda: next((f for f in children(app) if f is not None and f.name == "Land against Land"), None))
+    picture = wait_for("the bubble chart", lambda: next((n for n in walk(chart) if n.name == "Bubble chart"), None))
+    if "Land against Land" not in picture.description:
+        fail("the chart's description does not say what it plots: %r" % picture.description)
+    table = find(chart, LISTS, "Values of the bubble chart")
+    if table is None:
+        fail("the chart has no table of its values")
+    names = [n.name for n in walk(table) if n.getRole() == pyatspi.ROLE_TABLE_CELL]
+    if "Austria" not in names or "Chad" not in names:
+        fail("the table of values lacks the countries: %r" % names[:20])
+    return "the chart says what it plots, and its table reads the values (%d cells)" % len(names)
+
+
+def check_map_window(frame):
+    """View > Map opens a window read as a frame with its title, not a filler."""
+    item = find(frame, pyatspi.ROLE_MENU_ITEM, "Map")
+    if item is None:
+        fail("no menu item named Map")
+    action = item.queryAction()
+    action.doAction([i for i in range(action.nActions) if action.getName(i) == "Press"][0])
+
+    def map_window():
+        for window in children(viewer()):
+            if window is not None and window.name.startswith("Map - "):
+                return window
+        return None
+
+    window = wait_for("the map window", map_window, 10)
+    roles = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG)
+    if window.getRole() not in roles:
+        fail("the map window %r is read as %s" % (window.name, window.getRoleName()))
+    unnamed = [node.getRoleName() for node in walk(window)
+               if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) and not node.name]
+    if unnamed:
+        fail("buttons without a name in the map window: %r" % unnamed)
+    return "the map window is read as a %s named %r" % (window.getRoleName(), window.name)
+
+
 def check():
     frame = wait_for("the main window", main_window)
     # In this order: the later ones use the tab row.
     checks = [check_tab_row, check_sub_field, check_tree_header, check_press, check_long_value, check_announced,
-              check_picture]
+              check_picture, check_chart, check_map_window]
     failed = 0
     for each in checks:
         try:

@@ -70,9 +70,14 @@ QString FileExport::save(const QString &title, const QString &suggestedName, con
         QString path = m_platform.files.saveFileName(m_parent, title, suggested, filters, filter);
         if (path.isEmpty())
             return {};
-        const int format = std::max<int>(0, int(filters.indexOf(filter)));
-        if (QFileInfo(path).suffix().isEmpty())
+        // The file is what its name says: a suffix of one of the formats
+        // picks that format, whichever filter is chosen; any other name gets
+        // the chosen format's suffix.
+        int format = formatOfSuffix(formats, QFileInfo(path).suffix());
+        if (format < 0) {
+            format = std::max<int>(0, int(filters.indexOf(filter)));
             path += QLatin1Char('.') + formats.at(format).suffix;
+        }
         const QFileInfo target(path);
         if (target.isDir()) {
             reportFailure(path, QStringLiteral("A folder of that name is already there."));
@@ -92,6 +97,23 @@ QString FileExport::save(const QString &title, const QString &suggestedName, con
         lastFolder() = target.absolutePath();
         return path;
     }
+}
+
+int FileExport::formatOfSuffix(const QList<Format> &formats, const QString &suffix)
+{
+    if (suffix.isEmpty())
+        return -1;
+    const QString wanted = QStringLiteral("*.") + suffix.toLower();
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        // The patterns between the filter's brackets: "(*.html *.htm)".
+        const QString &filter = formats.at(i).filter;
+        const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+        const QString patterns = open < 0 ? QString() : filter.mid(open + 1).chopped(1);
+        if (suffix.compare(formats.at(i).suffix, Qt::CaseInsensitive) == 0
+            || patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(wanted))
+            return int(i);
+    }
+    return -1;
 }
 
 void FileExport::reportFailure(const QString &path, const QString &reason) const

@@ -10,7 +10,8 @@ class QWidget;
 struct Platform;
 
 // Saves an exported file where the user chooses: the save dialog, the
-// file's extension, the question before replacing a file, then a write
+// file's type (a typed suffix of one of the formats picks it; any other name
+// gets the chosen format's suffix), the question before replacing a file, then a write
 // that leaves the whole file or nothing, and a box naming the file and the
 // reason when it fails. The program's own folder is never offered; it is
 // used only when the user picks it.
@@ -35,6 +36,8 @@ public:
     // A file name made of a country's or a field's name: no folder
     // separators or characters that file systems refuse.
     static QString fileNameOf(const QString &name);
+    // The format whose suffix `suffix` is (any letter case), or -1.
+    static int formatOfSuffix(const QList<Format> &formats, const QString &suffix);
 
     static const Format Csv;
     static const Format Html;

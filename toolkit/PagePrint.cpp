@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -65,6 +67,52 @@ QString bodyHtml(const ExportedPage &page, const QSizeF &flagSize, const QSizeF 
     return html;
 }
 
+// Where each sheet's part of the laid-out document begins and ends: at most
+// a body's height, ending above the first line that would cross its edge.
+QList<QRectF> sheetRects(const QTextDocument &document, const QSizeF &body)
+{
+    QList<std::pair<double, double>> lines; // top and bottom of every line
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout *text = block.layout();
+        for (int i = 0; text && i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lines.append({box.top() + line.y(), box.top() + line.y() + line.height()});
+        }
+    }
+    const double end = std::max(layout->documentSize().height(), 1.0);
+    QList<QRectF> sheets;
+    for (double top = 0; top < end && sheets.size() < 10000;) {
+        double bottom = top + body.height();
+        for (const auto &[lineTop, lineBottom] : lines)
+            if (lineTop > top && lineTop < bottom && lineBottom > bottom)
+                bottom = lineTop;
+        sheets.append(QRectF(0, top, body.width(), bottom - top));
+        top = bottom;
+    }
+    return sheets;
+}
+
+// Draws the lines that begin on the sheet, in the document's coordinates.
+void drawLines(QPainter &painter, const QTextDocument &document, const QRectF &sheet)
+{
+    painter.setPen(Qt::black);
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.bottom() < sheet.top() || box.top() >= sheet.bottom())
+            continue;
+        const QTextLayout *text = block.layout();
+        for (int i = 0; text && i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const double top = box.top() + line.y();
+            if (top >= sheet.top() && top < sheet.bottom())
+                line.draw(&painter, QPointF(text->position().x(), box.top()));
+        }
+    }
+}
+
 } // namespace
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
@@ -112,18 +160,19 @@ int print(QPrinter &printer, const ExportedPage &page, const QImage &flag, const
 
     QTextDocument document;
     layOut(document, page, flag, printer, body, locator);
-    const int sheets = document.pageCount();
+    const QList<QRectF> sheetsShown = sheetRects(document, body);
+    const int sheets = int(sheetsShown.size());
     const QString source = DataEdition::sourceLine(page.edition);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         if (sheet > 0)
             printer.newPage();
         painter.save();
-        const QRectF shown(0, sheet * body.height(), body.width(), body.height());
+        const QRectF shown = sheetsShown.at(sheet);
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        document.documentLayout()->draw(&painter, context);
+        // Line by line: the layout's own drawing also draws the line above
+        // its clip, hidden on paper but twice in the file's text.
+        drawLines(painter, document, shown);
         painter.restore();
 
         painter.setFont(footerFont);

@@ -47,6 +47,8 @@ TabHeaders::TabHeaders(QWidget *parent)
     }
     m_left->setArrowType(Qt::LeftArrow);
     m_right->setArrowType(Qt::RightArrow);
+    m_left->setAccessibleName(QStringLiteral("Earlier tabs"));
+    m_right->setAccessibleName(QStringLiteral("Later tabs"));
     connect(m_left, &QToolButton::clicked, this, [this] {
         measure();
         // To the tab that begins before the first one in full view.
@@ -137,6 +139,12 @@ int TabHeaders::tabAt(const QPoint &pos) const
     const auto after = std::upper_bound(m_edges.begin(), m_edges.end(), pos.x() + m_scroll);
     const int index = int(after - m_edges.begin()) - 1;
     return index >= 0 && index < count() ? index : -1;
+}
+
+int TabHeaders::wholeWidth() const
+{
+    measure();
+    return m_edges.back();
 }
 
 QSize TabHeaders::sizeHint() const
@@ -327,6 +335,9 @@ void TabHeaders::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrangeScrollButtons();
+    // From the first tab, as far as the current one allows: a scroll worked
+    // out for a smaller size would leave the first tabs cut.
+    scrollTo(0);
     makeVisible(m_current);
 }
 

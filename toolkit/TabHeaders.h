@@ -33,6 +33,9 @@ public:
     QRect tabRect(int index) const;
     int tabAt(const QPoint &pos) const;
 
+    // The width that shows every tab whole, without scrolling.
+    int wholeWidth() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -3,6 +3,9 @@
 #include "tools/DatabaseWriter.h"
 #include "tools/EntityKind.h"
 #include "tools/EntityReader.h"
+#include "tools/EntityRegion.h"
+#include "tools/FactTablesWriter.h"
+#include "tools/FactYears.h"
 #include "tools/FactbookEdition.h"
 #include "tools/FlagMatcher.h"
 #include "tools/HtmlText.h"
@@ -239,6 +242,8 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
     FactbookEdition edition;
     QList<Entity> entities;
     QList<ShapeEntity> shapeEntities;
+    QHash<qint32, QString> regions;
+    FactYears factYears;
     for (int i = 0; i < files.size(); ++i) {
         if (progress)
             progress(i, static_cast<int>(files.size()), files[i]);
@@ -262,6 +267,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         row.longName = countryNames.longName;
         row.kind = EntityKind::of(entity.relativePath, entity.data);
         ++summary.kinds[row.kind];
+        regions.insert(row.id, EntityRegion::of(entity.relativePath));
         QStringList otherNames = OtherNames::of(entity.code, entity.data, row.shortName);
         otherNames.removeIf(
                 [&row](const QString &name) { return name.compare(row.longName, Qt::CaseInsensitive) == 0; });
@@ -310,6 +316,7 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
             FactText fact = EntityReader::factAt(entity.data, column.path, joinParts);
             for (qsizetype p = 0; !fact.present && p < column.otherPaths.size(); ++p)
                 fact = EntityReader::factAt(entity.data, column.otherPaths[p], joinParts);
+            factYears.add(row.id, column, fact, summary.newerLayout);
             if (fact.year > 0)
                 years.insert(column.name, yearText(fact, summary.newerLayout));
             const QString text = summary.newerLayout ? HtmlText::toPlain(fact.text) : fact.text;
@@ -332,12 +339,18 @@ ImportSummary FactbookImporter::run(const ImportOptions &options, const Progress
         for (CountryRow &row : rows)
             row.values[c] = summary.edition;
     }
+    QHash<QString, double> scaleBefore;
+    for (const ColumnSpec &column : columns)
+        scaleBefore.insert(column.name, column.scale);
     chooseUnits(columns, rows, isNumber, summary.columnStatistics);
+    factYears.settle(scaleBefore, columns);
+    summary.yearValues = int(factYears.values().size());
     const ColumnCatalog shown(columns, m_catalog.tabs(), m_catalog.pictureTab());
 
     // Build the whole new set beside the old one, then swap it in.
     StagedOutput output(options.outputFolder);
     DatabaseWriter(output.stagedPath(QLatin1String(DatabaseName))).write(columns, rows);
+    FactTablesWriter::write(output.stagedPath(QLatin1String(DatabaseName)), regions, factYears.values());
     TemplateWriter::write(shown, output.stagedPath(QLatin1String(TemplateName)));
     if (!options.atlasFile.isEmpty())
         writeShapes(options, rows, shapeEntities, output.stagedPath(QLatin1String(DatabaseName)), summary);

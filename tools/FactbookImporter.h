@@ -64,6 +64,7 @@ struct ImportSummary
     int shapeOutlines = 0;
     int shapeMarkers = 0;
     QStringList shapesFarFromPlace; // outlines away from the entity's own coordinates
+    int yearValues = 0;             // values of facts given for several years, one per year
 };
 
 // Turns a factbook.json tree into the viewer's data files.

@@ -33,6 +33,8 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     if (!summary.columnsLeftOut.isEmpty())
         text += QStringLiteral("Facts left out:      %1\n")
                         .arg(summary.columnsLeftOut.join(QStringLiteral(", ")));
+    text += QStringLiteral("Year values:         %1 (facts given for several years, one per year)\n")
+                    .arg(summary.yearValues);
     text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
     if (!summary.shapeTable.isEmpty()) {
         text += QStringLiteral("Map shapes:          %1 outlines, %2 markers of %3\n")

@@ -1,6 +1,25 @@
 #include "core/map/ChoroplethClasses.h"
 
+#include "core/numbers/ScaleWords.h"
+
 #include <algorithm>
+#include <cmath>
+
+double ChoroplethClasses::roundBetween(double low, double high)
+{
+    if (!(low < high))
+        return high;
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    const int top = magnitude > 0 ? int(std::floor(std::log10(magnitude))) : 0;
+    for (int digits = 1; digits <= 15; ++digits) {
+        const double step = std::pow(10.0, top - digits + 1);
+        // The first multiple of the step above low.
+        const double candidate = ScaleWords::rounded((std::floor(low / step) + 1) * step, 15);
+        if (candidate > low && candidate <= high)
+            return candidate;
+    }
+    return high;
+}
 
 ChoroplethClasses::ChoroplethClasses(const QList<RankedCountry> &countries, int classes)
     : m_classOf(countries.size(), -1)
@@ -37,4 +56,7 @@ ChoroplethClasses::ChoroplethClasses(const QList<RankedCountry> &countries, int 
         m_ranges.last().highest = valued[i];
         ++m_ranges.last().size;
     }
+    for (qsizetype k = 0; k + 1 < m_ranges.size(); ++k)
+        m_breaks.append(
+                roundBetween(countries[m_ranges[k].highest].value, countries[m_ranges[k + 1].lowest].value));
 }

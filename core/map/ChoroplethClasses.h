@@ -25,8 +25,16 @@ public:
     const QList<Range> &ranges() const { return m_ranges; }
     // The class of the country at this index of the ranking, or -1 without a value.
     int classOf(int index) const { return m_classOf.value(index, -1); }
+    // Round numbers between the classes, one fewer than the classes: the
+    // roundest number above each class's largest value and not above the
+    // next class's smallest, so a legend reads "under 100 thousand",
+    // "100 thousand to 2 million", ... and every country stays in its class.
+    const QList<double> &breaks() const { return m_breaks; }
+    // The roundest number in (low, high], fewest significant digits first.
+    static double roundBetween(double low, double high);
 
 private:
     QList<Range> m_ranges;
     QList<int> m_classOf;
+    QList<double> m_breaks;
 };

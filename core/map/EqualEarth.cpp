@@ -25,6 +25,46 @@ QPointF EqualEarth::project(double longitude, double latitude)
     return {x, y};
 }
 
+QPointF EqualEarth::project(const QPointF &lonLat, double centralLongitude)
+{
+    return project(wrapped(lonLat.x() - centralLongitude), lonLat.y());
+}
+
+double EqualEarth::wrapped(double longitude)
+{
+    if (longitude >= -180.0 && longitude <= 180.0)
+        return longitude;
+    const double turned = std::fmod(longitude + 180.0, 360.0);
+    return (turned < 0 ? turned + 360.0 : turned) - 180.0;
+}
+
+QPointF EqualEarth::inverse(const QPointF &projected)
+{
+    constexpr double degrees = 180.0 / std::numbers::pi;
+    // y as a function of theta rises steadily: Newton's steps from theta = y
+    // meet it within a few steps.
+    const double limit = std::asin(M);
+    double theta = std::clamp(projected.y(), -limit, limit);
+    for (int step = 0; step < 12; ++step) {
+        const double t2 = theta * theta;
+        const double t6 = t2 * t2 * t2;
+        const double f = theta * (A1 + A2 * t2 + t6 * (A3 + A4 * t2)) - projected.y();
+        const double slope = A1 + 3 * A2 * t2 + t6 * (7 * A3 + 9 * A4 * t2);
+        const double next = std::clamp(theta - f / slope, -limit, limit);
+        const bool settled = std::abs(next - theta) < 1e-12;
+        theta = next;
+        if (settled)
+            break;
+    }
+    const double t2 = theta * theta;
+    const double t6 = t2 * t2 * t2;
+    const double slope = A1 + 3 * A2 * t2 + t6 * (7 * A3 + 9 * A4 * t2);
+    const double cosine = std::cos(theta);
+    const double lambda = cosine > 1e-12 ? projected.x() * M * slope / cosine : 0.0;
+    const double phi = std::asin(std::clamp(std::sin(theta) / M, -1.0, 1.0));
+    return {std::clamp(lambda * degrees, -180.0, 180.0), phi * degrees};
+}
+
 QRectF EqualEarth::worldBounds()
 {
     const double right = project(180, 0).x();

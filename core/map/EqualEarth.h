@@ -11,6 +11,13 @@ class EqualEarth
 public:
     static QPointF project(double longitude, double latitude);
     static QPointF project(const QPointF &lonLat) { return project(lonLat.x(), lonLat.y()); }
+    // With the map's middle on `centralLongitude`: longitudes are taken
+    // from it, wrapped into -180..180.
+    static QPointF project(const QPointF &lonLat, double centralLongitude);
+    // Longitude and latitude of a projected point (of a map centred on 0).
+    static QPointF inverse(const QPointF &projected);
     // The whole world's projected bounds.
     static QRectF worldBounds();
+    // A longitude wrapped into -180..180.
+    static double wrapped(double longitude);
 };

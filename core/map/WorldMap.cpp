@@ -120,6 +120,43 @@ void WorldMap::releaseRings()
     }
 }
 
+WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const
+{
+    const auto moved = [centralLongitude](const QPointF &projected) {
+        return EqualEarth::project(EqualEarth::inverse(projected), centralLongitude);
+    };
+    // A box is followed along its edges, which curve once moved.
+    const auto movedBox = [&moved](const QRectF &box) {
+        if (box.isNull())
+            return box;
+        QList<QPointF> edge;
+        for (int i = 0; i <= 4; ++i) {
+            const double x = box.left() + box.width() * i / 4, y = box.top() + box.height() * i / 4;
+            for (const QPointF &p : {QPointF(x, box.top()), QPointF(x, box.bottom()), QPointF(box.left(), y),
+                                     QPointF(box.right(), y)})
+                edge.append(moved(p));
+        }
+        return ringBounds(edge);
+    };
+    WorldMap map;
+    map.m_available = m_available;
+    map.m_index = m_index;
+    map.m_places = m_places;
+    for (MapPlace &place : map.m_places) {
+        place.rings.clear();
+        if (place.capital)
+            place.capital = moved(*place.capital);
+        if (place.outlined) {
+            place.bounds = bounds.value(place.id, movedBox(place.bounds));
+            place.mainBounds = movedBox(place.mainBounds);
+            place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
+        } else {
+            place.centre = moved(place.centre);
+        }
+    }
+    return map;
+}
+
 QRectF WorldMap::world()
 {
     return EqualEarth::worldBounds();

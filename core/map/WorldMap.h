@@ -44,6 +44,9 @@ public:
     QRectF regionOf(qint32 id) const;
     // The whole map.
     static QRectF world();
+    // The same places on a map centred on `centralLongitude` (this one being
+    // centred on 0), with their outlines' new projected bounds.
+    WorldMap recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const;
     // Under this size across, in degrees, a place is drawn as a circle.
     static constexpr double SmallDegrees = 1.0;
 

@@ -7,14 +7,20 @@
 #include "core/data/Recordset.h"
 #include "core/query/SearchText.h"
 
+#include <algorithm>
+
 CountryFinder::CountryFinder(const QList<Names> &countries)
 {
     m_prepared.reserve(countries.size());
     for (const Names &names : countries) {
-        Prepared prepared{searchText(names.shown), searchText(names.other)};
-        // A long name that only repeats the shown one need not be scanned twice.
-        if (prepared.other == prepared.shown)
-            prepared.other.clear();
+        Prepared prepared{searchText(names.shown), {}, names.sovereign};
+        prepared.names.append(prepared.shown);
+        for (const QString &name : names.other.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+            // A long name that only repeats the shown one need not be scanned twice.
+            const QString text = searchText(name.trimmed());
+            if (!text.isEmpty() && !prepared.names.contains(text))
+                prepared.names.append(text);
+        }
         m_prepared.append(std::move(prepared));
     }
 }
@@ -33,21 +39,53 @@ bool startsAWord(const QString &text, const QString &wanted)
 
 } // namespace
 
+std::optional<CountryFinder::Match> CountryFinder::matchOf(const Prepared &country, const QString &wanted)
+{
+    std::optional<Match> best;
+    for (const QString &name : country.names) {
+        if (!name.contains(wanted))
+            continue;
+        const int kind = name == wanted ? 0 : name.startsWith(wanted) ? 1 : startsAWord(name, wanted) ? 2 : 3;
+        const Match match{kind, name.size()};
+        if (!best || match < *best)
+            best = match;
+    }
+    return best;
+}
+
 QList<qsizetype> CountryFinder::find(const QString &typed) const
 {
     const QString wanted = searchText(typed.trimmed());
     QList<qsizetype> found;
-    QList<qsizetype> inside; // the typed text only inside a word: after the others
-    for (qsizetype i = 0; i < m_prepared.size(); ++i) {
-        const Prepared &names = m_prepared.at(i);
-        if (!names.shown.contains(wanted) && !names.other.contains(wanted))
-            continue;
-        if (wanted.isEmpty() || startsAWord(names.shown, wanted) || startsAWord(names.other, wanted))
+    if (wanted.isEmpty()) {
+        for (qsizetype i = 0; i < m_prepared.size(); ++i)
             found.append(i);
-        else
-            inside.append(i);
+        return found;
     }
-    return found + inside;
+    struct Candidate
+    {
+        Match match;
+        qsizetype position;
+    };
+    QList<Candidate> candidates;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i)
+        if (const std::optional<Match> match = matchOf(m_prepared.at(i), wanted))
+            candidates.append({*match, i});
+    std::stable_sort(candidates.begin(), candidates.end(), [this](const Candidate &a, const Candidate &b) {
+        const Prepared &one = m_prepared.at(a.position);
+        const Prepared &other = m_prepared.at(b.position);
+        if (a.match.kind != b.match.kind)
+            return a.match.kind < b.match.kind;
+        if (one.sovereign != other.sovereign)
+            return one.sovereign;
+        if (a.match.length != b.match.length)
+            return a.match.length < b.match.length;
+        return one.shown < other.shown;
+    });
+    found.reserve(candidates.size());
+    for (const Candidate &candidate : std::as_const(candidates))
+        found.append(candidate.position);
+    return found;
 }
 
 QHash<QString, QString> readLongNames(const QString &databasePath)
@@ -73,4 +111,21 @@ QHash<QString, QString> readLongNames(const QString &databasePath)
         rs.moveNext();
     }
     return names;
+}
+
+QSet<QString> readSovereignIds(const QString &databasePath)
+{
+    Database db = Database::open(databasePath);
+    QSet<QString> ids;
+    if (!countryTableHasColumn(db, CountrySchema::EntityKind))
+        return ids;
+    Recordset rs =
+            db.openRecordset(QStringLiteral("select %1, %2 from %3")
+                                     .arg(CountrySchema::Id, CountrySchema::EntityKind, CountrySchema::Table));
+    while (!rs.eof()) {
+        if (columnText(rs, CountrySchema::EntityKind) == EntityKindName::Sovereign)
+            ids.insert(rs.fieldValue(CountrySchema::Id).toString());
+        rs.moveNext();
+    }
+    return ids;
 }

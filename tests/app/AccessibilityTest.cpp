@@ -3,9 +3,11 @@
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -189,6 +191,76 @@ private slots:
         for (int row = 0; row < view->model()->rowCount(); ++row)
             cut = cut || view->model()->index(row, 1).data().toString().contains(QChar(ShownText::Ellipsis));
         QVERIFY(cut);
+    }
+
+    // The windows that open beside the main window are read as windows
+    // with their titles, each opened by its key; every button has a name.
+    void toolWindowsAreWindowsWithTitles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("rank") << "frmRank" << int(QAccessible::Window);
+        QTest::newRow("compare") << "frmCompare" << int(QAccessible::Window);
+        QTest::newRow("map") << "frmMap" << int(QAccessible::Window);
+        QTest::newRow("find") << "frmFind" << int(QAccessible::Dialog);
+    }
+    void toolWindowsAreWindowsWithTitles()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        MainWindowFixture f;
+        QVERIFY(writeFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        QWidget *tool = nullptr;
+        QStringList unnamed;
+        const auto unnamedButtons = [&unnamed](QWidget &top) {
+            for (QAbstractButton *button : top.findChildren<QAbstractButton *>()) {
+                QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+                if (!read || read->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed.append(button->objectName() + '/' + button->metaObject()->className());
+            }
+        };
+        QAccessible::Role read = QAccessible::NoRole;
+        QString name;
+        if (window == "frmFind") {
+            f.modal.onShow = [&](QWidget &box) {
+                QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "cha");
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&box);
+                read = face ? face->role() : QAccessible::NoRole;
+                name = face ? face->text(QAccessible::Name) : QString();
+                unnamedButtons(box);
+                QTest::keyClick(&box, Qt::Key_Escape);
+            };
+            QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(name, QStringLiteral("Find"));
+        } else {
+            if (window == "frmRank") {
+                QTreeWidgetItem *land = w.lvwInfo->topLevelItem(2);
+                QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
+                                  w.lvwInfo->visualItemRect(land).center());
+                QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+            } else if (window == "frmCompare") {
+                f.modal.onShow = [](QWidget &box) {
+                    QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");
+                    QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
+                };
+                QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+            }
+            tool = w.findChild<QWidget *>(window);
+            QVERIFY(tool && tool->isWindow());
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(tool);
+            QVERIFY(face);
+            read = face->role();
+            name = face->text(QAccessible::Name);
+            QCOMPARE(name, tool->windowTitle());
+            QVERIFY(!name.isEmpty());
+            unnamedButtons(*tool);
+        }
+        QCOMPARE(int(read), role);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
 
     void treeHeaderIsNamed()

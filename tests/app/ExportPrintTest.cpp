@@ -327,6 +327,20 @@ private slots:
         QVERIFY(text.contains("318,003.0 sq km"));
         QVERIFY(text.contains("Overview") && text.contains("Geography") && text.contains("Area"));
         QVERIFY(text.contains("The very end."));
+        // Every line of the text is in the file once, also where a sheet
+        // ends; only the footer repeats.
+        QHash<QString, int> lines;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QString trimmed = line.simplified().remove(QLatin1Char('\f'));
+            if (!trimmed.isEmpty() && !trimmed.contains("Source:") && !trimmed.contains("Page "))
+                ++lines[trimmed];
+        }
+        QVERIFY(lines.size() > 50);
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            QVERIFY2(it.value() == 1,
+                     qPrintable(QStringLiteral("%1 times: %2\n%3")
+                                        .arg(it.value())
+                                        .arg(it.key(), text.mid(text.indexOf(it.key().left(20)) - 300, 900))));
         for (int i = 0; i < sheets.size(); ++i) {
             QVERIFY2(sheets.at(i).contains("Source: The World Factbook, 2015 edition"), qPrintable(sheets.at(i)));
             QVERIFY(sheets.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(sheets.size())));

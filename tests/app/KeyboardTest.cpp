@@ -71,6 +71,24 @@ void recordDetails(MainWindowFixture &f, QList<Detail> &details)
     };
 }
 
+// View > Compare With by its key, Chad picked in the Find box; the window
+// once shown and active.
+frmCompare *compareWithChad(MainWindowFixture &f, frmMain &w)
+{
+    f.modal.onShow = [](QWidget &box) {
+        QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");
+        QTest::keyClick(box.findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
+    };
+    QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+    auto *compare = w.findChild<frmCompare *>("frmCompare");
+    if (!compare || !QTest::qWaitForWindowExposed(compare))
+        return nullptr;
+    compare->activateWindow();
+    if (!QTest::qWaitFor([compare] { return QApplication::activeWindow() == compare; }))
+        return nullptr;
+    return compare;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject
@@ -290,6 +308,108 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), w.TabStrip1->tabBar());
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // In the Rank window Enter opens the current country's page, as a double-click does.
+    void enterInRankOpensTheCountry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Return") << "return";
+        QTest::newRow("keypad Enter") << "enter";
+        QTest::newRow("double-click") << "double-click";
+    }
+    void enterInRankOpensTheCountry()
+    {
+        QFETCH(QString, how);
+        MainWindowFixture f;
+        QVERIFY(writeFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        w.lvwInfo->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.lvwInfo, Qt::Key_Down);
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        QPointer<frmRank> rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        QVERIFY(QTest::qWaitForWindowExposed(rank));
+        rank->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), rank.data());
+        QTreeView *list = rank->view();
+        list->setFocus(Qt::TabFocusReason);
+        // Austria is current (the main window's country); Chad ranks first by land.
+        QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Austria"));
+        QTest::keyClick(list, Qt::Key_Home);
+        const QModelIndex chad = list->currentIndex().siblingAtColumn(1);
+        QCOMPARE(chad.data().toString(), QStringLiteral("Chad"));
+        if (how == "double-click") {
+            const QPoint at = list->visualRect(chad).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(list, how == "return" ? Qt::Key_Return : Qt::Key_Enter);
+        }
+        QCOMPARE(w.tvwCountry->currentItem()->text(0), QStringLiteral("Chad"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Chad]"));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // Compare's own tabs follow the main window's keys from anywhere in the
+    // window, its list included, wrapping round.
+    void keysSelectTheNextOrPreviousTabInCompare_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "People";
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "People";
+        QTest::newRow("Ctrl+Shift+Tab")
+                << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Economy";
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << "Economy";
+    }
+    void keysSelectTheNextOrPreviousTabInCompare()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, caption);
+        MainWindowFixture f;
+        QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0|city|", "!People", "", "Motto|0||", "!Economy", "",
+                                 "Land|0|sq km|", "!Flag"})
+                && f.execSql(Countries));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        QPointer<frmCompare> compare = compareWithChad(f, w);
+        QVERIFY(compare);
+        compare->lvwCompare->setFocus(Qt::TabFocusReason);
+        QCOMPARE(compare->tabCompare->tabText(compare->tabCompare->currentIndex()), QStringLiteral("Overview"));
+        QTest::keyClick(compare->lvwCompare, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(compare->tabCompare->tabText(compare->tabCompare->currentIndex()), caption);
+        // The list shows that tab's rows.
+        QCOMPARE(compare->lvwCompare->topLevelItem(0)->text(0).trimmed(),
+                 caption == "People" ? QStringLiteral("Motto") : QStringLiteral("Land"));
+    }
+
+    // In Compare, Enter and a double-click open a row's whole value.
+    void enterInCompareOpensTheWholeValue()
+    {
+        MainWindowFixture f;
+        QVERIFY(writeFolder(f));
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        QPointer<frmCompare> compare = compareWithChad(f, w);
+        QVERIFY(compare);
+        QList<Detail> details;
+        recordDetails(f, details);
+        QTreeWidget *list = compare->lvwCompare;
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentItem(list->topLevelItem(0), 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        const QRect chad = list->visualItemRect(list->topLevelItem(0));
+        const QPoint at(list->columnViewportPosition(2) + 10, chad.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(details,
+                 (QList<Detail>{{"Capital", "Austria: Vienna city\n\nChad: N'Djamena city"},
+                                {"Capital - Chad", "N'Djamena city"}}));
     }
 
     void escClosesEachToolWindow_data()

@@ -1,4 +1,5 @@
 #include "app/CountryList.h"
+#include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeReader.h"
 #include "dialogs/RankModel.h"
@@ -20,9 +21,13 @@
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -69,6 +74,40 @@ QString shapesSql()
                            QString::fromLatin1(box(-9.5, 37, -7.2, 42).toHex()));
 }
 
+QByteArray boxes(const QList<QRectF> &parts)
+{
+    GeoPolygons polygons;
+    for (const QRectF &part : parts)
+        polygons.append(GeoPolygon{{GeoRing{{part.left(), part.top()},
+                                            {part.right(), part.top()},
+                                            {part.right(), part.bottom()},
+                                            {part.left(), part.bottom()}}}});
+    return ShapeBlob::encode(polygons);
+}
+
+// Places across the date line, in degrees: west, south, width, height.
+QString dateLineSql()
+{
+    const QByteArray zealand =
+            boxes({QRectF(172.6, -41.6, 6, 7.2), QRectF(166.4, -46.7, 8, 6.2), QRectF(-176.9, -44.4, 0.8, 0.7)});
+    const QByteArray fiji =
+            boxes({QRectF(177.2, -18.3, 1.5, 1), QRectF(178.5, -17, 1.5, 0.9), QRectF(-180, -19.2, 1.8, 3.2)});
+    const QByteArray kiribati =
+            boxes({QRectF(172.9, 1.3, 0.3, 0.3), QRectF(-157.6, 1.7, 0.5, 0.4), QRectF(-171.8, -2.9, 0.2, 0.2)});
+    return QStringLiteral(
+                   "insert into tbl_Country values (11, 'New Zealand', 'New Zealand', '', 'Wellington', 268838);"
+                   "insert into tbl_Country values (12, 'Fiji', 'Republic of Fiji', '', 'Suva', 18274);"
+                   "insert into tbl_Country values (13, 'Kiribati', 'Republic of Kiribati', '', 'Tarawa', 811);"
+                   "insert into tbl_Shape values (11, 'outline', -41, 174, -41.29, 174.78, null, null, x'%1', "
+                   "'Oceania');"
+                   "insert into tbl_Shape values (12, 'outline', -18, 175, -18.14, 178.44, null, null, x'%2', "
+                   "'Oceania');"
+                   "insert into tbl_Shape values (13, 'outline', 1.4, 173, 1.33, 173.02, null, null, x'%3', "
+                   "'Oceania');")
+            .arg(QString::fromLatin1(zealand.toHex()), QString::fromLatin1(fiji.toHex()),
+                 QString::fromLatin1(kiribati.toHex()));
+}
+
 QTreeWidgetItem *node(frmMain &w, const QString &text)
 {
     return w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
@@ -80,6 +119,23 @@ void clickNode(frmMain &w, const QString &text)
     QVERIFY2(item, qPrintable(text));
     w.tvwCountry->scrollToItem(item);
     QTest::mouseClick(w.tvwCountry->viewport(), Qt::LeftButton, {}, w.tvwCountry->visualItemRect(item).center());
+}
+
+constexpr qint32 Portugal = 7;
+
+// View > Rank by This Field on the Land row, by a click and its key; the
+// window once shown, with its map.
+frmRank *rankByLand(frmMain &w)
+{
+    const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+    if (!land)
+        return nullptr;
+    QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    auto *rank = w.findChild<frmRank *>("frmRank");
+    if (!rank || !rank->mapView() || !QTest::qWaitForWindowExposed(rank))
+        return nullptr;
+    return rank;
 }
 
 QString pageValue(frmMain &w, const QString &field)
@@ -202,6 +258,155 @@ private slots:
         QCOMPARE(map->shownCountry(), id);
     }
 
+    // A place across the date line is shown whole and in the middle, on a
+    // map centred on it, and the inset leaves it in sight.
+    void placeAcrossTheDateLineIsWholeInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<double>("west");
+        QTest::addColumn<double>("east");
+        QTest::addColumn<QPointF>("eastPart"); // a part east of the date line
+        QTest::newRow("New Zealand") << "New Zealand" << 11 << 166.4 << 183.9 << QPointF(-176.5, -44.05);
+        QTest::newRow("Fiji") << "Fiji" << 12 << 177.2 << 181.8 << QPointF(-179.1, -17.6);
+        QTest::newRow("Kiribati") << "Kiribati" << 13 << 172.9 << 202.9 << QPointF(-157.35, 1.9);
+    }
+    void placeAcrossTheDateLineIsWholeInTheMiddle()
+    {
+        QFETCH(QString, country);
+        QFETCH(int, id);
+        QFETCH(double, west);
+        QFETCH(double, east);
+        QFETCH(QPointF, eastPart);
+        MainWindowFixture f;
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        f.execSql(shapesSql());
+        f.execSql(dateLineSql());
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        clickNode(w, country);
+        QCOMPARE(map->shownCountry(), id);
+        MapCanvas *view = map->map();
+        QTRY_VERIFY(view->scene().selected == id);
+        // The map's middle is the middle of the place's longitudes.
+        QVERIFY2(std::abs(EqualEarth::wrapped(view->geometry().centralLongitude() - (west + east) / 2)) <= 2.5,
+                 qPrintable(QString::number(view->geometry().centralLongitude())));
+        // Its whole outline is inside the view, around the view's middle.
+        const QTransform toDevice = MapGeometry::transform(view->scene().region, view->rect());
+        const QRectF drawn = toDevice.mapRect(view->geometry().pathBounds(id));
+        QVERIFY2(QRectF(view->rect()).contains(drawn),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(drawn.x())
+                                    .arg(drawn.y())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())));
+        QVERIFY(std::abs(drawn.center().x() - view->width() / 2.0) < view->width() / 10.0);
+        // Not drawn across the whole world as a place torn at the edge would be.
+        QVERIFY(drawn.width() < view->width() * 0.9);
+        // The inset keeps clear of it.
+        QVERIFY(map->inset()->isVisible());
+        QVERIFY(!toDevice.map(view->geometry().path(id)).intersects(QRectF(map->inset()->QWidget::geometry())));
+        // Its parts on both sides of the date line are found under the pointer.
+        const QPoint at = view->pointOf(id);
+        QVERIFY(!at.isNull());
+        QCOMPARE(view->placeAt(at), id);
+        const QPointF part = toDevice.map(
+                MapGeometry::drawn(EqualEarth::project(eastPart, view->geometry().centralLongitude())));
+        QCOMPARE(view->placeAt(part.toPoint()), id);
+    }
+
+    // The view zooms and pans by the wheel, a drag and the keys, and a
+    // hover and a click still find the place under the pointer.
+    void mapZoomsAndPans_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closer");
+        QTest::newRow("+") << "+" << true;
+        QTest::newRow("=") << "=" << true;
+        QTest::newRow("-") << "-" << false;
+        QTest::newRow("wheel forward") << "wheel+" << true;
+        QTest::newRow("wheel back") << "wheel-" << false;
+        QTest::newRow("Left") << "left" << false;
+        QTest::newRow("Down") << "down" << false;
+        QTest::newRow("drag") << "drag" << false;
+    }
+    void mapZoomsAndPans()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, closer);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "Portugal");
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        MapCanvas *view = map->map();
+        map->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(map));
+        view->setFocus(Qt::TabFocusReason);
+        const QRectF given = view->scene().region;
+        const QPoint middle = view->rect().center();
+        if (how == "+" || how == "=" || how == "-") {
+            QTest::keyClicks(view, how);
+        } else if (how.startsWith("wheel")) {
+            QWheelEvent wheel(QPointF(middle), QPointF(view->mapToGlobal(middle)), QPoint(),
+                              QPoint(0, how.endsWith('+') ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        } else if (how == "left") {
+            QTest::keyClick(view, Qt::Key_Left);
+        } else if (how == "down") {
+            QTest::keyClick(view, Qt::Key_Down);
+        } else {
+            QTest::mousePress(view, Qt::LeftButton, {}, middle);
+            QTest::mouseMove(view, middle + QPoint(30, 0));
+            QTest::mouseMove(view, middle + QPoint(80, 10));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, middle + QPoint(80, 10));
+        }
+        const QRectF shown = view->scene().region;
+        QVERIFY(shown != given);
+        // Pixels per projected unit, before and after.
+        const double before = MapGeometry::transform(given, view->rect()).m11();
+        const double after = MapGeometry::transform(shown, view->rect()).m11();
+        if (closer)
+            QVERIFY2(after > before * 1.3, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+        else if (how == "-" || how == "wheel-")
+            QVERIFY2(after < before / 1.3, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+        else
+            QCOMPARE(shown.size(), given.size());
+        if (how == "left" || how == "drag")
+            QVERIFY(shown.center().x() < given.center().x()); // the view moved west
+        if (how == "down")
+            QVERIFY(shown.center().y() < given.center().y()); // south
+        // A drag is no click: Portugal's page stays.
+        QCOMPARE(map->shownCountry(), Portugal);
+        // The inset frames what the view shows.
+        QCOMPARE(map->inset()->scene().frame, shown);
+        // Hover and click still find Spain where it is drawn now: at Madrid.
+        const QPoint spain = MapGeometry::transform(shown, view->rect())
+                                     .map(MapGeometry::drawn(EqualEarth::project(
+                                             QPointF(-3.7, 40.4), view->geometry().centralLongitude())))
+                                     .toPoint();
+        QVERIFY(view->rect().contains(spain));
+        QCOMPARE(view->placeAt(spain), 3);
+        QTest::mouseMove(view, spain);
+        QTest::mouseClick(view, Qt::LeftButton, {}, spain);
+        QCOMPARE(map->shownCountry(), 3);
+        QCOMPARE(pageValue(w, "Capital"), QStringLiteral("Madrid "));
+        // A new country brings back its own region; 0 does too after a zoom.
+        QCOMPARE(view->zoom(), 1.0);
+        const QRectF spainRegion = view->scene().region;
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Plus);
+        QVERIFY(view->zoom() > 1);
+        QVERIFY(view->scene().region != spainRegion);
+        QTest::keyClick(view, Qt::Key_0);
+        QCOMPARE(view->zoom(), 1.0);
+        QCOMPARE(view->scene().region, spainRegion);
+    }
+
     void smallPlaceIsACircleThatCanBeClicked()
     {
         MainWindowFixture f;
@@ -301,14 +506,8 @@ private slots:
             japanColour = map->map()->style().highlight;
             title = "Map of Japan";
         } else {
-            const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-            QVERIFY(land);
-            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
-                              w.lvwInfo->visualItemRect(land).center());
-            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-            auto *rank = w.findChild<frmRank *>("frmRank");
-            QVERIFY(rank && rank->mapView());
-            QVERIFY(QTest::qWaitForWindowExposed(rank));
+            frmRank *rank = rankByLand(w);
+            QVERIFY(rank);
             shown = rank;
             button = rank->cmdExportMap;
             pictureSize = rank->mapView()->pictureSize();
@@ -362,6 +561,78 @@ private slots:
                     found = image.pixelColor(x, y) == japanColour;
             QVERIFY2(found, "Japan's class colour is not in the picture's north-east");
         }
+    }
+
+    // The pointer moving over the maps, while what they show changes under
+    // it: the tooltips follow, and nothing is used after it is gone (run
+    // under the sanitizers by make test-asan).
+    void hoveringTheMapsWhileTheyChange_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("rank map, list sorted meanwhile") << "sort";
+        QTest::newRow("rank map, closed with Esc under the pointer") << "close";
+        QTest::newRow("rank map, data reloaded with F5") << "reload";
+        QTest::newRow("map window, zoomed and moved meanwhile") << "zoom";
+        QTest::newRow("map window, another country meanwhile") << "follow";
+    }
+    void hoveringTheMapsWhileTheyChange()
+    {
+        QFETCH(QString, path);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "Japan");
+        QPointer<QWidget> window;
+        QPointer<MapCanvas> canvas;
+        if (path == "zoom" || path == "follow") {
+            frmMap *map = openMap(w);
+            QVERIFY(map);
+            window = map;
+            canvas = map->map();
+        } else {
+            frmRank *rank = rankByLand(w);
+            QVERIFY(rank);
+            window = rank;
+            canvas = rank->mapView()->map();
+        }
+        QStringList tips;
+        const auto sweep = [&](int step) {
+            for (int y = 4; canvas && y < canvas->height(); y += step)
+                for (int x = 4; canvas && x < canvas->width(); x += step) {
+                    QTest::mouseMove(canvas, QPoint(x, y));
+                    if (QToolTip::isVisible())
+                        tips.append(QToolTip::text());
+                }
+        };
+        sweep(12);
+        if (path == "sort") {
+            auto *rank = static_cast<frmRank *>(window.data());
+            rank->view()->sortByColumn(1, Qt::DescendingOrder);
+            QTest::keyClick(rank->view(), Qt::Key_End);
+        } else if (path == "close") {
+            QTest::mouseMove(canvas, canvas->pointOf(2));
+            QTest::keyClick(canvas, Qt::Key_Escape);
+            QTRY_VERIFY(!window);
+            QTest::mouseMove(w.lvwInfo->viewport(), QPoint(5, 5));
+        } else if (path == "reload") {
+            QTest::keyClick(&w, Qt::Key_F5);
+        } else if (path == "zoom") {
+            canvas->setFocus();
+            QTest::keyClicks(canvas, "++");
+            QTest::keyClick(canvas, Qt::Key_Left);
+        } else {
+            clickNode(w, "Pacific Ocean");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sweep(25);
+        // Some place had a tooltip, and it named a country of the data.
+        QVERIFY(!tips.isEmpty());
+        QVERIFY2(std::any_of(tips.cbegin(), tips.cend(),
+                             [](const QString &tip) {
+                                 return tip.contains("France") || tip.contains("Japan") || tip.contains("Spain")
+                                         || tip.contains("Portugal") || tip.contains("Pacific");
+                             }),
+                 qPrintable(tips.join(" | ")));
+        QVERIFY(f.messages.shown.isEmpty());
     }
 
     // The printed page shows where the country lies, beside the flag, when
@@ -439,8 +710,11 @@ private slots:
         const QList<int> expected{4, 2, 3, 0, -1, -1, 1};
         for (int id = 1; id <= 7; ++id)
             QCOMPARE(view->classOfId(id), expected[id - 1]);
+        // Round numbers in words between the classes.
         QCOMPARE(view->legendTexts(),
-                 QStringList({"10 sq km", "91,470 sq km", "364,485 sq km", "498,980 sq km", "543,965 sq km",
+                 QStringList({"under 10 thousand sq km", "10 thousand sq km to 100 thousand sq km",
+                              "100 thousand sq km to 400 thousand sq km",
+                              "400 thousand sq km to 500 thousand sq km", "500 thousand sq km and over",
                               "No value"}));
         // The colours on screen are the classes'.
         const QImage shot = view->map()->grab().toImage();

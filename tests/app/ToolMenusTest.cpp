@@ -155,12 +155,13 @@ private slots:
         QTest::newRow("long name of a none country") << "holy"
                                                      << "enter"
                                                      << "Holy See";
-        QTest::newRow("arrow down, Enter") << "republic of"
+        // The shorter of two names that begin with the text first.
+        QTest::newRow("arrow down, Enter") << "republic of c"
                                            << "down"
-                                           << "Chad";
-        QTest::newRow("click on the second") << "republic"
+                                           << "Cote d'Ivoire";
+        QTest::newRow("click on the second") << "republic of c"
                                              << "click"
-                                             << "Chad";
+                                             << "Cote d'Ivoire";
         QTest::newRow("no match, Enter") << "atlantis"
                                          << "enter"
                                          << "Austria";
@@ -202,8 +203,8 @@ private slots:
         };
         QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(f.modal.shownNames, QStringList{"frmFind"});
-        if (typed == "republic of")
-            QCOMPARE(listed, QStringList({"Austria", "Chad", "Cote d'Ivoire"}));
+        if (typed == "republic of c")
+            QCOMPARE(listed, QStringList({"Chad", "Cote d'Ivoire"}));
         if (typed == "atlantis")
             QVERIFY(listed.isEmpty());
         QCOMPARE(w.tvwCountry->currentItem()->text(0), country);
@@ -551,6 +552,86 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
         QCOMPARE(said, message);
         if (!listed.isEmpty())
             QCOMPARE(w.tvwCountry->currentItem()->text(0), listed.first());
+    }
+
+    // Names as the Factbook gives them, where several countries share the words typed.
+    static void setUpSharedNames(MainWindowFixture &f)
+    {
+        QVERIFY(f.writeTemplate(Template));
+        QVERIFY(f.execSql(R"(
+create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,
+                          Capital TEXT, Land DOUBLE, Water DOUBLE, Income CURRENCY, EntityKind TEXT, OtherNames TEXT);
+insert into tbl_Country values (1, 'American Samoa', 'Territory of American Samoa', '', '', 1, 0, 1, 'dependency',
+                                null);
+insert into tbl_Country values (2, 'Belarus', 'Republic of Belarus', '', '', 1, 0, 1, 'sovereign',
+                                'Byelorussia; White Russia');
+insert into tbl_Country values (3, 'British Indian Ocean Territory', 'British Indian Ocean Territory', '', '', 1,
+                                0, 1, 'dependency', 'BIOT');
+insert into tbl_Country values (4, 'Cameroon', 'Republic of Cameroon', '', '', 1, 0, 1, 'sovereign',
+                                'United Republic of Cameroon');
+insert into tbl_Country values (5, 'Equatorial Guinea', 'Republic of Equatorial Guinea', '', '', 1, 0, 1,
+                                'sovereign', null);
+insert into tbl_Country values (6, 'Guinea', 'Republic of Guinea', '', '', 1, 0, 1, 'sovereign', null);
+insert into tbl_Country values (7, 'Guinea-Bissau', 'Republic of Guinea-Bissau', '', '', 1, 0, 1, 'sovereign',
+                                null);
+insert into tbl_Country values (8, 'India', 'Republic of India', '', '', 1, 0, 1, 'sovereign', 'Bharat');
+insert into tbl_Country values (9, 'Russia', 'Russian Federation', '', '', 1, 0, 1, 'sovereign', null);
+insert into tbl_Country values (10, 'Samoa', 'Independent State of Samoa', '', '', 1, 0, 1, 'sovereign',
+                                 'Western Samoa');
+insert into tbl_Country values (11, 'Ukraine', 'Ukraine', '', '', 1, 0, 1, 'sovereign', null);
+insert into tbl_Country values (12, 'United Arab Emirates', 'United Arab Emirates', '', '', 1, 0, 1, 'sovereign',
+                                'UAE');
+insert into tbl_Country values (13, 'United Kingdom', 'United Kingdom of Great Britain and Northern Ireland', '',
+                                '', 1, 0, 1, 'sovereign', 'UK; Great Britain');
+insert into tbl_Country values (14, 'United States', 'United States of America', '', '', 1, 0, 1, 'sovereign',
+                                'US; USA');
+insert into tbl_Country values (15, 'United States Pacific Island Wildlife Refuges',
+                                'United States Pacific Island Wildlife Refuges', '', '', 1, 0, 1, 'dependency',
+                                null);
+)"));
+    }
+
+    void findListsTheLikeliestFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        // A whole name first, shown or not; then names that begin with the
+        // text, sovereign first, the shortest first; then word starts.
+        QTest::newRow("india") << "india" << QStringList{"India", "British Indian Ocean Territory"};
+        QTest::newRow("russia") << "Russia" << QStringList{"Russia", "Belarus"};
+        QTest::newRow("uk") << "uk" << QStringList{"United Kingdom", "Ukraine"};
+        QTest::newRow("samoa") << "samoa" << QStringList{"Samoa", "American Samoa"};
+        QTest::newRow("guinea") << "GUINEA" << QStringList{"Guinea", "Guinea-Bissau", "Equatorial Guinea"};
+        QTest::newRow("united") << "united"
+                                << QStringList{"United States", "United Kingdom", "United Arab Emirates",
+                                               "Cameroon", "United States Pacific Island Wildlife Refuges"};
+        QTest::newRow("other name, whole") << "white russia" << QStringList{"Belarus"};
+        // Inside words: the shorter name first.
+        QTest::newRow("us") << "us" << QStringList{"United States", "Russia", "Belarus"};
+    }
+
+    void findListsTheLikeliestFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        MainWindowFixture f;
+        setUpSharedNames(f);
+        frmMain &w = startShown(f);
+        QStringList shown;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            auto *list = box.findChild<QListView *>("lstFind");
+            QVERIFY(text && list);
+            QTest::keyClicks(text, typed);
+            for (int i = 0; i < list->model()->rowCount(); ++i)
+                shown.append(list->model()->index(i, 0).data().toString());
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(shown, listed);
+        // Enter opens the first.
+        QCOMPARE(w.tvwCountry->currentItem()->text(0), listed.first());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [%1]").arg(listed.first()));
     }
 
     void rankLeavesTheWorldAndOceansUnranked()

@@ -64,6 +64,47 @@ private slots:
         QCOMPARE(drawn.pixelColor(250, 75), QColor(0, 0, 200));
     }
 
+    // A suffix the user types of one of the kinds picks that kind, whatever
+    // kind is chosen below the name; any other name gets the chosen kind's.
+    void typedSuffixPicksTheKind_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("png");
+        QTest::newRow("svg typed, PNG chosen") << "map.svg"
+                                               << "PNG pictures (*.png)"
+                                               << "map.svg" << false;
+        QTest::newRow("PNG in capitals typed, SVG chosen") << "map.PNG"
+                                                           << "SVG pictures (*.svg)"
+                                                           << "map.PNG" << true;
+        QTest::newRow("none typed, SVG chosen") << "map"
+                                                << "SVG pictures (*.svg)"
+                                                << "map.svg" << false;
+        QTest::newRow("another suffix typed, PNG chosen") << "map.v2"
+                                                          << "PNG pictures (*.png)"
+                                                          << "map.v2.png" << true;
+    }
+    void typedSuffixPicksTheKind()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(bool, png);
+        QTemporaryDir dir;
+        FakePlatform fakes(dir.path());
+        fakes.files.answers = {{dir.filePath(typed), filter}};
+        const QString path = PictureExport::save(nullptr, fakes.platform, "Map of Fiji", QSize(120, 60),
+                                                 paintStandIn, Caption);
+        QCOMPARE(path, dir.filePath(written));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.startsWith("\x89PNG"), png);
+        QCOMPARE(QSvgRenderer(bytes).isValid(), !png);
+        QVERIFY(fakes.messages.shown.isEmpty());
+    }
+
     void saveWritesTheChosenKind_data()
     {
         QTest::addColumn<QString>("filter");

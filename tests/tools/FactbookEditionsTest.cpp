@@ -110,6 +110,7 @@ private:
     static QStringList found(const QString &database, const QString &typed)
     {
         const QHash<QString, QString> other = readLongNames(database);
+        const QSet<QString> sovereign = readSovereignIds(database);
         Database db = Database::open(database);
         Recordset rs =
                 db.openRecordset(QStringLiteral("select %1, %2 from %3")
@@ -118,7 +119,8 @@ private:
         QStringList shown;
         while (!rs.eof()) {
             shown << rs.fieldValue(CountrySchema::ShortName).toString();
-            names.append({shown.last(), other.value(rs.fieldValue(CountrySchema::Id).toString())});
+            const QString id = rs.fieldValue(CountrySchema::Id).toString();
+            names.append({shown.last(), other.value(id), sovereign.contains(id)});
             rs.moveNext();
         }
         QStringList result;
@@ -152,6 +154,14 @@ private:
         QCOMPARE(found(database, "holland"), QStringList{"Netherlands"});
         QVERIFY(found(database, "st").contains("Saint Lucia"));
         QVERIFY(found(database, "saint").contains("Saint Kitts and Nevis"));
+        // What Enter opens: the country a reader means, before those that share its words.
+        const QList<std::pair<const char *, const char *>> likeliest{
+                {"india", "India"}, {"russia", "Russia"}, {"uk", "United Kingdom"},
+                {"samoa", "Samoa"}, {"guinea", "Guinea"}, {"united", "United States"}};
+        for (const auto &[typed, country] : likeliest) {
+            const QStringList list = found(database, typed);
+            QVERIFY2(!list.isEmpty() && list.first() == country, qPrintable(typed + u' ' + list.join(", ")));
+        }
         // Exports and printouts name the edition; an exported ranking lists
         // the World unranked, with its figure.
         QCOMPARE(DataEdition::sourceLine(DataEdition::read(database, FactbookImporter::idForCode("us"))),

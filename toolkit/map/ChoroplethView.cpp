@@ -1,5 +1,8 @@
 #include "toolkit/map/ChoroplethView.h"
 
+#include "core/chart/FigureWords.h"
+#include "core/data/DaoType.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -83,10 +86,23 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
         if (m_classes.classOf(i) >= 0)
             m_classOfId.insert(id, m_classes.classOf(i));
     }
-    for (const ChoroplethClasses::Range &range : m_classes.ranges()) {
-        const QString low = ranking.text(countries[range.lowest]).trimmed();
-        const QString high = ranking.text(countries[range.highest]).trimmed();
-        m_legend.append(low == high ? low : QStringLiteral("%1 to %2").arg(low, high));
+    // Round numbers in words between the classes: "under 100 thousand",
+    // "100 thousand to 2 million", ..., "2 billion and over".
+    const bool money = std::any_of(countries.cbegin(), countries.cend(),
+                                   [](const RankedCountry &c) { return c.type == DaoType::Currency; });
+    const FigureWords words(ranking.trailer(), money);
+    const QList<double> &breaks = m_classes.breaks();
+    const auto text = [&words](double value) { return words.text(value, 15, true); };
+    for (qsizetype k = 0; k < m_classes.ranges().size(); ++k) {
+        const ChoroplethClasses::Range &range = m_classes.ranges()[k];
+        if (breaks.isEmpty())
+            m_legend.append(ranking.text(countries[range.lowest]).trimmed());
+        else if (k == 0)
+            m_legend.append(tr("under %1").arg(text(breaks.first())));
+        else if (k == breaks.size())
+            m_legend.append(tr("%1 and over").arg(text(breaks.last())));
+        else
+            m_legend.append(tr("%1 to %2").arg(text(breaks[k - 1]), text(breaks[k])));
     }
     m_legend.append(QStringLiteral("No value"));
 
@@ -96,6 +112,9 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
             QStringLiteral("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
+    // It zooms and pans as the map window does, from the keyboard too.
+    picChoropleth->setZoomable(true);
+    picChoropleth->setFocusPolicy(Qt::StrongFocus);
     picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
     connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
         const auto it = m_indexOfId.constFind(id);

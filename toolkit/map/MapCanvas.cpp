@@ -1,14 +1,20 @@
 #include "toolkit/map/MapCanvas.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 MapCanvas::MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *parent)
     : QWidget(parent), m_geometry(std::move(geometry)), m_style(MapStyle::of(palette()))
 {
     m_scene.region = WorldMap::world();
+    m_given = m_scene.region;
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(120, 80);
@@ -33,10 +39,69 @@ void MapCanvas::updateSoon()
 
 void MapCanvas::setRegion(const QRectF &region)
 {
+    m_given = region;
+    m_zoom = 1;
     if (region == m_scene.region)
         return;
     m_scene.region = region;
     invalidate();
+}
+
+void MapCanvas::setShapes(std::shared_ptr<const MapGeometry> geometry)
+{
+    if (!geometry || geometry == m_geometry)
+        return;
+    m_geometry = std::move(geometry);
+    m_hovered = 0;
+    invalidate();
+}
+
+void MapCanvas::showRegion(const QRectF &region)
+{
+    if (region == m_scene.region)
+        return;
+    m_scene.region = region;
+    invalidate();
+    emit viewChanged(region);
+}
+
+void MapCanvas::zoomBy(double factor, const QPointF &anchor)
+{
+    const QRectF world = WorldMap::world();
+    const double zoom = std::clamp(m_zoom * factor, 1.0 / MostZoom, MostZoom);
+    if (zoom == m_zoom || (factor < 1 && m_scene.region.width() >= world.width()))
+        return;
+    bool invertible = false;
+    const QTransform toMap = MapGeometry::transform(m_scene.region, rect()).inverted(&invertible);
+    if (!invertible)
+        return;
+    // What the widget shows, y down, shrunk or grown about the map point
+    // under the anchor, which stays under it.
+    const QRectF visible = toMap.mapRect(QRectF(rect()));
+    const QPointF fixed = toMap.map(anchor);
+    const double scale = m_zoom / zoom;
+    const QRectF shown(fixed + (visible.topLeft() - fixed) * scale, visible.size() * scale);
+    m_zoom = zoom;
+    if (shown.width() >= world.width() && shown.height() >= world.height()) {
+        // Out as far as the whole world, and no further.
+        showRegion(world);
+        return;
+    }
+    showRegion(MapGeometry::drawn(shown));
+}
+
+void MapCanvas::panBy(const QPointF &pixels)
+{
+    const QTransform toDevice = MapGeometry::transform(m_scene.region, rect());
+    if (toDevice.m11() <= 0)
+        return;
+    const QRectF world = WorldMap::world();
+    QRectF region = m_scene.region.translated(-pixels.x() / toDevice.m11(), pixels.y() / toDevice.m11());
+    // The middle of the view stays on the map.
+    const QPointF centre(std::clamp(region.center().x(), world.left(), world.right()),
+                         std::clamp(region.center().y(), world.top(), world.bottom()));
+    region.moveCenter(centre);
+    showRegion(region);
 }
 
 void MapCanvas::setSelected(qint32 id)
@@ -45,6 +110,14 @@ void MapCanvas::setSelected(qint32 id)
         return;
     m_scene.selected = id;
     updateSoon(); // the base layer stays
+}
+
+void MapCanvas::setLabel(const QString &label)
+{
+    if (label == m_scene.label)
+        return;
+    m_scene.label = label;
+    updateSoon();
 }
 
 void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)
@@ -152,8 +225,78 @@ QPoint MapCanvas::pointOf(qint32 id) const
     return rect().contains(point) ? point : QPoint();
 }
 
+void MapCanvas::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        m_pressedAt = event->position();
+        m_dragging = false;
+    }
+}
+
+void MapCanvas::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y();
+    if (!m_zoomable || steps == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    zoomBy(std::pow(ZoomStep, steps / 120.0), event->position());
+    event->accept();
+}
+
+void MapCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_zoomable) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPointF middle = QRectF(rect()).center();
+    const double step = std::min(width(), height()) / 8.0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(ZoomStep, middle);
+        break;
+    case Qt::Key_Minus:
+        zoomBy(1 / ZoomStep, middle);
+        break;
+    case Qt::Key_0:
+        m_zoom = 1;
+        showRegion(m_given);
+        break;
+    case Qt::Key_Left:
+        panBy(QPointF(step, 0));
+        break;
+    case Qt::Key_Right:
+        panBy(QPointF(-step, 0));
+        break;
+    case Qt::Key_Up:
+        panBy(QPointF(0, step));
+        break;
+    case Qt::Key_Down:
+        panBy(QPointF(0, -step));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_zoomable && m_pressedAt && (event->buttons() & Qt::LeftButton)) {
+        const QPointF moved = event->position() - *m_pressedAt;
+        // A few pixels of wobble are still a click.
+        if (m_dragging || moved.manhattanLength() > 4) {
+            m_dragging = true;
+            m_pressedAt = event->position();
+            panBy(moved);
+            setCursor(Qt::ClosedHandCursor);
+            return;
+        }
+    }
     const qint32 id = placeAt(event->position().toPoint());
     if (id != m_hovered) {
         m_hovered = id;
@@ -172,6 +315,13 @@ void MapCanvas::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
+    const bool dragged = m_dragging;
+    m_pressedAt.reset();
+    m_dragging = false;
+    if (dragged) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
     const qint32 id = placeAt(event->position().toPoint());
     if (id != 0)
         emit placeClicked(id);

@@ -8,10 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A view of the map. The land is drawn once into a layer of the view's
 // size; a new selection only draws the selected country over that layer.
-// Hovering names the place under the mouse; a click reports it.
+// Hovering names the place under the mouse; a click reports it. A zoomable
+// view zooms with the wheel (about the pointer), + and -, pans by dragging
+// and with the arrow keys, and 0 brings back the region it was given.
 class MapCanvas : public QWidget
 {
     Q_OBJECT
@@ -20,9 +23,20 @@ public:
     MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *parent = nullptr);
 
     const MapGeometry &geometry() const { return *m_geometry; }
+    const std::shared_ptr<const MapGeometry> &shapes() const { return m_geometry; }
+    // The same places drawn on another map (centred elsewhere).
+    void setShapes(std::shared_ptr<const MapGeometry> geometry);
     const MapScene &scene() const { return m_scene; }
+    // The region to show; it also undoes any zoom and pan.
     void setRegion(const QRectF &region);
+    void setZoomable(bool zoomable) { m_zoomable = zoomable; }
+    // How far the view is zoomed in from the region it was given (1: not at all).
+    double zoom() const { return m_zoom; }
+    static constexpr double MostZoom = 64;
+    static constexpr double ZoomStep = 1.5;
     void setSelected(qint32 id);
+    // The selected place's name, written on an ocean.
+    void setLabel(const QString &label);
     // Makes the view a choropleth of `count` classes.
     void setClasses(const QHash<qint32, int> &classes, int count);
     const MapStyle &style() const { return m_style; }
@@ -42,18 +56,28 @@ public:
 
 signals:
     void placeClicked(qint32 id);
+    // The region shown changed by a zoom or a pan (projected, y up).
+    void viewChanged(const QRectF &shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     void invalidate();
     void updateSoon();
+    // Zooms by `factor` keeping the map point under `anchor` (widget pixels) in place.
+    void zoomBy(double factor, const QPointF &anchor);
+    // Moves the view by a distance in widget pixels.
+    void panBy(const QPointF &pixels);
+    void showRegion(const QRectF &region);
 
     std::shared_ptr<const MapGeometry> m_geometry;
     MapScene m_scene;
@@ -63,6 +87,11 @@ private:
     bool m_bordered = false;
     int m_classCount = 5;
     qint32 m_hovered = 0;
+    QRectF m_given; // the region set from outside, before any zoom or pan
+    bool m_zoomable = false;
+    double m_zoom = 1;
+    std::optional<QPointF> m_pressedAt; // where a left button went down
+    bool m_dragging = false;
     std::function<QString(qint32)> m_describe;
     QTimer m_updateSoon;
 };

@@ -12,6 +12,15 @@ class MapGeometry
 {
 public:
     explicit MapGeometry(WorldMap map);
+    // The same map with its middle on `centralLongitude` (`world` being
+    // centred on 0). An outline that the new edge cuts is drawn on both sides.
+    MapGeometry(const MapGeometry &world, double centralLongitude);
+
+    // On a map centred elsewhere, places further than this from the middle
+    // keep only their coarsest outline.
+    static constexpr double NearDegrees = 100;
+    // The longitude in the middle of the map.
+    double centralLongitude() const { return m_centralLongitude; }
 
     const WorldMap &map() const { return m_map; }
     bool available() const { return m_map.available(); }
@@ -47,7 +56,10 @@ public:
     qint32 placeAt(const QPointF &device, const QTransform &toDevice, double pickRadius) const;
 
 private:
+    void addPath(qint32 id, const QList<QPolygonF> &rings);
+
     WorldMap m_map;
+    double m_centralLongitude = 0;
     QHash<qint32, QPainterPath> m_paths;
     QHash<qint32, QPainterPath> m_simplified[SimplifiedLevels];
     QHash<qint32, QRectF> m_pathBounds;

@@ -1,9 +1,14 @@
 #include "toolkit/map/MapPainter.h"
 
+#include "core/map/EqualEarth.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -166,17 +171,54 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
         }
         const QPointF centre = toDevice.map(MapGeometry::drawn(shown.centre));
         if (shown.radius > 0 && !shown.outlined) {
-            // An ocean: its area, then its centre.
-            const double radius = toDevice.m11() * shown.radius;
+            // An ocean: the sea within its reach washed, the land there
+            // drawn again over the wash, then its name.
+            // Around a pole the projection stretches the centre into a line
+            // and a disc says nothing of where the sea is: the name alone.
+            const bool polar = std::abs(EqualEarth::inverse(shown.centre).y()) > PolarLatitude;
+            const double radius = polar ? 0.0 : toDevice.m11() * shown.radius;
             QColor wash = m_style.highlight;
             wash.setAlpha(60);
             painter.save();
-            // The sea ends where the globe does.
-            painter.setClipPath(toDevice.map(m_geometry.globe()), Qt::IntersectClip);
-            painter.setPen(hairline(m_style.highlight, 1.5));
+            QPainterPath reach;
+            reach.addEllipse(centre, radius, radius);
+            painter.setClipPath(toDevice.map(m_geometry.globe()).intersected(reach), Qt::IntersectClip);
+            painter.setPen(Qt::NoPen);
             painter.setBrush(wash);
             painter.drawEllipse(centre, radius, radius);
+            const QRectF reached = toDevice.inverted().mapRect(reach.boundingRect());
+            const int level = MapGeometry::levelAt(toDevice.m11());
+            painter.setTransform(toDevice * outer);
+            for (const MapPlace &land : m_geometry.map().places()) {
+                if (!land.outlined || land.small || !m_geometry.pathBounds(land.id).intersects(reached))
+                    continue;
+                painter.setPen(hairline(m_style.border));
+                painter.setBrush(landBrush(land.id, scene));
+                painter.drawPath(m_geometry.path(land.id, level));
+            }
             painter.restore();
+        }
+        if (!shown.outlined && !scene.label.isEmpty()) {
+            // A place without an outline (an ocean, an atoll) is named beside its mark.
+            QFont font = painter.font();
+            font.setBold(true);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font);
+            QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(scene.label) + 8, metrics.height() + 4));
+            // Above its mark and the ring around it.
+            box.moveCenter(centre - QPointF(0, circleRadius(target) * 3.5 + metrics.height()));
+            // Kept inside the view: an ocean at the pole lies on the map's edge.
+            box.moveLeft(std::clamp(box.left(), target.left() + 2,
+                                    std::max(target.left() + 2, target.right() - box.width() - 2)));
+            box.moveTop(std::clamp(box.top(), target.top() + 2,
+                                   std::max(target.top() + 2, target.bottom() - box.height() - 2)));
+            QColor halo = m_style.background;
+            halo.setAlpha(200);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(halo);
+            painter.drawRoundedRect(box, 3, 3);
+            painter.setPen(m_style.highlightBorder);
+            painter.drawText(box, Qt::AlignCenter, scene.label);
         }
         if (drawnAsCircle(shown) || (shown.radius > 0 && !shown.outlined)) {
             // A ring around the circle so that a small place is found at once.

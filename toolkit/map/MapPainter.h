@@ -16,6 +16,7 @@ struct MapScene
 {
     QRectF region;              // projected, y up
     qint32 selected = 0;        // 0: none
+    QString label;              // the selected place's name, written on an ocean
     bool choropleth = false;    // colour the land by `classes`
     QHash<qint32, int> classes; // the class of each country with a value
     QRectF frame;               // a view's region outlined (the inset); null for none
@@ -39,6 +40,8 @@ class MapPainter
 {
 public:
     static constexpr double CircleRadius = 3.5; // logical pixels, for places under a degree across
+    // An ocean centred beyond this latitude is named, not washed.
+    static constexpr double PolarLatitude = 75;
     // Smaller on a small view (the inset), so that the circles do not cover the land.
     static double circleRadius(const QRectF &target);
 

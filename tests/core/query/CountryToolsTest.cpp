@@ -70,7 +70,8 @@ private slots:
         QTest::addColumn<QList<qsizetype>>("found");
         QTest::newRow("lower case") << "micronesia" << QList<qsizetype>{0};
         QTest::newRow("capitals, inside the name") << "ONESIA" << QList<qsizetype>{0};
-        QTest::newRow("two countries") << "congo" << QList<qsizetype>{1, 2};
+        // Both names begin with it: the shorter first.
+        QTest::newRow("two countries") << "congo" << QList<qsizetype>{2, 1};
         QTest::newRow("no accent typed, accent stored") << "sao tome" << QList<qsizetype>{4};
         QTest::newRow("accent typed, none stored") << "C\u00f4te d" << QList<qsizetype>{3};
         QTest::newRow("accent in the long name only") << "republic of cote" << QList<qsizetype>{3};

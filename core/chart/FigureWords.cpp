@@ -1,0 +1,40 @@
+#include "core/chart/FigureWords.h"
+
+#include "core/numbers/ScaleWords.h"
+
+#include <QStringList>
+
+FigureWords::FigureWords(const QString &trailer, bool currency)
+    : m_prefix(currency ? QStringLiteral("$") : QString())
+{
+    QStringList words = trailer.simplified().split(u' ', Qt::SkipEmptyParts);
+    static const QList<QPair<QString, double>> scales{{QStringLiteral("thousand"), 1e3},
+                                                      {QStringLiteral("million"), 1e6},
+                                                      {QStringLiteral("billion"), 1e9},
+                                                      {QStringLiteral("trillion"), 1e12}};
+    if (!words.isEmpty()) {
+        for (const auto &[word, factor] : scales) {
+            if (words.first().compare(word, Qt::CaseInsensitive) == 0) {
+                m_factor = factor;
+                words.removeFirst();
+                break;
+            }
+        }
+    }
+    m_unit = words.join(u' ');
+    // "5.2%", as the Factbook writes a share, not "5.2 %".
+    m_percent = m_unit == u"%";
+}
+
+QString FigureWords::text(double pageValue, int significant, bool thousands, const QLocale &locale) const
+{
+    ScaleWordsStyle style;
+    style.prefix = m_prefix;
+    style.unit = m_percent ? QString() : m_unit;
+    style.significant = significant;
+    style.wordsFrom = thousands ? 1e3 : 1e6;
+    QString text = ScaleWords::format(actual(pageValue), locale, style);
+    if (m_percent && !text.isEmpty())
+        text += u'%';
+    return text;
+}

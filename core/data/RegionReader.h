@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The importer's table of regions: each entity's part of the world as the
+// Factbook groups it ("Europe", "South Asia"), by its Id.
+namespace RegionSchema {
+inline constexpr QLatin1StringView Table("tbl_Region");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Region("Region");
+}
+
+// Reads the regions. A database without the table (an older import, a Jet
+// file) has none; that is not an error.
+class RegionReader
+{
+public:
+    // The statement that makes the table.
+    static QString createStatement();
+
+    // Region name by country Id; empty without the table. Other errors of
+    // the database throw AppError.
+    static QHash<qint32, QString> byId(Database &db);
+    static QHash<qint32, QString> byId(const QString &databasePath);
+    // The regions that occur, each once, in the Factbook's order of them
+    // (Africa first, the World last); names it does not know follow, sorted.
+    static QStringList names(const QHash<qint32, QString> &regions);
+    // The Factbook's regions in its own order, readable names.
+    static const QStringList &knownNames();
+};
