@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/SharedFixtures.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -10,7 +11,7 @@ namespace {
 
 QString jetFixture(const QString &name)
 {
-    return qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/") + name;
+    return SharedFixtures::jet(name);
 }
 
 QByteArray bytesOf(const QString &path)
@@ -28,11 +29,7 @@ class JetViewerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!QFile::exists(jetFixture(QStringLiteral("testV1997.mdb"))))
-            QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");
-    }
+    void init() { REQUIRE_JET_FIXTURE(QStringLiteral("testV1997.mdb")); }
 
     void jetFileWithoutCountryTable_data()
     {

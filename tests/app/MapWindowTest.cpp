@@ -401,7 +401,7 @@ private slots:
         frmMap *map = openMap(w);
         QVERIFY(map);
         clickNode(w, country);
-        QCOMPARE(map->shownCountry(), id);
+        QTRY_COMPARE(map->shownCountry(), id);
         MapCanvas *view = map->map();
         QTRY_VERIFY(view->scene().selected == id);
         // The map's middle is the middle of the place's longitudes.
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(view->placeAt(spain), 3);
         QTest::mouseMove(view, spain);
         QTest::mouseClick(view, Qt::LeftButton, {}, spain);
-        QCOMPARE(map->shownCountry(), 3);
+        QTRY_COMPARE(map->shownCountry(), 3);
         QCOMPARE(pageValue(w, "Capital"), QStringLiteral("Madrid "));
         // A new country brings back its own region; 0 does too after a zoom.
         QCOMPARE(view->zoom(), 1.0);

@@ -1,5 +1,6 @@
 #include "support/FolderSnapshot.h"
 #include "support/MainWindowFixture.h"
+#include "support/SharedFixtures.h"
 #include "support/TestDatabase.h"
 #include "toolkit/TabStrip.h"
 
@@ -157,10 +158,8 @@ private slots:
     // A Jet file is read by a helper process; the folder stays as it was too.
     void jetFileLeavesTheFolderAsItWas()
     {
-        const QString jet =
-                qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/testV1997.mdb");
-        if (!QFile::exists(jet))
-            QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");
+        REQUIRE_JET_FIXTURE(QStringLiteral("testV1997.mdb"));
+        const QString jet = SharedFixtures::jet(QStringLiteral("testV1997.mdb"));
         MainWindowFixture f;
         QVERIFY(f.writeTemplate(Template));
         QVERIFY(QFile::copy(jet, f.path(QStringLiteral("kartavia.mdb"))));

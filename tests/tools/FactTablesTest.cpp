@@ -5,6 +5,7 @@
 #include "core/data/Recordset.h"
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
+#include "core/numbers/ScaleWords.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/EntityRegion.h"
 #include "tools/FactbookImporter.h"
@@ -77,7 +78,7 @@ QString yearsText(Database &db, qint32 id, const QString &column)
 {
     QStringList parts;
     for (const YearValue &v : YearReader::years(db, id, column))
-        parts << QStringLiteral("%1: %2").arg(v.year).arg(v.value, 0, 'g', 12);
+        parts << QStringLiteral("%1: %2").arg(v.year).arg(v.value, 0, 'g', 15);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -85,7 +86,13 @@ double pageValue(Database &db, qint32 id, const QString &column)
 {
     Recordset rs =
             db.openRecordset(QStringLiteral("select `%1` from tbl_Country where Id = %2").arg(column).arg(id));
-    return rs.eof() ? -1 : rs.fieldValue(0).toDouble();
+    if (rs.eof())
+        return -1;
+    // A figure the page gives in words ("$3.732 trillion") is that number.
+    const QVariant value = rs.fieldValue(0);
+    if (value.typeId() == QMetaType::QString)
+        return ScaleWords::read(value.toString()).value_or(-1);
+    return value.toDouble();
 }
 
 } // namespace
@@ -192,12 +199,13 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("years");
-        QTest::newRow("2015: three years, in the page's millions") << false << "au"
-                                                                   << "GDP (PPP)"
-                                                                   << "2012: 390200; 2013: 394100; 2014: 395500";
+        QTest::newRow("2015: three years, in dollars as the page's words read")
+                << false << "au"
+                << "GDP (PPP)"
+                << "2012: 390200000000; 2013: 394100000000; 2014: 395500000000";
         QTest::newRow("2015: one year of a fact of several") << false << "cs"
                                                              << "GDP (PPP)"
-                                                             << "2014: 71210";
+                                                             << "2014: 71210000000";
         QTest::newRow("2015: percentages") << false << "au"
                                            << "Inflation rate"
                                            << "2013: 2; 2014: 1.5";
@@ -210,12 +218,13 @@ private slots:
         QTest::newRow("2015: a fact without a year") << false << "au"
                                                      << "Population"
                                                      << "";
-        QTest::newRow("final: years as keys, in order") << true << "fr"
-                                                        << "GDP (PPP)"
-                                                        << "2022: 3655; 2023: 3689; 2024: 3732";
+        QTest::newRow("final: years as keys, in order")
+                << true << "fr"
+                << "GDP (PPP)"
+                << "2022: 3655000000000; 2023: 3689000000000; 2024: 3732000000000";
         QTest::newRow("final: one year") << true << "in"
                                          << "GDP (PPP)"
-                                         << "2024: 16020";
+                                         << "2024: 16020000000000";
     }
     void yearsAreStored()
     {

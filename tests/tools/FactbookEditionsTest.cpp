@@ -11,6 +11,7 @@
 #include "core/query/CountryFinder.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/clsFieldEl.h"
+#include "support/SharedFixtures.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/FactbookImporter.h"
 
@@ -66,7 +67,7 @@ QString editionFolder(const char *variable, const char *what)
 
 bool underCi()
 {
-    return qEnvironmentVariable("CI") == u"true";
+    return SharedFixtures::underCi();
 }
 
 } // namespace

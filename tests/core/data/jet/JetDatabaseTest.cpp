@@ -6,6 +6,7 @@
 #include "core/data/jet/JetReader.h"
 #include "core/data/jet/JetTableCache.h"
 #include "support/ErrorOf.h"
+#include "support/SharedFixtures.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -22,14 +23,10 @@ namespace {
 
 QString jetFixture(const QString &name)
 {
-    return qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/") + name;
+    return SharedFixtures::jet(name);
 }
 
-#define REQUIRE_JET_FIXTURES()                                                                                   \
-    do {                                                                                                         \
-        if (!QFile::exists(jetFixture(QStringLiteral("testV1997.mdb"))))                                         \
-            QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");            \
-    } while (false)
+#define REQUIRE_JET_FIXTURES() REQUIRE_JET_FIXTURE(QStringLiteral("testV1997.mdb"))
 
 QByteArray bytesOf(const QString &path)
 {

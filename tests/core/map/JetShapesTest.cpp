@@ -1,5 +1,6 @@
 #include "core/data/Database.h"
 #include "core/map/ShapeReader.h"
+#include "support/SharedFixtures.h"
 
 #include <QFile>
 #include <QTest>
@@ -20,12 +21,8 @@ private slots:
     void jetFileHasNoShapes()
     {
         QFETCH(QString, file);
-        const QString path = qEnvironmentVariable("KARTAVIA_SHARED_FIXTURES") + QStringLiteral("/jet/") + file;
-        if (!QFile::exists(path)) {
-            if (qEnvironmentVariable("CI") == u"true")
-                QFAIL("The shared Jet test files are absent (../shared/fixtures/jet).");
-            QSKIP("The shared Jet test files are absent (../shared/fixtures/jet); nothing to read.");
-        }
+        REQUIRE_JET_FIXTURE(file);
+        const QString path = SharedFixtures::jet(file);
         Database db = Database::open(path);
         const ShapeSet set = ShapeReader::read(db);
         QVERIFY(!set.available);
