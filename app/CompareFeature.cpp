@@ -52,7 +52,7 @@ void CompareFeature::compare()
     const QTreeWidgetItem *firstNode = m_window.tree.selectedNode();
     m_globals.trap(QStringLiteral("mnuViewCompare_Click"), [this, firstNode] {
         const frmCompare::Country first{firstNode->text(0), CountryTree::idOf(*firstNode)};
-        const QTreeWidgetItem *secondNode = m_find.pick(QStringLiteral("Compare %1 With").arg(first.name));
+        const QTreeWidgetItem *secondNode = m_find.pick(tr("Compare %1 With").arg(first.name));
         if (!secondNode)
             return;
         const frmCompare::Country second{secondNode->text(0), CountryTree::idOf(*secondNode)};
@@ -117,6 +117,7 @@ void CompareFeature::exportComparison(frmCompare *window, const QStringList &cap
     const QStringList names = window->names();
     const QString edition = DataEdition::read(m_globals.DatabasePath(), ids.value(0));
     FileExport(window, m_platform)
-            .save(QStringLiteral("Export Comparison"), names.join(QStringLiteral(" and ")), {FileExport::Csv},
-                  [&](int) { return TableExport::comparisonCsv(names, edition, compared); });
+            .save(tr("Export Comparison"),
+                  tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last()),
+                  {FileExport::Csv}, [&](int) { return TableExport::comparisonCsv(names, edition, compared); });
 }

@@ -103,10 +103,9 @@ void RankFeature::exportRanking(frmRank *window, const QString &fieldName, qint3
 {
     // Any listed country's row names the data's edition.
     const QString edition = DataEdition::read(m_globals.DatabasePath(), countryId);
-    FileExport(window, m_platform)
-            .save(QStringLiteral("Export Ranking"), window->title(), {FileExport::Csv}, [&](int) {
-                return TableExport::rankingCsv(fieldName, edition, window->ranking(), window->region());
-            });
+    FileExport(window, m_platform).save(tr("Export Ranking"), window->title(), {FileExport::Csv}, [&](int) {
+        return TableExport::rankingCsv(fieldName, edition, window->ranking(), window->region());
+    });
 }
 
 void RankFeature::exportMap(frmRank *window)
@@ -119,7 +118,7 @@ void RankFeature::exportMap(frmRank *window)
     const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
     const QString title = window->title();
-    PictureExport::save(window, m_platform, title + QStringLiteral(" map"), view->pictureSize(),
+    PictureExport::save(window, m_platform, tr("%1 map").arg(title), view->pictureSize(),
                         [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },
                         {title, source});
 }

@@ -85,7 +85,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
         tabCompare->addTab(ShownText::bounded(caption));
 
     lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
-    lvwCompare->setAccessibleName(QStringLiteral("Facts side by side"));
+    lvwCompare->setAccessibleName(tr("Facts side by side"));
     lvwCompare->setRootIsDecorated(false);
     lvwCompare->setUniformRowHeights(true);
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
@@ -106,7 +106,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
 
     txtAdd->setObjectName(QStringLiteral("txtAdd"));
     txtAdd->setAccessibleName(tr("Add a country or a region"));
-    txtAdd->setPlaceholderText(tr("a country, or a region such as \u201call of South America\u201d"));
+    txtAdd->setPlaceholderText(tr("a country, or a region such as “all of South America”"));
     auto *lblAdd = new QLabel(tr("Add &country:"), this);
     lblAdd->setBuddy(txtAdd);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -234,13 +234,15 @@ void frmCompare::showCurrentTab()
 
 void frmCompare::showTab(int tab)
 {
-    setWindowTitle(ShownText::bounded(QStringLiteral("Compare ")
-                                      + TableExport::comparisonTitle(names()).replace(
-                                              QStringLiteral(" compared with "), QStringLiteral(" with "))));
+    const QStringList all = names();
+    const QString others = all.size() > 2
+            ? tr("%1 and %2").arg(all.mid(1, all.size() - 2).join(QStringLiteral(", ")), all.last())
+            : all.value(1);
+    setWindowTitle(ShownText::bounded(tr("Compare %1 with %2").arg(all.value(0), others)));
     const int current = lvwCompare->currentIndex().isValid() ? lvwCompare->currentColumn() : -1;
     const int currentRow = lvwCompare->currentIndex().row();
     lvwCompare->clear();
-    QStringList heads{QStringLiteral("Field")};
+    QStringList heads{tr("Field")};
     for (const Country &country : m_countries)
         heads << ShownText::bounded(country.name);
     lvwCompare->setColumnCount(int(heads.size()));
@@ -304,7 +306,7 @@ void frmCompare::addTyped()
         return;
     const QList<Country> named = m_countriesNamed(typed);
     if (named.isEmpty()) {
-        say(tr("No country or region is called \u201c%1\u201d.").arg(typed));
+        say(tr("No country or region is called “%1”.").arg(typed));
         return;
     }
     int added = 0;

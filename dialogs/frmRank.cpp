@@ -113,7 +113,9 @@ void frmRank::setRegions(const QHash<qint32, QString> &regions)
 
 QString frmRank::title() const
 {
-    return FieldRanking::title(m_fieldName, m_region);
+    // The window's own words; exports name the ranking in the data's words.
+    const QString field = m_fieldName.trimmed();
+    return m_region.isEmpty() ? tr("Rank by %1").arg(field) : tr("Rank by %1 in %2").arg(field, m_region);
 }
 
 void frmRank::showRegion(int index)

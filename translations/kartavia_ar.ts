@@ -513,10 +513,6 @@ Do you want to replace it?</source>
         <translation>تصدير الترتيب</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>الترتيب حسب %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 - خريطة</translation>
     </message>
@@ -694,6 +690,57 @@ Do you want to replace it?</source>
     <message>
         <source>Field</source>
         <translation>الحقل</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>إ&amp;زالة البلد</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>إضافة بلد أو منطقة</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>بلد، أو منطقة مثل «all of South America»</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>إضافة &amp;بلد:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>لا يوجد بلد أو منطقة باسم «%1».</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>تُقارَن %1 بلدان على الأكثر؛ أُضيف %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>تُقارَن %1 بلدان على الأقل.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>أُزيل %1.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +971,22 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Export &amp;Map...</source>
         <translation>تصدير ال&amp;خريطة...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>العالم</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>الم&amp;نطقة:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>الترتيب حسب %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,10 @@
 #include "toolkit/map/ChoroplethView.h"
 
-#include <QCoreApplication>
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -53,7 +53,7 @@ public:
     explicit ChoroplethLegend(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("picLegend"));
-        setAccessibleName(QStringLiteral("Legend"));
+        setAccessibleName(QCoreApplication::translate("ChoroplethView", "Legend"));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
@@ -89,7 +89,7 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
 {
     setObjectName(QStringLiteral("picChoroplethView"));
     picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
-    picChoropleth->setAccessibleName(QStringLiteral("Map of the ranking"));
+    picChoropleth->setAccessibleName(tr("Map of the ranking"));
     // It zooms and pans as the map window does, from the keyboard too.
     picChoropleth->setZoomable(true);
     picChoropleth->setFocusPolicy(Qt::StrongFocus);
@@ -142,7 +142,7 @@ void ChoroplethView::setRanking(const FieldRanking &ranking, bool limited)
         else
             m_legend.append(tr("%1 to %2").arg(text(breaks[k - 1]), text(breaks[k])));
     }
-    m_legend.append(QStringLiteral("No value"));
+    m_legend.append(tr("No value"));
     static_cast<ChoroplethLegend *>(m_legendView)->setTexts(m_legend);
 
     picChoropleth->setAccessibleDescription(
