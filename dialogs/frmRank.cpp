@@ -182,7 +182,7 @@ void frmRank::showNoMap(const QString &why)
     lblNoMap = new QLabel(this);
     lblNoMap->setObjectName(QStringLiteral("lblNoMap"));
     lblNoMap->setTextFormat(Qt::PlainText);
-    lblNoMap->setText(QStringLiteral("The map cannot be shown.\n%1").arg(why));
+    lblNoMap->setText(tr("The map cannot be shown.\n%1").arg(why));
     lblNoMap->setWordWrap(true);
     lblNoMap->setAlignment(Qt::AlignCenter);
     lblNoMap->setMargin(24);

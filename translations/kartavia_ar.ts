@@ -537,6 +537,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>علامات التبويب السابقة</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>علامات التبويب التالية</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -957,6 +968,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>لا يمكن عرض الخريطة.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>العجلة أو + و- للتكبير، السحب أو مفاتيح الأسهم للتحريك، 0 للرجوع</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -987,6 +1002,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Rank by %1 in %2</source>
         <translation>الترتيب حسب %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>لا يمكن عرض الخريطة.
+%1</translation>
     </message>
 </context>
 </TS>

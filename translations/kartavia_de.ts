@@ -529,6 +529,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Frühere Reiter</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Spätere Reiter</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -945,6 +956,10 @@ Importieren Sie das World Factbook erneut mit dem Weltatlas, um sie hinzuzufüge
         <translation>Die Karte kann nicht angezeigt werden.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Mausrad oder + und - zum Zoomen, Ziehen oder Pfeiltasten zum Verschieben, 0 zum Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -975,6 +990,12 @@ Importieren Sie das World Factbook erneut mit dem Weltatlas, um sie hinzuzufüge
     <message>
         <source>Rank by %1 in %2</source>
         <translation>Rangliste nach %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Die Karte kann nicht angezeigt werden.
+%1</translation>
     </message>
 </context>
 </TS>

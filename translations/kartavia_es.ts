@@ -529,6 +529,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Pestañas anteriores</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Pestañas siguientes</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -945,6 +956,10 @@ Vuelva a importar el World Factbook con el atlas mundial para añadirlos.</trans
         <translation>No se puede mostrar el mapa.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Rueda o + y - para ampliar, arrastrar o flechas para mover, 0 para volver</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -975,6 +990,12 @@ Vuelva a importar el World Factbook con el atlas mundial para añadirlos.</trans
     <message>
         <source>Rank by %1 in %2</source>
         <translation>Clasificación por %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>No se puede mostrar el mapa.
+%1</translation>
     </message>
 </context>
 </TS>

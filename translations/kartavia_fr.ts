@@ -529,6 +529,17 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Onglets précédents</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Onglets suivants</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -945,6 +956,10 @@ Importez à nouveau le World Factbook avec l’atlas du monde pour les ajouter.<
         <translation>La carte ne peut pas être affichée.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Molette ou + et - pour zoomer, glisser ou flèches pour déplacer, 0 pour revenir</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -975,6 +990,12 @@ Importez à nouveau le World Factbook avec l’atlas du monde pour les ajouter.<
     <message>
         <source>Rank by %1 in %2</source>
         <translation>Classement par %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>La carte ne peut pas être affichée.
+%1</translation>
     </message>
 </context>
 </TS>

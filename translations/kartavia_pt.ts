@@ -529,6 +529,17 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Guias anteriores</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Guias seguintes</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -945,6 +956,10 @@ Importe o World Factbook novamente com o atlas mundial para adicioná-los.</tran
         <translation>Não é possível mostrar o mapa.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Roda ou + e - para ampliar, arrastar ou setas para mover, 0 para voltar</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -975,6 +990,12 @@ Importe o World Factbook novamente com o atlas mundial para adicioná-los.</tran
     <message>
         <source>Rank by %1 in %2</source>
         <translation>Classificação por %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Não é possível mostrar o mapa.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -531,6 +531,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Предыдущие вкладки</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Следующие вкладки</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -948,6 +959,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>Карту нельзя показать.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Колесо или + и - — масштаб, перетаскивание или стрелки — сдвиг, 0 — вернуть</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -978,6 +993,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Rank by %1 in %2</source>
         <translation>Рейтинг по %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Карту нельзя показать.
+%1</translation>
     </message>
 </context>
 </TS>

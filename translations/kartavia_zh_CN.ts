@@ -527,6 +527,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>前面的标签页</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>后面的标签页</translation>
+    </message>
+</context>
+<context>
     <name>WholeTextEdit</name>
     <message>
         <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
@@ -942,6 +953,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>无法显示地图。
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>滚轮或 + 和 - 缩放，拖动或方向键移动，0 复原</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -972,6 +987,12 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Rank by %1 in %2</source>
         <translation>按%1排名（%2）</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>无法显示地图。
+%1</translation>
     </message>
 </context>
 </TS>
