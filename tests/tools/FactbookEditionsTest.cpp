@@ -182,7 +182,8 @@ private:
                 {"samoa", "Samoa"}, {"guinea", "Guinea"}, {"united", "United States"}};
         for (const auto &[typed, country] : likeliest) {
             const QStringList list = found(database, typed);
-            QVERIFY2(!list.isEmpty() && list.first() == country, qPrintable(typed + u' ' + list.join(", ")));
+            QVERIFY2(!list.isEmpty() && list.first() == country,
+                     qPrintable(QString::fromLatin1(typed) + u' ' + list.join(", ")));
         }
         // Exports and printouts name the edition; an exported ranking lists
         // the World unranked, with its figure.
