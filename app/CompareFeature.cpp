@@ -51,11 +51,11 @@ void CompareFeature::compare()
         return;
     const QTreeWidgetItem *firstNode = m_window.tree.selectedNode();
     m_globals.trap(QStringLiteral("mnuViewCompare_Click"), [this, firstNode] {
-        const Country first{firstNode->text(0), CountryTree::idOf(*firstNode)};
+        const frmCompare::Country first{firstNode->text(0), CountryTree::idOf(*firstNode)};
         const QTreeWidgetItem *secondNode = m_find.pick(tr("Compare %1 With").arg(first.name));
         if (!secondNode)
             return;
-        const Country second{secondNode->text(0), CountryTree::idOf(*secondNode)};
+        const frmCompare::Country second{secondNode->text(0), CountryTree::idOf(*secondNode)};
 
         // The picture tab has no rows to set side by side.
         const int tabCount = m_window.tabStrip.count();
@@ -64,21 +64,28 @@ void CompareFeature::compare()
         for (int tab = 1; tab <= listTabs; ++tab)
             captions.append(m_window.tabStrip.caption(tab));
         const int shown = m_window.tabStrip.selectedIndex();
-        auto rowsOfTab = [this, first, second, tabCount](int tab) -> std::optional<QList<ComparedRow>> {
-            const Comparison read = readComparison({m_globals.AppFolder(), m_globals.DatabasePath()}, first.id,
-                                                   second.id, tab, tabCount, m_window.tabs);
+        auto rowsOfTab = [this, tabCount](int tab,
+                                          const QList<qint32> &ids) -> std::optional<QList<ComparedRow>> {
+            const Comparison read = readComparison({m_globals.AppFolder(), m_globals.DatabasePath()}, ids, tab,
+                                                   tabCount, m_window.tabs);
             // One box for what went wrong, as the page shows one for a
             // failing read; the rows read before it stay.
             if (const PageError *error = read.error())
                 m_globals.ReportError(error->number, error->description, Module, error->procedure);
             return read.rows();
         };
-        auto *window =
-                new frmCompare(first.name, second.name, captions, shown >= 1 && shown <= listTabs ? shown : 1,
-                               rowsOfTab, m_window.images, &m_window.form);
-        connect(window, &frmCompare::exportRequested, this, [this, window, captions, tabCount, first, second] {
-            exportComparison(window, first, second, captions, tabCount);
-        });
+        auto countriesNamed = [this](const QString &typed) {
+            QList<frmCompare::Country> countries;
+            m_globals.trap(QStringLiteral("frmCompare_Add"), [&] {
+                for (const QTreeWidgetItem *node : m_find.named(typed))
+                    countries.append({node->text(0), CountryTree::idOf(*node)});
+            });
+            return countries;
+        };
+        auto *window = new frmCompare({first, second}, captions, shown >= 1 && shown <= listTabs ? shown : 1,
+                                      rowsOfTab, countriesNamed, m_window.images, &m_window.form);
+        connect(window, &frmCompare::exportRequested, this,
+                [this, window, captions, tabCount] { exportComparison(window, captions, tabCount); });
         connect(window, &frmCompare::wholeValueRequested, this,
                 [this, window](const QString &caption, const QString &text) {
                     frmSupp::showDetail(window, m_platform.modal, caption, text);
@@ -87,9 +94,11 @@ void CompareFeature::compare()
     });
 }
 
-void CompareFeature::exportComparison(QWidget *parent, const Country &first, const Country &second,
-                                      const QStringList &captions, int tabCount)
+void CompareFeature::exportComparison(frmCompare *window, const QStringList &captions, int tabCount)
 {
+    QList<qint32> ids;
+    for (const frmCompare::Country &country : window->countries())
+        ids << country.id;
     // Every tab is read before the file is chosen: a read that fails shows
     // its box and leaves no file behind.
     QList<ComparedTab> compared;
@@ -97,16 +106,18 @@ void CompareFeature::exportComparison(QWidget *parent, const Country &first, con
         WaitCursor hourglass;
         const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
         for (int tab = 1; tab <= captions.size(); ++tab) {
-            Comparison read = readComparison(source, first.id, second.id, tab, tabCount, m_window.tabs);
+            Comparison read = readComparison(source, ids, tab, tabCount, m_window.tabs);
             if (const PageError *error = read.error()) {
                 m_globals.ReportError(error->number, error->description, Module, error->procedure);
                 return;
             }
-            compared.append({captions.at(tab - 1), std::move(read.first), std::move(read.second)});
+            compared.append({captions.at(tab - 1), std::move(read.pages)});
         }
     }
-    const QString edition = DataEdition::read(m_globals.DatabasePath(), first.id);
-    FileExport(parent, m_platform)
-            .save(tr("Export Comparison"), tr("%1 and %2").arg(first.name, second.name), {FileExport::Csv},
-                  [&](int) { return TableExport::comparisonCsv(first.name, second.name, edition, compared); });
+    const QStringList names = window->names();
+    const QString edition = DataEdition::read(m_globals.DatabasePath(), ids.value(0));
+    FileExport(window, m_platform)
+            .save(tr("Export Comparison"),
+                  tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last()),
+                  {FileExport::Csv}, [&](int) { return TableExport::comparisonCsv(names, edition, compared); });
 }

@@ -12,6 +12,7 @@ class QMenu;
 class QWidget;
 class TabStrip;
 class clsItemCol;
+class frmCompare;
 struct Platform;
 
 // View > Compare With: the selected country's pages beside a second
@@ -41,16 +42,9 @@ public:
     void watch(QMenu *menu);
 
 private:
-    struct Country
-    {
-        QString name;
-        qint32 id = 0;
-    };
-
     bool applies() const;
     void compare();
-    void exportComparison(QWidget *parent, const Country &first, const Country &second,
-                          const QStringList &captions, int tabCount);
+    void exportComparison(frmCompare *window, const QStringList &captions, int tabCount);
 
     Window m_window;
     FindFeature &m_find;

@@ -3,6 +3,7 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
+#include "core/data/RegionReader.h"
 #include "dialogs/frmFind.h"
 #include "platform/Platform.h"
 
@@ -32,7 +33,9 @@ const CountryFinder &FindFeature::finder()
     const QHash<QString, QString> longNames = readLongNames(m_globals.DatabasePath());
     const QHash<QString, QList<LocalNameEntry>> localNames = readAllLocalNames(m_globals.DatabasePath());
     const QSet<QString> sovereign = readSovereignIds(m_globals.DatabasePath());
+    const QHash<qint32, QString> regions = RegionReader::byId(m_globals.DatabasePath());
     QList<CountryFinder::Names> names;
+    QStringList regionOfNode;
     m_names.clear();
     for (int i = 0; i < m_tree.topLevelItemCount(); ++i) {
         const QTreeWidgetItem *node = m_tree.topLevelItem(i);
@@ -44,8 +47,9 @@ const CountryFinder &FindFeature::finder()
         if (!own.isEmpty())
             other = own + QStringLiteral("; ") + other;
         names.append({node->text(0), other, sovereign.contains(id), localNames.value(id)});
+        regionOfNode.append(regions.value(qint32(node->data(0, CountryTree::TagRole).toLongLong())));
     }
-    m_finder = CountryFinder(names);
+    m_finder = CountryFinder(names, regionOfNode);
     m_finderStale = false;
     return m_finder;
 }
@@ -55,6 +59,22 @@ QTreeWidgetItem *FindFeature::pick(const QString &title)
     const CountryFinder &countries = finder();
     const std::optional<qsizetype> picked = frmFind::pick(&m_form, m_platform.modal, title, countries, m_names);
     return picked ? m_tree.topLevelItem(int(*picked)) : nullptr;
+}
+
+QList<QTreeWidgetItem *> FindFeature::named(const QString &typed)
+{
+    const CountryFinder &countries = finder();
+    QList<qsizetype> positions;
+    if (const std::optional<qsizetype> one = countries.named(typed))
+        positions = {*one};
+    else
+        positions = countries.inRegion(typed);
+    if (positions.isEmpty())
+        positions = countries.find(typed).mid(0, 1);
+    QList<QTreeWidgetItem *> nodes;
+    for (qsizetype position : positions)
+        nodes.append(m_tree.topLevelItem(int(position)));
+    return nodes;
 }
 
 void FindFeature::find()

@@ -26,6 +26,10 @@ public:
     // The Find box under this title; the node picked, or null when the user
     // cancelled. Throws the database's errors.
     QTreeWidgetItem *pick(const QString &title);
+    // The nodes a typed text names: the country of that very name, else a
+    // region's countries, else the first country Find lists. Throws the
+    // database's errors.
+    QList<QTreeWidgetItem *> named(const QString &typed);
 
 private:
     void find();

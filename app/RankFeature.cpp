@@ -72,6 +72,7 @@ void RankFeature::rank()
             m_shapes.keepFault(*read.mapFault);
         const qint32 currentId = m_window.tree.selectedId().value_or(0);
         auto *window = new frmRank(field->Name, std::move(read.ranking), QVariant(currentId), &m_window.form);
+        window->setRegions(read.regions);
         connect(window, &frmRank::exportRequested, this,
                 [this, window, name = field->Name, currentId] { exportRanking(window, name, currentId); });
         connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
@@ -102,9 +103,9 @@ void RankFeature::exportRanking(frmRank *window, const QString &fieldName, qint3
 {
     // Any listed country's row names the data's edition.
     const QString edition = DataEdition::read(m_globals.DatabasePath(), countryId);
-    FileExport(window, m_platform)
-            .save(tr("Export Ranking"), tr("Rank by %1").arg(fieldName.trimmed()), {FileExport::Csv},
-                  [&](int) { return TableExport::rankingCsv(fieldName, edition, window->ranking()); });
+    FileExport(window, m_platform).save(tr("Export Ranking"), window->title(), {FileExport::Csv}, [&](int) {
+        return TableExport::rankingCsv(fieldName, edition, window->ranking(), window->region());
+    });
 }
 
 void RankFeature::exportMap(frmRank *window)
@@ -116,7 +117,7 @@ void RankFeature::exportMap(frmRank *window)
     // Any listed country's row names the data's edition.
     const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
     const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
-    const QString title = window->windowTitle();
+    const QString title = window->title();
     PictureExport::save(window, m_platform, tr("%1 map").arg(title), view->pictureSize(),
                         [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },
                         {title, source});

@@ -14,6 +14,13 @@ RankModel::RankModel(FieldRanking ranking, QObject *parent)
 {
 }
 
+void RankModel::setRanking(FieldRanking ranking)
+{
+    beginResetModel();
+    m_ranking = std::move(ranking);
+    endResetModel();
+}
+
 QString RankModel::valueText(int row) const
 {
     return m_ranking.text(country(row));

@@ -18,6 +18,8 @@ public:
     const RankedCountry &country(int row) const { return m_ranking.countries().at(row); }
     // The ranking in the order shown.
     const FieldRanking &ranking() const { return m_ranking; }
+    // Shows another ranking (a region's) in its own order.
+    void setRanking(FieldRanking ranking);
     // The value as the page shows it.
     QString valueText(int row) const;
     // The ranked value in words; empty for a country the ranking does not rank.

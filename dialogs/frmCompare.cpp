@@ -1,5 +1,6 @@
 #include "dialogs/frmCompare.h"
 
+#include "core/export/TableExport.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
@@ -10,21 +11,73 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
 
-frmCompare::frmCompare(const QString &first, const QString &second, const QStringList &tabCaptions, int tab,
-                       RowsOfTab rowsOfTab, const ImageList &images, QWidget *parent)
-    : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)),
-      lvwCompare(new CopyingView<QTreeWidget>(this)), m_rowsOfTab(std::move(rowsOfTab)), m_images(images)
+// A value's bar: a thin line under its text, as long as its share of the
+// row's largest.
+class ShareBarDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant share = index.data(frmCompare::ShareRole);
+        if (!share.isValid())
+            return;
+        const QRect cell = option.rect.adjusted(4, 0, -4, -1);
+        const int width = std::max(1, int(cell.width() * std::clamp(share.toDouble(), 0.0, 1.0)));
+        painter->fillRect(QRect(cell.left(), cell.bottom() - 2, width, 3),
+                          option.palette.color(QPalette::Highlight));
+    }
+};
+
+// The list, where Delete removes a country.
+class CompareList : public CopyingView<QTreeWidget>
+{
+public:
+    using CopyingView::CopyingView;
+
+    std::function<void()> remove;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Delete) && remove) {
+            remove();
+            event->accept();
+            return;
+        }
+        CopyingView::keyPressEvent(event);
+    }
+};
+
+// The marks in words, read by a screen reader and shown in the cell.
+const QString LargestMark = QStringLiteral(" (largest)");
+const QString SmallestMark = QStringLiteral(" (smallest)");
+
+} // namespace
+
+frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions, int tab, RowsOfTab rowsOfTab,
+                       CountriesNamed countriesNamed, const ImageList &images, QWidget *parent)
+    : QWidget(parent, Qt::Window), tabCompare(new TabHeaders(this)), lvwCompare(new CompareList(this)),
+      txtAdd(new QLineEdit(this)), cmdAdd(new QPushButton(tr("&Add"), this)),
+      cmdRemove(new QPushButton(tr("&Remove Country"), this)), m_countries(std::move(countries)),
+      m_rowsOfTab(std::move(rowsOfTab)), m_countriesNamed(std::move(countriesNamed)), m_images(images),
+      lblSaid(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmCompare"));
     WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ShownText::bounded(tr("Compare %1 with %2").arg(first, second)));
 
     tabCompare->setObjectName(QStringLiteral("tabCompare"));
     tabCompare->setAccessibleName(tr("Topics"));
@@ -33,32 +86,72 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
 
     lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
     lvwCompare->setAccessibleName(tr("Facts side by side"));
-    lvwCompare->setColumnCount(3);
-    lvwCompare->setHeaderLabels({tr("Field"), ShownText::bounded(first), ShownText::bounded(second)});
     lvwCompare->setRootIsDecorated(false);
     lvwCompare->setUniformRowHeights(true);
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
     lvwCompare->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvwCompare->setAllColumnsShowFocus(true);
+    lvwCompare->setItemDelegate(new ShareBarDelegate(lvwCompare));
     lvwCompare->header()->setStretchLastSection(true);
-    lvwCompare->setColumnWidth(0, 220);
-    lvwCompare->setColumnWidth(1, 260);
+    // A country's column moves by dragging its header; the field's stays first.
+    lvwCompare->header()->setSectionsMovable(true);
+    lvwCompare->header()->setFirstSectionMovable(false);
+    connect(lvwCompare->header(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        // The header's own move is undone: the columns are rebuilt in the new order.
+        QHeaderView *header = lvwCompare->header();
+        const QSignalBlocker quiet(header);
+        header->moveSection(to, from);
+        if (from >= 1 && to >= 1)
+            moveColumn(from, to - from);
+    });
+
+    txtAdd->setObjectName(QStringLiteral("txtAdd"));
+    txtAdd->setAccessibleName(tr("Add a country or a region"));
+    txtAdd->setPlaceholderText(tr("a country, or a region such as “all of South America”"));
+    auto *lblAdd = new QLabel(tr("Add &country:"), this);
+    lblAdd->setBuddy(txtAdd);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    lblSaid->setObjectName(QStringLiteral("lblSaid"));
+    connect(txtAdd, &QLineEdit::returnPressed, this, &frmCompare::addTyped);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmCompare::addTyped);
+    connect(cmdRemove, &QPushButton::clicked, this,
+            [this] { removeColumn(lvwCompare->currentIndex().isValid() ? lvwCompare->currentColumn() : -1); });
+
+    // Delete in the list removes the current column's country; Ctrl+Shift+Left
+    // and Right move it.
+    static_cast<CompareList *>(lvwCompare)->remove = [this] { cmdRemove->click(); };
+    for (const int by : {-1, 1}) {
+        auto *move = new QAction(this);
+        move->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | (by < 0 ? Qt::Key_Left : Qt::Key_Right)));
+        move->setShortcutContext(Qt::WidgetShortcut);
+        connect(move, &QAction::triggered, this, [this, by] {
+            if (lvwCompare->currentIndex().isValid())
+                moveColumn(lvwCompare->currentColumn(), by);
+        });
+        lvwCompare->addAction(move);
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
+    auto *adding = new QHBoxLayout;
+    adding->setContentsMargins(0, 0, 0, 4);
+    adding->addWidget(lblAdd);
+    adding->addWidget(txtAdd, 1);
+    adding->addWidget(cmdAdd);
+    adding->addWidget(cmdRemove);
+    layout->addLayout(adding);
     layout->addWidget(tabCompare);
     layout->addWidget(lvwCompare);
 
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
-    buttons->addStretch();
+    buttons->addWidget(lblSaid, 1);
     buttons->addWidget(cmdExport);
     layout->addLayout(buttons);
 
     lvwCompare->copy = [this] { copySelection(); };
-    m_countries = {first, second};
     // A cut value is read whole in its own window, as on the main page.
     connect(lvwCompare, &QTreeWidget::itemDoubleClicked, this, &frmCompare::askWholeValue);
     auto *whole = new QAction(QStringLiteral("Whole Value"), lvwCompare);
@@ -87,15 +180,10 @@ frmCompare::frmCompare(const QString &first, const QString &second, const QStrin
     addAction(next);
     addAction(previous);
     closeOnEscape(*this);
-    // Wide enough for every tab's caption where the screen allows (the first
-    // showing keeps the window within the screen).
-    resize(std::clamp(tabCompare->wholeWidth() + 12, 760, 1400), 520);
-}
-
-void frmCompare::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_centring.centre(*this, *event);
+    // Wide enough for every tab's caption and the columns where the screen
+    // allows (the first showing keeps the window within the screen).
+    resize(std::clamp(std::max(tabCompare->wholeWidth() + 12, 240 + 170 * int(m_countries.size())), 760, 1600),
+           560);
 }
 
 void frmCompare::stepTab(int step)
@@ -106,53 +194,175 @@ void frmCompare::stepTab(int step)
     tabCompare->setCurrentIndex((tabCompare->currentIndex() + step + count) % count);
 }
 
-void frmCompare::showTab(int tab)
-{
-    lvwCompare->clear();
-    const std::optional<QList<ComparedRow>> rows = m_rowsOfTab(tab);
-    if (!rows)
-        return;
-    for (const ComparedRow &row : *rows) {
-        auto *item = new QTreeWidgetItem(lvwCompare);
-        ShownText::setCellText(*item, 0, row.text);
-        ShownText::setCellText(*item, 1, row.first);
-        ShownText::setCellText(*item, 2, row.second);
-        item->setIcon(0, m_images.icon(ImageList::rowKey(row.kind)));
-        // A value that its column cuts shows whole on hovering it.
-        const QFontMetrics metrics = lvwCompare->fontMetrics();
-        for (int column = 1; column <= 2; ++column) {
-            const QString whole = ShownText::wholeText(*item, column).trimmed();
-            const int room = column == 1
-                    ? lvwCompare->columnWidth(1)
-                    : lvwCompare->viewport()->width() - lvwCompare->columnWidth(0) - lvwCompare->columnWidth(1);
-            if (whole != item->text(column).trimmed() || metrics.horizontalAdvance(whole) > room - 12)
-                item->setToolTip(column, ShownText::bounded(whole));
-        }
-    }
-}
-
 void frmCompare::askWholeValue(QTreeWidgetItem *item, int column)
 {
     if (!item)
         return;
+    const auto value = [item](int c) {
+        return ShownText::wholeText(*item, c).remove(LargestMark).remove(SmallestMark).trimmed();
+    };
     const QString field = ShownText::wholeText(*item, 0).trimmed();
-    if (column == 1 || column == 2) {
-        emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1)),
-                                 ShownText::wholeText(*item, column).trimmed());
+    if (column >= 1 && column <= m_countries.size()) {
+        emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1).name),
+                                 value(column));
         return;
     }
-    emit wholeValueRequested(field,
-                             QStringLiteral("%1: %2\n\n%3: %4")
-                                     .arg(m_countries.at(0), ShownText::wholeText(*item, 1).trimmed(),
-                                          m_countries.at(1), ShownText::wholeText(*item, 2).trimmed()));
+    QStringList parts;
+    for (int c = 0; c < m_countries.size(); ++c)
+        parts << QStringLiteral("%1: %2").arg(m_countries.at(c).name, value(c + 1));
+    emit wholeValueRequested(field, parts.join(QStringLiteral("\n\n")));
+}
+
+QStringList frmCompare::names() const
+{
+    QStringList names;
+    for (const Country &country : m_countries)
+        names << country.name;
+    return names;
+}
+
+void frmCompare::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_centring.centre(*this, *event);
+}
+
+void frmCompare::showCurrentTab()
+{
+    showTab(tabCompare->currentIndex() + 1);
+}
+
+void frmCompare::showTab(int tab)
+{
+    const QStringList all = names();
+    const QString others = all.size() > 2
+            ? tr("%1 and %2").arg(all.mid(1, all.size() - 2).join(QStringLiteral(", ")), all.last())
+            : all.value(1);
+    setWindowTitle(ShownText::bounded(tr("Compare %1 with %2").arg(all.value(0), others)));
+    const int current = lvwCompare->currentIndex().isValid() ? lvwCompare->currentColumn() : -1;
+    const int currentRow = lvwCompare->currentIndex().row();
+    lvwCompare->clear();
+    QStringList heads{tr("Field")};
+    for (const Country &country : m_countries)
+        heads << ShownText::bounded(country.name);
+    lvwCompare->setColumnCount(int(heads.size()));
+    lvwCompare->setHeaderLabels(heads);
+    lvwCompare->setColumnWidth(0, 220);
+    for (int column = 1; column < heads.size(); ++column)
+        lvwCompare->setColumnWidth(column, m_countries.size() > 3 ? 150 : 260);
+
+    QList<qint32> ids;
+    for (const Country &country : m_countries)
+        ids << country.id;
+    const std::optional<QList<ComparedRow>> rows = m_rowsOfTab(tab, ids);
+    if (!rows)
+        return;
+    const QColor largest(QColor::fromHsl(130, 120, palette().color(QPalette::Base).lightness() < 128 ? 50 : 215));
+    const QColor smallest(QColor::fromHsl(25, 150, palette().color(QPalette::Base).lightness() < 128 ? 50 : 220));
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows->size());
+    for (const ComparedRow &row : *rows) {
+        auto *item = new QTreeWidgetItem;
+        ShownText::setCellText(*item, 0, row.text);
+        item->setIcon(0, m_images.icon(ImageList::rowKey(row.kind)));
+        double top = 0;
+        for (const std::optional<double> &number : row.numbers)
+            if (number)
+                top = std::max(top, std::fabs(*number));
+        for (int c = 0; c < row.values.size(); ++c) {
+            const QString mark = c == row.largest ? LargestMark : c == row.smallest ? SmallestMark : QString();
+            ShownText::setCellText(*item, c + 1, row.values.at(c) + mark);
+            if (!mark.isEmpty()) {
+                item->setBackground(c + 1, c == row.largest ? largest : smallest);
+                item->setData(c + 1, Qt::AccessibleTextRole, row.values.at(c).trimmed() + mark);
+            }
+            if (row.numbers.value(c) && top > 0 && row.largest >= 0)
+                item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);
+            // A value that its column cuts shows whole on hovering it.
+            const QString whole = row.values.at(c).trimmed();
+            const int room = lvwCompare->columnWidth(c + 1);
+            if (whole != item->text(c + 1).trimmed()
+                || lvwCompare->fontMetrics().horizontalAdvance(whole + mark) > room - 12)
+                item->setToolTip(c + 1, ShownText::bounded(whole));
+        }
+        items.append(item);
+    }
+    lvwCompare->addTopLevelItems(items);
+    if (currentRow >= 0 && currentRow < lvwCompare->topLevelItemCount())
+        lvwCompare->setCurrentItem(lvwCompare->topLevelItem(currentRow),
+                                   std::clamp(current, 0, int(m_countries.size())));
+}
+
+void frmCompare::say(const QString &text)
+{
+    lblSaid->setText(text);
+    lblSaid->setAccessibleName(text);
+}
+
+void frmCompare::addTyped()
+{
+    const QString typed = txtAdd->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    const QList<Country> named = m_countriesNamed(typed);
+    if (named.isEmpty()) {
+        say(tr("No country or region is called “%1”.").arg(typed));
+        return;
+    }
+    int added = 0;
+    bool full = false;
+    for (const Country &country : named) {
+        const bool there = std::any_of(m_countries.cbegin(), m_countries.cend(),
+                                       [&](const Country &c) { return c.id == country.id; });
+        if (there)
+            continue;
+        if (m_countries.size() >= MostCountries) {
+            full = true;
+            break;
+        }
+        m_countries.append(country);
+        ++added;
+    }
+    txtAdd->clear();
+    say(full ? tr("At most %1 countries are compared; %2 added.").arg(MostCountries).arg(added)
+             : tr("%n countries added.", nullptr, added));
+    if (added > 0)
+        showCurrentTab();
+}
+
+void frmCompare::removeColumn(int column)
+{
+    if (column < 1 || column > m_countries.size())
+        return;
+    if (m_countries.size() <= FewestCountries) {
+        say(tr("At least %1 countries are compared.").arg(FewestCountries));
+        return;
+    }
+    const QString name = m_countries.takeAt(column - 1).name;
+    say(tr("%1 removed.").arg(name));
+    showCurrentTab();
+}
+
+void frmCompare::moveColumn(int column, int by)
+{
+    const int from = column - 1;
+    const int to = from + by;
+    if (from < 0 || from >= m_countries.size() || to < 0 || to >= m_countries.size())
+        return;
+    m_countries.move(from, to);
+    const int row = lvwCompare->currentIndex().row();
+    showCurrentTab();
+    if (row >= 0)
+        lvwCompare->setCurrentItem(lvwCompare->topLevelItem(row), to + 1);
 }
 
 void frmCompare::copySelection() const
 {
     copyLines(*lvwCompare, [this](int row) {
         const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
-        return ShownText::wholeText(*item, 0).trimmed() + QLatin1Char('\t')
-                + ShownText::wholeText(*item, 1).trimmed() + QLatin1Char('\t')
-                + ShownText::wholeText(*item, 2).trimmed();
+        QStringList cells;
+        for (int column = 0; column < lvwCompare->columnCount(); ++column)
+            cells << ShownText::wholeText(*item, column).remove(LargestMark).remove(SmallestMark).trimmed();
+        return cells.join(QLatin1Char('\t'));
     });
 }

@@ -49,7 +49,7 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     picMap->setAccessibleName(tr("Map"));
     picMap->setFocusPolicy(Qt::StrongFocus);
     picMap->setZoomable(true);
-    picMap->setToolTip(QStringLiteral("Wheel or + and - to zoom, drag or arrow keys to move, 0 to return"));
+    picMap->setToolTip(tr("Wheel or + and - to zoom, drag or arrow keys to move, 0 to return"));
     picMap->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
     layout->addWidget(picMap);
 

@@ -1,5 +1,6 @@
 #include "dialogs/frmRank.h"
 
+#include "core/data/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -20,13 +22,13 @@
 #include <memory>
 
 frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant &currentId, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_model(new RankModel(std::move(ranking), this)),
-      lvwRank(new CopyingView<QTreeView>(this))
+    : QWidget(parent, Qt::Window), cboRegion(new QComboBox(this)), m_fieldName(fieldName), m_world(ranking),
+      m_model(new RankModel(std::move(ranking), this)), lvwRank(new CopyingView<QTreeView>(this))
 {
     setObjectName(QStringLiteral("frmRank"));
     WindowAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ShownText::bounded(tr("Rank by %1").arg(fieldName.trimmed())));
+    setWindowTitle(ShownText::bounded(title()));
 
     lvwRank->setObjectName(QStringLiteral("lvwRank"));
     lvwRank->setAccessibleName(tr("Ranking"));
@@ -51,6 +53,14 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
                             std::clamp(lvwRank->columnWidth(RankModel::CountryColumn) + 8, 220, 380));
 
     cmdExport = createExportButton(this, &frmRank::exportRequested);
+    cboRegion->setObjectName(QStringLiteral("cboRegion"));
+    cboRegion->setAccessibleName(tr("Region"));
+    cboRegion->addItem(tr("World"));
+    auto *lblRegion = new QLabel(tr("Re&gion:"), this);
+    lblRegion->setObjectName(QStringLiteral("lblRegion"));
+    lblRegion->setBuddy(cboRegion);
+    lblRegion->hide();
+    cboRegion->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +69,8 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("layButtons"));
     buttons->setContentsMargins(4, 0, 4, 4);
+    buttons->addWidget(lblRegion);
+    buttons->addWidget(cboRegion);
     buttons->addStretch();
     buttons->addWidget(cmdExport);
     layout->addLayout(buttons);
@@ -76,8 +88,56 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     const int current = m_model->rowOfId(currentId);
     if (current >= 0)
         lvwRank->setCurrentIndex(m_model->index(current, RankModel::CountryColumn));
+    connect(cboRegion, &QComboBox::currentIndexChanged, this, &frmRank::showRegion);
     closeOnEscape(*this);
     resize(560, 520);
+}
+
+void frmRank::setRegions(const QHash<qint32, QString> &regions)
+{
+    m_members.clear();
+    for (auto it = regions.cbegin(); it != regions.cend(); ++it)
+        m_members[it.value()].insert(it.key());
+    // The Factbook's "World" region holds the World alone: the first entry
+    // already ranks the whole world.
+    QStringList names = RegionReader::names(regions);
+    names.removeAll(QStringLiteral("World"));
+    const QSignalBlocker quiet(cboRegion);
+    while (cboRegion->count() > 1)
+        cboRegion->removeItem(1);
+    cboRegion->addItems(names);
+    cboRegion->setVisible(!names.isEmpty());
+    if (auto *label = findChild<QLabel *>(QStringLiteral("lblRegion")))
+        label->setVisible(!names.isEmpty());
+}
+
+QString frmRank::title() const
+{
+    // The window's own words; exports name the ranking in the data's words.
+    const QString field = m_fieldName.trimmed();
+    return m_region.isEmpty() ? tr("Rank by %1").arg(field) : tr("Rank by %1 in %2").arg(field, m_region);
+}
+
+void frmRank::showRegion(int index)
+{
+    m_region = index > 0 ? cboRegion->itemText(index) : QString();
+    const QModelIndex current = lvwRank->currentIndex();
+    const QVariant currentId = current.isValid() ? m_model->country(current.row()).id : QVariant();
+    FieldRanking shown = m_region.isEmpty() ? m_world : m_world.within(m_members.value(m_region));
+    if (m_mapView)
+        m_mapView->setRanking(shown, !m_region.isEmpty());
+    m_model->setRanking(std::move(shown));
+    // The list keeps the order its header shows.
+    const QHeaderView *header = lvwRank->header();
+    if (header->sortIndicatorSection() != RankModel::RankColumn
+        || header->sortIndicatorOrder() != Qt::AscendingOrder)
+        m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    const int row = std::max(0, m_model->rowOfId(currentId));
+    if (m_model->rowCount() > 0) {
+        lvwRank->setCurrentIndex(m_model->index(row, RankModel::CountryColumn));
+        lvwRank->scrollTo(lvwRank->currentIndex());
+    }
+    setWindowTitle(ShownText::bounded(title()));
 }
 
 void frmRank::showMap(std::shared_ptr<const MapGeometry> shapes)
@@ -122,7 +182,7 @@ void frmRank::showNoMap(const QString &why)
     lblNoMap = new QLabel(this);
     lblNoMap->setObjectName(QStringLiteral("lblNoMap"));
     lblNoMap->setTextFormat(Qt::PlainText);
-    lblNoMap->setText(QStringLiteral("The map cannot be shown.\n%1").arg(why));
+    lblNoMap->setText(tr("The map cannot be shown.\n%1").arg(why));
     lblNoMap->setWordWrap(true);
     lblNoMap->setAlignment(Qt::AlignCenter);
     lblNoMap->setMargin(24);

@@ -4,7 +4,10 @@
 #include "toolkit/ScreenCentre.h"
 #include "toolkit/SelectionCopy.h"
 
+#include <QComboBox>
+#include <QHash>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeView>
 #include <QWidget>
 
@@ -31,6 +34,16 @@ public:
     // The ranking shown, in its order.
     const FieldRanking &ranking() const;
 
+    // Offers the regions of `regions` (each country's region by Id) beside
+    // the whole world; without any the choice stays hidden.
+    void setRegions(const QHash<qint32, QString> &regions);
+    // The region ranked; empty for the whole world.
+    const QString &region() const { return m_region; }
+    // The window's title for this field and region, also the exports' name.
+    QString title() const;
+
+    // Ranks within the world or one region.
+    QComboBox *cboRegion;
     // Saves the ranking as a file (also Ctrl+E).
     QPushButton *cmdExport;
     // Saves the map with its legend as a picture; shown with the map.
@@ -55,7 +68,12 @@ protected:
 private:
     void chooseRow(const QModelIndex &index);
     void copySelection() const;
+    void showRegion(int index);
 
+    QString m_fieldName;
+    FieldRanking m_world; // the whole ranking; a region's is made from it
+    QHash<QString, QSet<qint32>> m_members;
+    QString m_region;
     RankModel *m_model;
     ChoroplethView *m_mapView = nullptr;
     QLabel *lblNoMap = nullptr;

@@ -47,8 +47,8 @@ TabHeaders::TabHeaders(QWidget *parent)
     }
     m_left->setArrowType(Qt::LeftArrow);
     m_right->setArrowType(Qt::RightArrow);
-    m_left->setAccessibleName(QStringLiteral("Earlier tabs"));
-    m_right->setAccessibleName(QStringLiteral("Later tabs"));
+    m_left->setAccessibleName(tr("Earlier tabs"));
+    m_right->setAccessibleName(tr("Later tabs"));
     connect(m_left, &QToolButton::clicked, this, [this] {
         measure();
         // To the tab that begins before the first one in full view.

@@ -513,10 +513,6 @@ Do you want to replace it?</source>
         <translation>تصدير الترتيب</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>الترتيب حسب %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 - خريطة</translation>
     </message>
@@ -538,6 +534,17 @@ Do you want to replace it?</source>
     <message>
         <source>In words</source>
         <translation>بالكلمات</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>علامات التبويب السابقة</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>علامات التبويب التالية</translation>
     </message>
 </context>
 <context>
@@ -694,6 +701,57 @@ Do you want to replace it?</source>
     <message>
         <source>Field</source>
         <translation>الحقل</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>إ&amp;زالة البلد</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>إضافة بلد أو منطقة</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>بلد، أو منطقة مثل «all of South America»</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>إضافة &amp;بلد:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>لا يوجد بلد أو منطقة باسم «%1».</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>تُقارَن %1 بلدان على الأكثر؛ أُضيف %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+            <numerusform>عدد البلدان المضافة: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>تُقارَن %1 بلدان على الأقل.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>أُزيل %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +968,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>لا يمكن عرض الخريطة.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>العجلة أو + و- للتكبير، السحب أو مفاتيح الأسهم للتحريك، 0 للرجوع</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -924,6 +986,28 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Export &amp;Map...</source>
         <translation>تصدير ال&amp;خريطة...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>العالم</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>الم&amp;نطقة:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>الترتيب حسب %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>لا يمكن عرض الخريطة.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -505,10 +505,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Rangliste exportieren</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>Rangliste nach %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 – Karte</translation>
     </message>
@@ -530,6 +526,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>In words</source>
         <translation>In Worten</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Frühere Reiter</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Spätere Reiter</translation>
     </message>
 </context>
 <context>
@@ -686,6 +693,53 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Field</source>
         <translation>Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>Land &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>Ein Land oder eine Region hinzufügen</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>ein Land oder eine Region, etwa „all of South America“</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>&amp;Land hinzufügen:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>Kein Land und keine Region heißt „%1“.</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>Höchstens %1 Länder werden verglichen; %2 hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>%n Land hinzugefügt.</numerusform>
+            <numerusform>%n Länder hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>Mindestens %1 Länder werden verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 entfernt.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +956,10 @@ Importieren Sie das World Factbook erneut mit dem Weltatlas, um sie hinzuzufüge
         <translation>Die Karte kann nicht angezeigt werden.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Mausrad oder + und - zum Zoomen, Ziehen oder Pfeiltasten zum Verschieben, 0 zum Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -916,6 +974,28 @@ Importieren Sie das World Factbook erneut mit dem Weltatlas, um sie hinzuzufüge
     <message>
         <source>Export &amp;Map...</source>
         <translation>&amp;Karte exportieren...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gion:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>Rangliste nach %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Die Karte kann nicht angezeigt werden.
+%1</translation>
     </message>
 </context>
 </TS>

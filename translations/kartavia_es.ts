@@ -505,10 +505,6 @@ Do you want to replace it?</source>
         <translation>Exportar la clasificación</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>Clasificación por %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 – mapa</translation>
     </message>
@@ -530,6 +526,17 @@ Do you want to replace it?</source>
     <message>
         <source>In words</source>
         <translation>En palabras</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Pestañas anteriores</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Pestañas siguientes</translation>
     </message>
 </context>
 <context>
@@ -686,6 +693,53 @@ Do you want to replace it?</source>
     <message>
         <source>Field</source>
         <translation>Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>&amp;Quitar país</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>Añadir un país o una región</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>un país, o una región como «all of South America»</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>Añadir &amp;país:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>Ningún país ni región se llama «%1».</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>Se comparan como máximo %1 países; %2 añadidos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>%n país añadido.</numerusform>
+            <numerusform>%n países añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>Se comparan al menos %1 países.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 quitado.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +956,10 @@ Vuelva a importar el World Factbook con el atlas mundial para añadirlos.</trans
         <translation>No se puede mostrar el mapa.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Rueda o + y - para ampliar, arrastrar o flechas para mover, 0 para volver</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -916,6 +974,28 @@ Vuelva a importar el World Factbook con el atlas mundial para añadirlos.</trans
     <message>
         <source>Export &amp;Map...</source>
         <translation>Exportar &amp;mapa...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gión:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>Clasificación por %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>No se puede mostrar el mapa.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -505,10 +505,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Exporter le classement</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>Classement par %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 – carte</translation>
     </message>
@@ -530,6 +526,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>In words</source>
         <translation>En toutes lettres</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Onglets précédents</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Onglets suivants</translation>
     </message>
 </context>
 <context>
@@ -686,6 +693,53 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Field</source>
         <translation>Champ</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>&amp;Retirer le pays</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>Ajouter un pays ou une région</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>un pays, ou une région comme « all of South America »</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>Ajouter un &amp;pays :</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>Aucun pays ni aucune région ne s’appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>Au plus %1 pays sont comparés ; %2 ajoutés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>%n pays ajouté.</numerusform>
+            <numerusform>%n pays ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>Au moins %1 pays sont comparés.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 retiré.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +956,10 @@ Importez à nouveau le World Factbook avec l’atlas du monde pour les ajouter.<
         <translation>La carte ne peut pas être affichée.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Molette ou + et - pour zoomer, glisser ou flèches pour déplacer, 0 pour revenir</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -916,6 +974,28 @@ Importez à nouveau le World Factbook avec l’atlas du monde pour les ajouter.<
     <message>
         <source>Export &amp;Map...</source>
         <translation>Exporter la &amp;carte...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Ré&amp;gion :</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>Classement par %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>La carte ne peut pas être affichée.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -505,10 +505,6 @@ Deseja substituí-lo?</translation>
         <translation>Exportar a classificação</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>Classificação por %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 – mapa</translation>
     </message>
@@ -530,6 +526,17 @@ Deseja substituí-lo?</translation>
     <message>
         <source>In words</source>
         <translation>Por extenso</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Guias anteriores</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Guias seguintes</translation>
     </message>
 </context>
 <context>
@@ -686,6 +693,53 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Field</source>
         <translation>Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>&amp;Remover país</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>Adicionar um país ou uma região</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>um país, ou uma região como “all of South America”</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>Adicionar &amp;país:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>Nenhum país ou região se chama “%1”.</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>São comparados no máximo %1 países; %2 adicionados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>%n país adicionado.</numerusform>
+            <numerusform>%n países adicionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>São comparados pelo menos %1 países.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>%1 removido.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +956,10 @@ Importe o World Factbook novamente com o atlas mundial para adicioná-los.</tran
         <translation>Não é possível mostrar o mapa.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Roda ou + e - para ampliar, arrastar ou setas para mover, 0 para voltar</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -916,6 +974,28 @@ Importe o World Factbook novamente com o atlas mundial para adicioná-los.</tran
     <message>
         <source>Export &amp;Map...</source>
         <translation>Exportar &amp;mapa...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gião:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>Classificação por %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Não é possível mostrar o mapa.
+%1</translation>
     </message>
 </context>
 </TS>

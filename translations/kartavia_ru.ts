@@ -507,10 +507,6 @@ Do you want to replace it?</source>
         <translation>Экспорт рейтинга</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>Рейтинг: %1</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 — карта</translation>
     </message>
@@ -532,6 +528,17 @@ Do you want to replace it?</source>
     <message>
         <source>In words</source>
         <translation>Словами</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>Предыдущие вкладки</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>Следующие вкладки</translation>
     </message>
 </context>
 <context>
@@ -688,6 +695,54 @@ Do you want to replace it?</source>
     <message>
         <source>Field</source>
         <translation>Поле</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>&amp;Убрать страну</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>Добавить страну или регион</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>страна или регион, например «all of South America»</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>Добавить &amp;страну:</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>Нет страны или региона с названием «%1».</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>Сравнивается не более %1 стран; добавлено: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>Добавлена %n страна.</numerusform>
+            <numerusform>Добавлены %n страны.</numerusform>
+            <numerusform>Добавлено %n стран.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>Сравнивается не менее %1 стран.</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>Убрано: %1.</translation>
     </message>
 </context>
 <context>
@@ -904,6 +959,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>Карту нельзя показать.
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>Колесо или + и - — масштаб, перетаскивание или стрелки — сдвиг, 0 — вернуть</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -918,6 +977,28 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Export &amp;Map...</source>
         <translation>Экспорт &amp;карты...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Мир</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Ре&amp;гион:</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>Рейтинг по %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>Карту нельзя показать.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -503,10 +503,6 @@ Do you want to replace it?</source>
         <translation>导出排名</translation>
     </message>
     <message>
-        <source>Rank by %1</source>
-        <translation>按 %1 排名</translation>
-    </message>
-    <message>
         <source>%1 map</source>
         <translation>%1 地图</translation>
     </message>
@@ -528,6 +524,17 @@ Do you want to replace it?</source>
     <message>
         <source>In words</source>
         <translation>文字表述</translation>
+    </message>
+</context>
+<context>
+    <name>TabHeaders</name>
+    <message>
+        <source>Earlier tabs</source>
+        <translation>前面的标签页</translation>
+    </message>
+    <message>
+        <source>Later tabs</source>
+        <translation>后面的标签页</translation>
     </message>
 </context>
 <context>
@@ -684,6 +691,52 @@ Do you want to replace it?</source>
     <message>
         <source>Field</source>
         <translation>字段</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Country</source>
+        <translation>移除国家(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Add a country or a region</source>
+        <translation>添加国家或地区</translation>
+    </message>
+    <message>
+        <source>a country, or a region such as “all of South America”</source>
+        <translation>国家，或地区，例如“all of South America”</translation>
+    </message>
+    <message>
+        <source>Add &amp;country:</source>
+        <translation>添加国家(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>No country or region is called “%1”.</source>
+        <translation>没有名为“%1”的国家或地区。</translation>
+    </message>
+    <message>
+        <source>At most %1 countries are compared; %2 added.</source>
+        <translation>最多比较 %1 个国家；已添加 %2 个。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n countries added.</source>
+        <translation>
+            <numerusform>已添加 %n 个国家。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>At least %1 countries are compared.</source>
+        <translation>至少比较 %1 个国家。</translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation>已移除 %1。</translation>
     </message>
 </context>
 <context>
@@ -900,6 +953,10 @@ Import the World Factbook again with the world atlas to add them.</source>
         <translation>无法显示地图。
 %1</translation>
     </message>
+    <message>
+        <source>Wheel or + and - to zoom, drag or arrow keys to move, 0 to return</source>
+        <translation>滚轮或 + 和 - 缩放，拖动或方向键移动，0 复原</translation>
+    </message>
 </context>
 <context>
     <name>frmRank</name>
@@ -914,6 +971,28 @@ Import the World Factbook again with the world atlas to add them.</source>
     <message>
         <source>Export &amp;Map...</source>
         <translation>导出地图(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>世界</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>地区(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>Rank by %1 in %2</source>
+        <translation>按%1排名（%2）</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.
+%1</source>
+        <translation>无法显示地图。
+%1</translation>
     </message>
 </context>
 </TS>

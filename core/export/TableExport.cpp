@@ -10,11 +10,12 @@
 
 namespace TableExport {
 
-QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking)
+QByteArray rankingCsv(const QString &fieldName, const QString &edition, const FieldRanking &ranking,
+                      const QString &region)
 {
     CsvWriter writer;
-    writer.addRecord({CsvWriter::textCell(QStringLiteral("Rank by ") + fieldName.trimmed()),
-                      DataEdition::sourceLine(edition)});
+    writer.addRecord(
+            {CsvWriter::textCell(FieldRanking::title(fieldName, region)), DataEdition::sourceLine(edition)});
     writer.addRecord({QStringLiteral("Rank"), QStringLiteral("Country"), QStringLiteral("Value"),
                       QStringLiteral("Number"), QStringLiteral("Unit")});
     const QString unit = CsvWriter::textCell(ranking.trailer());
@@ -29,35 +30,55 @@ QByteArray rankingCsv(const QString &fieldName, const QString &edition, const Fi
     return writer.bytes();
 }
 
-QByteArray comparisonCsv(const QString &first, const QString &second, const QString &edition,
-                         const QList<ComparedTab> &tabs)
+QString comparisonTitle(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    QString others = names.mid(1, names.size() - 2).join(QStringLiteral(", "));
+    others += (others.isEmpty() ? QString() : QStringLiteral(" and ")) + names.last();
+    return names.first() + QStringLiteral(" compared with ") + others;
+}
+
+QByteArray comparisonCsv(const QStringList &names, const QString &edition, const QList<ComparedTab> &tabs)
 {
     CsvWriter writer;
-    writer.addRecord({CsvWriter::textCell(first + QStringLiteral(" compared with ") + second),
-                      DataEdition::sourceLine(edition)});
-    writer.addRecord({QStringLiteral("Tab"), QStringLiteral("Group"), QStringLiteral("Field"),
-                      CsvWriter::textCell(first), CsvWriter::textCell(first + QStringLiteral(" number")),
-                      CsvWriter::textCell(second), CsvWriter::textCell(second + QStringLiteral(" number")),
-                      QStringLiteral("Unit")});
+    writer.addRecord({CsvWriter::textCell(comparisonTitle(names)), DataEdition::sourceLine(edition)});
+    QStringList heads{QStringLiteral("Tab"), QStringLiteral("Group"), QStringLiteral("Field")};
+    for (const QString &name : names)
+        heads << CsvWriter::textCell(name) << CsvWriter::textCell(name + QStringLiteral(" number"));
+    heads << QStringLiteral("Unit");
+    writer.addRecord(heads);
     for (const ComparedTab &tab : tabs) {
-        const qsizetype count = std::max(tab.first.rows.size(), tab.second.rows.size());
+        qsizetype count = 0;
+        for (const PageContent &page : tab.pages)
+            count = std::max(count, page.rows.size());
         QString group;
         for (qsizetype i = 0; i < count; ++i) {
-            const PageRow none;
-            const PageRow &a = i < tab.first.rows.size() ? tab.first.rows.at(i) : none;
-            const PageRow &b = i < tab.second.rows.size() ? tab.second.rows.at(i) : none;
-            const PageRow &shape = i < tab.first.rows.size() ? a : b;
-            if (shape.kind == PageRowKind::Group) {
-                group = shape.text;
+            // The row's shape and unit from the first page that has it.
+            const PageRow *shape = nullptr;
+            QString unit;
+            for (const PageContent &page : tab.pages) {
+                if (i >= page.rows.size())
+                    continue;
+                if (!shape)
+                    shape = &page.rows.at(i);
+                if (unit.isEmpty())
+                    unit = page.rows.at(i).unit;
+            }
+            if (shape->kind == PageRowKind::Group) {
+                group = shape->text;
                 continue;
             }
-            if (shape.kind == PageRowKind::Field)
+            if (shape->kind == PageRowKind::Field)
                 group.clear();
-            writer.addRecord({CsvWriter::textCell(tab.caption), CsvWriter::textCell(group),
-                              CsvWriter::textCell(shape.text.trimmed()), CsvWriter::textCell(a.value.trimmed()),
-                              PageExport::number(a.type, a.stored), CsvWriter::textCell(b.value.trimmed()),
-                              PageExport::number(b.type, b.stored),
-                              CsvWriter::textCell(a.unit.isEmpty() ? b.unit : a.unit)});
+            QStringList record{CsvWriter::textCell(tab.caption), CsvWriter::textCell(group),
+                               CsvWriter::textCell(shape->text.trimmed())};
+            for (const PageContent &page : tab.pages) {
+                const PageRow cell = page.rows.value(i);
+                record << CsvWriter::textCell(cell.value.trimmed()) << PageExport::number(cell.type, cell.stored);
+            }
+            record << CsvWriter::textCell(unit);
+            writer.addRecord(record);
         }
     }
     return writer.bytes();

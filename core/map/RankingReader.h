@@ -4,6 +4,9 @@
 #include "core/map/CountryShape.h"
 #include "core/query/FieldRanking.h"
 
+#include <QHash>
+#include <QString>
+
 #include <optional>
 
 // What a Rank window shows: the ranking and, when asked, the shapes to map it.
@@ -12,6 +15,7 @@ struct RankingRead
     FieldRanking ranking;
     std::optional<ShapeSet> shapes;   // only when asked for and readable
     std::optional<AppError> mapFault; // why the shapes asked for cannot be read
+    QHash<qint32, QString> regions;   // each country's region; empty for data without them
 };
 
 // Both from one opening of the database at `databasePath`. Throws AppError

@@ -176,20 +176,12 @@ QRectF WorldMap::regionOf(qint32 id) const
     const MapPlace *shown = place(id);
     if (!shown)
         return world();
-    // About 25 degrees across at the least: a small island still shows its neighbours.
-    const double least = projectedDegrees(25);
     QRectF region;
     switch (shown->kind) {
     case CountryShape::Kind::World:
         return world();
     case CountryShape::Kind::Members:
-        for (qint32 member : shown->members)
-            if (const MapPlace *p = place(member); p && !p->mainBounds.isNull())
-                region = region.isNull() ? p->mainBounds : region.united(p->mainBounds);
-        if (region.isNull())
-            return world();
-        region = grown(region, 1.2);
-        break;
+        return regionOf(shown->members);
     case CountryShape::Kind::Outline: {
         // A small country gets a wide margin of neighbours, a vast one a narrow one.
         const double size = std::max(shown->mainBounds.width(), shown->mainBounds.height());
@@ -201,6 +193,33 @@ QRectF WorldMap::regionOf(qint32 id) const
         region = atLeast(region, shown->radius * 2.6, shown->radius * 2.0);
         break;
     }
+    return fitted(region);
+}
+
+QRectF WorldMap::regionOf(const QList<qint32> &ids) const
+{
+    QRectF region;
+    bool any = false;
+    for (qint32 id : ids) {
+        const MapPlace *p = place(id);
+        if (!p || p->kind == CountryShape::Kind::World || p->kind == CountryShape::Kind::Members)
+            continue;
+        // A marker or a small island counts by its centre.
+        // (a rectangle of no size would not count in a union).
+        const QRectF part = !p->mainBounds.isNull() ? p->mainBounds
+                                                    : QRectF(p->centre - QPointF(1e-6, 1e-6), QSizeF(2e-6, 2e-6));
+        region = any ? region.united(part) : part;
+        any = true;
+    }
+    if (!any)
+        return world();
+    return fitted(grown(region, 1.2));
+}
+
+QRectF WorldMap::fitted(QRectF region)
+{
+    // About 25 degrees across at the least: a small island still shows its neighbours.
+    const double least = projectedDegrees(25);
     region = atLeast(region, least, least * 0.7);
     const QRectF all = world();
     if (region.width() >= all.width())

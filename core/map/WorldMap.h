@@ -42,6 +42,8 @@ public:
     // What a view shows to put the country in its region: the whole world
     // for the World, for a country without a shape and for an unknown Id.
     QRectF regionOf(qint32 id) const;
+    // What a view shows to hold all these places (a region of the world).
+    QRectF regionOf(const QList<qint32> &ids) const;
     // The whole map.
     static QRectF world();
     // The same places on a map centred on `centralLongitude` (this one being
@@ -51,6 +53,9 @@ public:
     static constexpr double SmallDegrees = 1.0;
 
 private:
+    // Kept within the map and large enough to show some neighbours.
+    static QRectF fitted(QRectF region);
+
     bool m_available = false;
     QList<MapPlace> m_places;
     QHash<qint32, qsizetype> m_index;

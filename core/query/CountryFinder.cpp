@@ -8,10 +8,11 @@
 #include "core/query/SearchText.h"
 
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
-CountryFinder::CountryFinder(const QList<Names> &countries)
+CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &regions)
 {
     m_prepared.reserve(countries.size());
     for (const Names &names : countries) {
@@ -30,6 +31,7 @@ CountryFinder::CountryFinder(const QList<Names> &countries)
             if (!text.isEmpty() && !prepared.names.contains(text))
                 prepared.names.append(text);
         }
+        prepared.region = searchText(regions.value(m_prepared.size()));
         m_prepared.append(std::move(prepared));
     }
 }
@@ -94,7 +96,38 @@ QList<qsizetype> CountryFinder::find(const QString &typed) const
     found.reserve(candidates.size());
     for (const Candidate &candidate : std::as_const(candidates))
         found.append(candidate.position);
+    const QSet<qsizetype> byName(found.cbegin(), found.cend());
+    for (qsizetype i : inRegion(typed))
+        if (!byName.contains(i))
+            found.append(i);
     return found;
+}
+
+QList<qsizetype> CountryFinder::inRegion(const QString &typed) const
+{
+    // "all of" before a region's name reads the same.
+    QString region = searchText(typed.trimmed());
+    const QString allOf = QStringLiteral("all of ");
+    if (region.startsWith(allOf))
+        region = region.mid(allOf.size()).trimmed();
+    QList<qsizetype> members;
+    if (region.isEmpty())
+        return members;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i)
+        if (m_prepared.at(i).region == region)
+            members.append(i);
+    return members;
+}
+
+std::optional<qsizetype> CountryFinder::named(const QString &typed) const
+{
+    const QString wanted = searchText(typed.trimmed());
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i < m_prepared.size(); ++i)
+        if (m_prepared.at(i).names.mid(0, m_prepared.at(i).ownNames).contains(wanted))
+            return i;
+    return std::nullopt;
 }
 
 std::optional<CountryFinder::LocalMatch> CountryFinder::localMatch(qsizetype position, const QString &typed) const

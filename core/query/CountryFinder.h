@@ -32,7 +32,8 @@ public:
     };
 
     CountryFinder() = default;
-    explicit CountryFinder(const QList<Names> &countries);
+    // `regions`, where given, holds each country's part of the world.
+    explicit CountryFinder(const QList<Names> &countries, const QStringList &regions = {});
 
     qsizetype size() const { return m_prepared.size(); }
     // Positions of the countries one of whose names contains `typed`, the
@@ -45,7 +46,14 @@ public:
     // The name in another language through which the country at `position`
     // matches `typed`, when none of its own names does.
     std::optional<LocalMatch> localMatch(qsizetype position, const QString &typed) const;
+    // A region's whole name ("Africa", "all of South America") adds its
+    // countries, in list order, after those whose names match.
     QList<qsizetype> find(const QString &typed) const;
+    // Positions of the countries of the region whose whole name is `typed`
+    // ("Africa", "all of Africa"), in list order; none for any other text.
+    QList<qsizetype> inRegion(const QString &typed) const;
+    // The country one of whose names is `typed` as a whole.
+    std::optional<qsizetype> named(const QString &typed) const;
 
 private:
     struct Prepared
@@ -55,6 +63,7 @@ private:
         bool sovereign = false;
         qsizetype ownNames = 0; // how many of `names` are the country's own, before those in other languages
         QList<LocalNameEntry> localNames;
+        QString region;
     };
     // How well one country's names match `wanted`; the lower, the better.
     struct Match

@@ -190,6 +190,34 @@ FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &f
     return ranking;
 }
 
+FieldRanking FieldRanking::within(const QSet<qint32> &ids) const
+{
+    FieldRanking part(*this);
+    part.m_countries.clear();
+    // The ranked countries come first, in rank order: a new rank is the
+    // position among them, shared with the one before on an equal value.
+    int ranked = 0;
+    for (const RankedCountry &country : m_countries) {
+        if (!ids.contains(qint32(country.id.toLongLong())))
+            continue;
+        RankedCountry kept = country;
+        if (kept.rank > 0) {
+            ++ranked;
+            const bool tied =
+                    ranked > 1 && part.m_countries.last().rank > 0 && part.m_countries.last().value == kept.value;
+            kept.rank = tied ? part.m_countries.last().rank : ranked;
+        }
+        part.m_countries.append(std::move(kept));
+    }
+    return part;
+}
+
+QString FieldRanking::title(const QString &fieldName, const QString &region)
+{
+    const QString title = QStringLiteral("Rank by ") + fieldName.trimmed();
+    return region.isEmpty() ? title : title + QStringLiteral(" in ") + region;
+}
+
 QString FieldRanking::text(const RankedCountry &country, const QLocale &locale) const
 {
     return ValueFormatter::format(country.type, plainTextForm(country.stored, country.type), m_precision,

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -54,6 +55,12 @@ public:
     QString text(const RankedCountry &country, const QLocale &locale = QLocale()) const;
     // The field's unit text.
     const QString &trailer() const { return m_trailer; }
+
+    // The countries whose Id is in `ids`, in the same order, ranked among
+    // themselves: rank numbers start again at 1, ties still share one.
+    FieldRanking within(const QSet<qint32> &ids) const;
+    // "Rank by Population", or "Rank by Population in Africa" for a region.
+    static QString title(const QString &fieldName, const QString &region = {});
 
     // The column's data-type code as the page of `countryId` reads it.
     static int columnType(Database &db, const QString &column, qint32 countryId);

@@ -1,31 +1,81 @@
 #include "core/query/PageComparison.h"
 
+#include "core/data/DaoType.h"
+#include "core/numbers/LeadingNumber.h"
+
+#include <QLocale>
+
 #include <algorithm>
 
-QList<ComparedRow> comparePages(const PageContent &first, const PageContent &second)
+std::optional<double> rowNumber(const PageRow &row)
 {
-    const qsizetype count = std::max(first.rows.size(), second.rows.size());
+    if (row.kind == PageRowKind::Group || !DaoType::isNumber(row.type))
+        return std::nullopt;
+    const QString text = row.stored.trimmed();
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text, &ok);
+    // -1 is how the Factbook's data say "no figure".
+    if (!ok || leadingNumericValue(text) == -1.0)
+        return std::nullopt;
+    return number;
+}
+
+QList<ComparedRow> comparePages(const QList<PageContent> &pages)
+{
+    qsizetype count = 0;
+    for (const PageContent &page : pages)
+        count = std::max(count, page.rows.size());
     QList<ComparedRow> rows;
     rows.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const PageRow &shape = i < first.rows.size() ? first.rows.at(i) : second.rows.at(i);
-        rows.append({shape.kind, shape.text, i < first.rows.size() ? first.rows.at(i).value : QString(),
-                     i < second.rows.size() ? second.rows.at(i).value : QString()});
+        ComparedRow row;
+        bool shaped = false;
+        for (int c = 0; c < pages.size(); ++c) {
+            const QList<PageRow> &page = pages.at(c).rows;
+            if (i >= page.size()) {
+                row.values.append(QString());
+                row.numbers.append(std::nullopt);
+                continue;
+            }
+            const PageRow &cell = page.at(i);
+            if (!shaped) {
+                row.kind = cell.kind;
+                row.text = cell.text;
+                shaped = true;
+            }
+            row.values.append(cell.value);
+            const std::optional<double> number = rowNumber(cell);
+            row.numbers.append(number);
+            if (!number)
+                continue;
+            if (row.largest < 0 || *number > *row.numbers.at(row.largest))
+                row.largest = c;
+            if (row.smallest < 0 || *number < *row.numbers.at(row.smallest))
+                row.smallest = c;
+        }
+        const qsizetype withNumbers = std::count_if(row.numbers.cbegin(), row.numbers.cend(),
+                                                    [](const std::optional<double> &n) { return n.has_value(); });
+        if (withNumbers < 2 || *row.numbers.at(row.largest) == *row.numbers.at(row.smallest))
+            row.largest = row.smallest = -1;
+        rows.append(std::move(row));
     }
     return rows;
 }
 
 const PageError *Comparison::error() const
 {
-    for (const PageContent *page : {&first, &second})
-        if (!page->errors.isEmpty())
-            return &page->errors.first();
+    for (const PageContent &page : pages)
+        if (!page.errors.isEmpty())
+            return &page.errors.first();
     return nullptr;
 }
 
-Comparison readComparison(const PageSource &source, qint32 firstId, qint32 secondId, int tab, int tabCount,
+Comparison readComparison(const PageSource &source, const QList<qint32> &ids, int tab, int tabCount,
                           const clsItemCol &tabs)
 {
-    return {readPageContent(source, firstId, tab, tabCount, tabs),
-            readPageContent(source, secondId, tab, tabCount, tabs)};
+    Comparison comparison;
+    comparison.pages.reserve(ids.size());
+    for (qint32 id : ids)
+        comparison.pages.append(readPageContent(source, id, tab, tabCount, tabs));
+    return comparison;
 }

@@ -4,33 +4,44 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-// One row of two countries' pages side by side.
+#include <optional>
+
+// One row of several countries' pages side by side.
 struct ComparedRow
 {
     PageRowKind kind = PageRowKind::Field;
-    QString text; // as on the page, sub-fields indented
-    QString first;
-    QString second;
+    QString text;       // as on the page, sub-fields indented
+    QStringList values; // one per country, in the comparison's order
+    // Each value's number where the row is numeric and the value not NA.
+    QList<std::optional<double>> numbers;
+    // The columns of the row's largest and smallest numbers; -1 where fewer
+    // than two countries have one or all are equal.
+    int largest = -1;
+    int smallest = -1;
 };
 
-// The rows of two pages of the same tab, paired by position. Where one page
-// stopped early at an error, its side of the later rows stays empty.
-QList<ComparedRow> comparePages(const PageContent &first, const PageContent &second);
+// The rows of pages of the same tab, paired by position. Where one page
+// stopped early at an error, its cells of the later rows stay empty.
+QList<ComparedRow> comparePages(const QList<PageContent> &pages);
 
-// Two countries' pages of the same tab, read as the page on screen reads them.
+// The number behind a page row's value, for a numeric column; nothing for a
+// text or NA.
+std::optional<double> rowNumber(const PageRow &row);
+
+// Countries' pages of the same tab, read as the page on screen reads them.
 struct Comparison
 {
-    PageContent first;
-    PageContent second;
+    QList<PageContent> pages;
 
-    QList<ComparedRow> rows() const { return comparePages(first, second); }
-    // The first error that either read met, or null; the rows read before
-    // it are still given.
+    QList<ComparedRow> rows() const { return comparePages(pages); }
+    // The first error that any read met, or null; the rows read before it
+    // are still given.
     const PageError *error() const;
 };
 
-// Reads tab `tab` (from 1) of `tabCount` of both countries' pages. Never
-// throws; what went wrong is in the pages' errors.
-Comparison readComparison(const PageSource &source, qint32 firstId, qint32 secondId, int tab, int tabCount,
+// Reads tab `tab` (from 1) of `tabCount` of each country's page, in the
+// order of `ids`. Never throws; what went wrong is in the pages' errors.
+Comparison readComparison(const PageSource &source, const QList<qint32> &ids, int tab, int tabCount,
                           const clsItemCol &tabs);

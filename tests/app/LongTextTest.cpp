@@ -197,12 +197,14 @@ private slots:
         const QString huge = withHuge(QStringLiteral("@"));
         ImageList images;
         frmCompare window(
-                huge, QStringLiteral("Belgium"), {huge, QStringLiteral("Flag")}, 1,
-                [&](int) {
-                    return std::optional<QList<ComparedRow>>(
-                            {{PageRowKind::Field, huge, huge + QStringLiteral(" "), QStringLiteral("x")}});
+                {{huge, 1}, {QStringLiteral("Belgium"), 2}}, {huge, QStringLiteral("Flag")}, 1,
+                [&](int, const QList<qint32> &) {
+                    ComparedRow row;
+                    row.text = huge;
+                    row.values = {huge + QStringLiteral(" "), QStringLiteral("x")};
+                    return std::optional<QList<ComparedRow>>({row});
                 },
-                images);
+                [](const QString &) { return QList<frmCompare::Country>(); }, images);
         QVERIFY(window.windowTitle().size() <= MostShown);
         QVERIFY(window.tabCompare->tabText(0).size() <= MostShown);
         QVERIFY(window.lvwCompare->headerItem()->text(1).size() <= MostShown);

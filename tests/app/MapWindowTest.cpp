@@ -1,4 +1,5 @@
 #include "app/CountryList.h"
+#include "core/data/RegionReader.h"
 #include "core/export/MarkupText.h"
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"
@@ -81,6 +82,14 @@ QString shapesSql()
                            QString::fromLatin1(box(130, 31, 145, 45).toHex()),
                            QString::fromLatin1(box(-7, 36, 3, 43.4).toHex()),
                            QString::fromLatin1(box(-9.5, 37, -7.2, 42).toHex()));
+}
+
+QString regionsSql()
+{
+    return RegionReader::createStatement()
+            + QStringLiteral(";insert into tbl_Region values (1, 'Europe'), (2, 'East and Southeast Asia'), "
+                             "(3, 'Europe'), (4, 'Australia and Oceania'), (5, 'World'), (6, 'Oceans'), "
+                             "(7, 'Europe');");
 }
 
 QByteArray boxes(const QList<QRectF> &parts)
@@ -950,6 +959,93 @@ private slots:
             QVERIFY2(near > 100, qPrintable(QString::number(near)));
         else
             QCOMPARE(near, 0);
+    }
+
+    void rankByRegionRenumbersAndZooms_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("inside");
+        QTest::newRow("Europe") << "Europe"
+                                << QStringList{"1\tFrance\t543,965 sq km", "2\tSpain\t498,980 sq km",
+                                               "3\tPortugal\t91,470 sq km"}
+                                << QList<int>{1, 3, 7};
+        QTest::newRow("one country") << "East and Southeast Asia" << QStringList{"1\tJapan\t364,485 sq km"}
+                                     << QList<int>{2};
+        QTest::newRow("a marker only") << "Australia and Oceania" << QStringList{"1\tTokelau\t10 sq km"}
+                                       << QList<int>{4};
+    }
+
+    // The region is chosen by typing its name in the choice, as a person does.
+    void rankByRegionRenumbersAndZooms()
+    {
+        QFETCH(QString, region);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, inside);
+        MainWindowFixture f;
+        f.writeTemplate(Template);
+        f.execSql(QString::fromLatin1(Countries));
+        f.execSql(shapesSql());
+        f.execSql(regionsSql());
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+        QVERIFY(land);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        QVERIFY(QTest::qWaitForWindowActive(rank));
+        auto *view = rank->findChild<ChoroplethView *>();
+        QVERIFY(view);
+        // The whole world first, the regions in the Factbook's order after it,
+        // without the World's own region.
+        QCOMPARE(rank->cboRegion->currentText(), QStringLiteral("World"));
+        QStringList offered;
+        for (int i = 0; i < rank->cboRegion->count(); ++i)
+            offered << rank->cboRegion->itemText(i);
+        QCOMPARE(offered,
+                 QStringList({"World", "Australia and Oceania", "East and Southeast Asia", "Europe", "Oceans"}));
+        QCOMPARE(view->map()->scene().region, WorldMap::world());
+
+        QTest::keyClicks(rank->cboRegion, region);
+        QCOMPARE(rank->cboRegion->currentText(), region);
+
+        QStringList shown;
+        for (int i = 0; i < rank->model().rowCount(); ++i)
+            shown << rank->model().line(i);
+        QCOMPARE(shown, lines);
+        QCOMPARE(rank->windowTitle(), QStringLiteral("Rank by Land in ") + region);
+        // The map zooms to the region's countries and greys the rest.
+        const MapScene &scene = view->map()->scene();
+        QVERIFY(scene.limited);
+        QCOMPARE(scene.inside, QSet<qint32>(inside.cbegin(), inside.cend()));
+        QVERIFY(scene.region.width() < WorldMap::world().width() / 2);
+        for (int id : inside)
+            QVERIFY2(!view->map()->pointOf(id).isNull(), qPrintable(QString::number(id)));
+        QVERIFY(view->map()->pointOf(region == "Europe" ? 2 : 1).isNull());
+        QCOMPARE(view->legendTexts().size(), lines.size() == 1 ? 2 : 4);
+
+        // The export names the region.
+        f.files.answers = {{f.path("region.csv"), QString()}};
+        QTest::mouseClick(rank->cmdExport, Qt::LeftButton);
+        QCOMPARE(f.files.asked.size(), 1);
+        QVERIFY(f.files.asked.first().suggestedPath.contains("Rank by Land in " + region));
+        QFile saved(f.path("region.csv"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> records = saved.readAll().split('\n');
+        QVERIFY2(records.value(0).contains("Rank by Land in " + region.toUtf8() + ","),
+                 records.value(0).constData());
+        QCOMPARE(records.size() - 3, lines.size());
+
+        // Back to the world: every country, ranked from 1 again.
+        QTest::keyClick(rank->cboRegion, Qt::Key_Home);
+        QCOMPARE(rank->windowTitle(), QStringLiteral("Rank by Land"));
+        QCOMPARE(rank->model().line(0), QStringLiteral("1\tFrance\t543,965 sq km"));
+        QCOMPARE(rank->model().rowCount(), 7);
+        QVERIFY(!view->map()->scene().limited);
+        QCOMPARE(view->map()->scene().region, WorldMap::world());
+        QVERIFY(f.messages.shown.isEmpty());
     }
 
     void choroplethPutsCountriesInTheirClasses()

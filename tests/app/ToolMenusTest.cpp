@@ -1,5 +1,6 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
+#include "core/data/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
@@ -16,6 +17,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -453,7 +455,10 @@ private slots:
             QStringList compared;
             for (int i = 0; i < window->lvwCompare->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem *item = window->lvwCompare->topLevelItem(i);
-                compared.append(item->text(0) + '|' + item->text(1) + '|' + item->text(2));
+                // The marks of the larger and the smaller value aside.
+                compared.append(QString(item->text(0) + '|' + item->text(1) + '|' + item->text(2))
+                                        .remove(" (largest)")
+                                        .remove(" (smallest)"));
             }
             w.tvwCountry_NodeClick(node(w, "Austria"));
             const QStringList first = pageRows(w);
@@ -473,6 +478,80 @@ private slots:
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Capital\tVienna\tYamoussoukro\nLand\t82,445.5 sq km\t318,003.0 sq km"));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareTakesMoreCountriesByTyping_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QString>("largestLand");
+        QTest::newRow("a third and a fourth")
+                << QStringList{"chad", "Federated States of Micronesia"}
+                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Chad", "Micronesia, Federated States of"}
+                << "Chad";
+        QTest::newRow("a name twice, an unknown name")
+                << QStringList{"holy see", "HOLY SEE", "atlantis"}
+                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Holy See"} << "Cote d'Ivoire";
+    }
+
+    // Countries are added by typing their names, marked where largest and
+    // smallest, and removed with Delete.
+    void compareTakesMoreCountriesByTyping()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, columns);
+        QFETCH(QString, largestLand);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(text, "cote");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        auto *window = w.findChild<frmCompare *>("frmCompare");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const QString &name : typed) {
+            QTest::keyClicks(window->txtAdd, name);
+            QTest::keyClick(window->txtAdd, Qt::Key_Return);
+        }
+        QTreeWidget *list = window->lvwCompare;
+        QStringList heads;
+        for (int c = 0; c < list->columnCount(); ++c)
+            heads << list->headerItem()->text(c);
+        QCOMPARE(heads, columns);
+
+        // The largest land is marked in words, for a screen reader too.
+        const QTreeWidgetItem *land = list->findItems("      Land", Qt::MatchExactly).value(0);
+        QVERIFY(land);
+        const int largest = int(columns.indexOf(largestLand));
+        QVERIFY(land->text(largest).endsWith(" (largest)"));
+        QVERIFY(land->data(largest, Qt::AccessibleTextRole).toString().endsWith(" (largest)"));
+        int marked = 0;
+        for (int c = 1; c < columns.size(); ++c)
+            marked += land->text(c).contains(" (largest)") + land->text(c).contains(" (smallest)");
+        QCOMPARE(marked, 2);
+
+        // Delete removes the current cell's country; two always stay.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(land).topLeft()
+                                  + QPoint(list->header()->sectionViewportPosition(2) + 5,
+                                           list->visualItemRect(land).height() / 2));
+        QCOMPARE(list->currentColumn(), 2);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->names(), columns.mid(1).filter(QRegularExpression("^(?!Cote)")));
+        while (window->names().size() > 2) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint(list->header()->sectionViewportPosition(1) + 5,
+                                     list->visualItemRect(list->topLevelItem(0)).center().y()));
+            QTest::keyClick(list, Qt::Key_Delete);
+        }
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->names().size(), 2);
+        QCOMPARE(list->columnCount(), 3);
         QVERIFY(f.messages.shown.isEmpty());
     }
 
@@ -506,6 +585,10 @@ insert into tbl_Country values (7, 'Estonia', 'Republic of Estonia', '', 'Tallin
 insert into tbl_Country values (8, 'United States', 'United States of America', '', 'Washington', 1500, 0, 3,
                                 'sovereign', 'US; USA; America');
 )"));
+        QVERIFY(f.execSql(RegionReader::createStatement() + QStringLiteral(R"(;
+insert into tbl_Region values (1, 'World'), (2, 'Europe'), (3, 'North America'), (4, 'Oceans'), (5, 'East and Southeast Asia'),
+                              (6, 'Central America and the Caribbean'), (7, 'Europe'), (8, 'North America');
+)")));
     }
 
     void findByOtherNames_data()
@@ -518,6 +601,10 @@ insert into tbl_Country values (8, 'United States', 'United States of America', 
         // Where "st" begins a word (St Lucia, United States) before where it is only inside one.
         QTest::newRow("st") << "st" << QStringList{"Saint Lucia", "United States", "Estonia"} << QString();
         QTest::newRow("saint") << "saint" << QStringList{"Saint Lucia"} << QString();
+        // A region's name lists its countries.
+        QTest::newRow("region") << "europe" << QStringList{"Estonia", "Russia"} << QString();
+        QTest::newRow("all of a region")
+                << "All of North America " << QStringList{"Greenland", "United States"} << QString();
         QTest::newRow("nothing found")
                 << "atlantis" << QStringList{}
                 << QStringLiteral("No country is called \u201catlantis\u201d or has a name containing it.");

@@ -1,10 +1,10 @@
 #include "toolkit/map/ChoroplethView.h"
 
-#include <QCoreApplication>
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -50,12 +50,19 @@ void paintLegend(QPainter &painter, const QRect &area, const QStringList &texts,
 class ChoroplethLegend : public QWidget
 {
 public:
-    ChoroplethLegend(const QStringList &texts, QWidget *parent) : QWidget(parent), m_texts(texts)
+    explicit ChoroplethLegend(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("picLegend"));
         setAccessibleName(QCoreApplication::translate("ChoroplethView", "Legend"));
-        setAccessibleDescription(texts.join(QStringLiteral("; ")));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void setTexts(const QStringList &texts)
+    {
+        m_texts = texts;
+        setAccessibleDescription(texts.join(QStringLiteral("; ")));
+        updateGeometry();
+        update();
     }
 
     QSize sizeHint() const override { return QSize(240, legendHeight(fontMetrics(), m_texts.size())); }
@@ -78,12 +85,41 @@ private:
 ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, const FieldRanking &ranking,
                                QWidget *parent)
     : QWidget(parent), m_ranking(ranking), m_classes(ranking.countries()),
-      picChoropleth(new MapCanvas(std::move(geometry), this))
+      picChoropleth(new MapCanvas(std::move(geometry), this)), m_legendView(new ChoroplethLegend(this))
 {
     setObjectName(QStringLiteral("picChoroplethView"));
+    picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
+    picChoropleth->setAccessibleName(tr("Map of the ranking"));
+    // It zooms and pans as the map window does, from the keyboard too.
+    picChoropleth->setZoomable(true);
+    picChoropleth->setFocusPolicy(Qt::StrongFocus);
+    picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
+    connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
+        const auto it = m_indexOfId.constFind(id);
+        if (it != m_indexOfId.constEnd())
+            emit countryChosen(m_ranking.countries().at(it.value()).id);
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picChoropleth, 1);
+    layout->addWidget(m_legendView);
+    setRanking(ranking);
+}
+
+void ChoroplethView::setRanking(const FieldRanking &ranking, bool limited)
+{
+    m_ranking = ranking;
+    m_classes = ChoroplethClasses(ranking.countries());
+    m_classOfId.clear();
+    m_indexOfId.clear();
+    m_legend.clear();
     const QList<RankedCountry> &countries = ranking.countries();
+    QList<qint32> ids;
+    ids.reserve(countries.size());
     for (int i = 0; i < countries.size(); ++i) {
         const qint32 id = qint32(countries[i].id.toLongLong());
+        ids.append(id);
         m_indexOfId.insert(id, i);
         if (m_classes.classOf(i) >= 0)
             m_classOfId.insert(id, m_classes.classOf(i));
@@ -107,27 +143,14 @@ ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, cons
             m_legend.append(tr("%1 to %2").arg(text(breaks[k - 1]), text(breaks[k])));
     }
     m_legend.append(tr("No value"));
+    static_cast<ChoroplethLegend *>(m_legendView)->setTexts(m_legend);
 
-    picChoropleth->setObjectName(QStringLiteral("picChoropleth"));
-    picChoropleth->setAccessibleName(tr("Map of the ranking"));
     picChoropleth->setAccessibleDescription(
             tr("The countries coloured in %1 classes; the ranking list holds the same values.")
                     .arg(m_classes.count()));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
-    // It zooms and pans as the map window does, from the keyboard too.
-    picChoropleth->setZoomable(true);
-    picChoropleth->setFocusPolicy(Qt::StrongFocus);
-    picChoropleth->setDescribe([this](qint32 id) { return describe(id); });
-    connect(picChoropleth, &MapCanvas::placeClicked, this, [this](qint32 id) {
-        const auto it = m_indexOfId.constFind(id);
-        if (it != m_indexOfId.constEnd())
-            emit countryChosen(m_ranking.countries().at(it.value()).id);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picChoropleth, 1);
-    layout->addWidget(new ChoroplethLegend(m_legend, this));
+    picChoropleth->setInside(limited, QSet<qint32>(ids.cbegin(), ids.cend()));
+    picChoropleth->setRegion(limited ? picChoropleth->geometry().map().regionOf(ids) : WorldMap::world());
 }
 
 QString ChoroplethView::describe(qint32 id) const
@@ -143,10 +166,10 @@ QString ChoroplethView::describe(qint32 id) const
 
 QSize ChoroplethView::pictureSize() const
 {
-    // The whole world as wide as a page's picture, whatever the shape of
-    // the window's pane.
+    // The view's region (the world, or one part of it) as wide as a page's
+    // picture, whatever the shape of the window's pane.
     const int width = 1200;
-    const QRectF world = WorldMap::world();
+    const QRectF world = picChoropleth->scene().region;
     return {width, int(width * world.height() / world.width()) + legendHeight(fontMetrics(), m_legend.size())};
 }
 

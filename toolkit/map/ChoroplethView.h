@@ -21,6 +21,11 @@ public:
     ChoroplethView(std::shared_ptr<const MapGeometry> geometry, const FieldRanking &ranking,
                    QWidget *parent = nullptr);
 
+    // Shows another ranking: the classes and the legend follow its values.
+    // `limited`: the ranking holds one region's countries; the map zooms to
+    // them and greys the rest of the world.
+    void setRanking(const FieldRanking &ranking, bool limited = false);
+
     MapCanvas *map() const { return picChoropleth; }
     const ChoroplethClasses &classes() const { return m_classes; }
     // The class of a country by its Id, or -1 without a value.
@@ -45,4 +50,5 @@ private:
     QHash<qint32, int> m_indexOfId;
     QStringList m_legend;
     MapCanvas *picChoropleth;
+    QWidget *m_legendView;
 };

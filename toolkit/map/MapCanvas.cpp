@@ -131,6 +131,13 @@ void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)
     invalidate();
 }
 
+void MapCanvas::setInside(bool limited, const QSet<qint32> &inside)
+{
+    m_scene.limited = limited;
+    m_scene.inside = limited ? inside : QSet<qint32>();
+    invalidate();
+}
+
 void MapCanvas::setFrame(const QRectF &frame)
 {
     if (frame == m_scene.frame)

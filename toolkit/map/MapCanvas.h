@@ -39,6 +39,8 @@ public:
     void setLabel(const QString &label);
     // Makes the view a choropleth of `count` classes.
     void setClasses(const QHash<qint32, int> &classes, int count);
+    // Greys every place outside `inside`; with `limited` false, none.
+    void setInside(bool limited, const QSet<qint32> &inside);
     const MapStyle &style() const { return m_style; }
     void setFrame(const QRectF &frame);
     // A line around the view, for a view that lies over another.

@@ -37,6 +37,7 @@ MapStyle MapStyle::of(const QPalette &palette, int classCount)
         style.noValue = QColor(0x3a, 0x3d, 0x41);
         style.noValueHatch = QColor(0x70, 0x74, 0x7a);
         style.frame = QColor(0xff, 0x9e, 0x4a);
+        style.outside = QColor(0x2a, 0x2c, 0x2f);
     } else {
         style.sea = QColor(0xd6, 0xe6, 0xf2);
         style.land = QColor(0xf4, 0xf1, 0xe8);
@@ -47,6 +48,7 @@ MapStyle MapStyle::of(const QPalette &palette, int classCount)
         style.noValue = QColor(0xe8, 0xe8, 0xe8);
         style.noValueHatch = QColor(0xa8, 0xa8, 0xa8);
         style.frame = QColor(0xc0, 0x30, 0x00);
+        style.outside = QColor(0xd4, 0xd4, 0xd2);
     }
     style.classes = classColours(classCount, dark);
     return style;
@@ -83,6 +85,8 @@ bool MapPainter::drawnAsCircle(const MapPlace &place)
 
 QBrush MapPainter::landBrush(qint32 id, const MapScene &scene) const
 {
+    if (scene.limited && !scene.inside.contains(id))
+        return m_style.outside;
     if (!scene.choropleth)
         return m_style.land;
     const auto it = scene.classes.constFind(id);

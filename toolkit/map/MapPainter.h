@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSet>
 
 class QPainter;
 class QPalette;
@@ -20,13 +21,16 @@ struct MapScene
     bool choropleth = false;    // colour the land by `classes`
     QHash<qint32, int> classes; // the class of each country with a value
     QRectF frame;               // a view's region outlined (the inset); null for none
+    bool limited = false;       // only `inside` is coloured; the rest is greyed
+    QSet<qint32> inside;
 };
 
 // The colours of the map, for a light or a dark palette. The classes are a
 // sequential scale that reads in colour-blind eyes and in grey (viridis).
 struct MapStyle
 {
-    QColor background, sea, land, border, highlight, highlightBorder, capital, noValue, noValueHatch, frame;
+    QColor background, sea, land, border, highlight, highlightBorder, capital, noValue, noValueHatch, frame,
+            outside;
     QList<QColor> classes;
 
     static MapStyle of(const QPalette &palette, int classCount = 5);

@@ -295,12 +295,12 @@ private slots:
     {
         const PageSource from = source();
         QList<ComparedTab> tabs;
-        tabs.append({QStringLiteral("Geography"), readPageContent(from, 1, 2, 3, m_tabs),
-                     readPageContent(from, 3, 2, 3, m_tabs)});
-        const Records records =
-                readBack(TableExport::comparisonCsv(QStringLiteral("C\u00f4te d'Ivoire"),
-                                                    QStringLiteral("\u5317\u4eac"), QString(), tabs),
-                         m_dir.path());
+        tabs.append({QStringLiteral("Geography"),
+                     {readPageContent(from, 1, 2, 3, m_tabs), readPageContent(from, 3, 2, 3, m_tabs)}});
+        const Records records = readBack(
+                TableExport::comparisonCsv({QStringLiteral("C\u00f4te d'Ivoire"), QStringLiteral("\u5317\u4eac")},
+                                           QString(), tabs),
+                m_dir.path());
         QCOMPARE(records.size(), 6);
         QCOMPARE(records.at(0).at(0), QStringLiteral("C\u00f4te d'Ivoire compared with \u5317\u4eac"));
         QVERIFY(records.at(0).at(1).startsWith("Source: The World Factbook"));
@@ -309,6 +309,30 @@ private slots:
                               "\u5317\u4eac", "\u5317\u4eac number", "Unit"}));
         QCOMPARE(records.at(3),
                  (QStringList{"Geography", "Area", "Water", "NA sq km", "", "20 sq km", "20", "sq km"}));
+    }
+
+    // Five countries: a value and a number column each, read back by Python's csv module.
+    void comparisonCsvOfFiveCountries()
+    {
+        const PageSource from = source();
+        QList<PageContent> pages;
+        for (const qint32 id : {1, 2, 3, 1, 3})
+            pages.append(readPageContent(from, id, 2, 3, m_tabs));
+        const QStringList names{"A", "B", "C", "D", "E"};
+        const Records records =
+                readBack(TableExport::comparisonCsv(names, QString(), {{QStringLiteral("Geography"), pages}}),
+                         m_dir.path());
+        QCOMPARE(records.at(0).at(0), QStringLiteral("A compared with B, C, D and E"));
+        QCOMPARE(records.at(1),
+                 (QStringList{"Tab", "Group", "Field", "A", "A number", "B", "B number", "C", "C number", "D",
+                              "D number", "E", "E number", "Unit"}));
+        for (qsizetype i = 2; i < records.size(); ++i) {
+            QCOMPARE(records.at(i).size(), 14);
+            // The same country twice gives the same cells.
+            QCOMPARE(records.at(i).mid(3, 2), records.at(i).mid(9, 2));
+            QCOMPARE(records.at(i).mid(7, 2), records.at(i).mid(11, 2));
+        }
+        QVERIFY(records.size() > 2);
     }
 
     void safeFileReplacesWholeFiles()
