@@ -1,12 +1,16 @@
 #include "toolkit/HoverTree.h"
 
 #include "toolkit/FocusFrame.h"
+#include "toolkit/PlainHeader.h"
+#include "toolkit/VisibleTextDelegate.h"
 
 #include <QMouseEvent>
 
 HoverTree::HoverTree(QWidget *parent) : QTreeWidget(parent)
 {
     setMouseTracking(true);
+    setItemDelegate(new VisibleTextDelegate(this));
+    setHeader(new PlainHeader(this));
 }
 
 void HoverTree::mouseMoveEvent(QMouseEvent *event)
