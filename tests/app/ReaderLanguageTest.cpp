@@ -8,6 +8,7 @@
 #include "toolkit/TabStrip.h"
 #include "tools/LocalNames.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QStringList Template{"!Overview", "", "Capital|0||", "!Geography", "", "Land|1|sq km|"};
+const QStringList Template{"!Overview", "", "Capital|0||", "!Geography", "", "Land|1|sq km|", "!Flag"};
 
 // Five countries whose German names sort otherwise than their English ones.
 const char *const Countries = R"(
@@ -204,6 +205,30 @@ private slots:
                      english ? "Pellwick Kartavia - [Denmark]" : "Pellwick Kartavia - [Dänemark]");
             QCOMPARE(treeNames(w).first(), english ? "Austria" : "Ägypten");
         }
+    }
+
+    // Rank lists the countries under the names the tree shows.
+    void rankUsesTheReadersNames()
+    {
+        ONLY_IN("de");
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        // The Geography tab, by its key from the list.
+        QTest::keyClick(w.lvwInfo, Qt::Key_PageDown, Qt::ControlModifier);
+        QTreeWidgetItem *land = w.lvwInfo->topLevelItem(0);
+        QVERIFY(land);
+        QCOMPARE(land->text(0), "Land");
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<QWidget *>("frmRank");
+        QVERIFY(rank);
+        auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
+        QVERIFY(view);
+        QStringList listed;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            listed << view->model()->index(row, 1).data().toString();
+        QCOMPARE(listed, (QStringList{"Ägypten", "Deutschland", "Österreich", "Dänemark", "Schweiz"}));
     }
 
     void findInAnyLanguage_data()
