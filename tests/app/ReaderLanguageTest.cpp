@@ -27,7 +27,7 @@ create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, Country
     Capital TEXT, Land DOUBLE);
 insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna', 82445);
 insert into tbl_Country values (2, 'Denmark', 'Kingdom of Denmark', '', 'Copenhagen', 42434);
-insert into tbl_Country values (3, 'Egypt', 'Arab Republic of Egypt', '', 'Cairo', 995450);
+insert into tbl_Country values (3, 'Egypt', 'Arab Republic of Egypt', '', 'Cairo', 1995450);
 insert into tbl_Country values (4, 'Germany', 'Federal Republic of Germany', '', 'Berlin', 348672);
 insert into tbl_Country values (5, 'Switzerland', 'Swiss Confederation', '', 'Bern', 39997);
 )";
@@ -207,7 +207,9 @@ private slots:
         }
     }
 
-    // Rank lists the countries under the names the tree shows.
+    // Rank lists the countries under the names the tree shows, and writes
+    // figures in words with the language's own scale words: a German
+    // "Billion" would be a million million.
     void rankUsesTheReadersNames()
     {
         ONLY_IN("de");
@@ -229,6 +231,8 @@ private slots:
         for (int row = 0; row < view->model()->rowCount(); ++row)
             listed << view->model()->index(row, 1).data().toString();
         QCOMPARE(listed, (QStringList{"Ägypten", "Deutschland", "Österreich", "Dänemark", "Schweiz"}));
+        QCOMPARE(view->model()->headerData(3, Qt::Horizontal).toString(), "In Worten");
+        QCOMPARE(view->model()->index(0, 3).data().toString(), "1,995 Mio. sq km");
     }
 
     void findInAnyLanguage_data()
