@@ -69,16 +69,35 @@ private slots:
         QCOMPARE(drawn, shot(list));
     }
 
-    void headerKeepsItsHeight()
+    // The header as a plain tree's: its height, and its last column filling
+    // the list (the country tree's names use the whole width).
+    void headerKeepsItsHeightAndStretch_data()
     {
+        QTest::addColumn<bool>("headerShown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void headerKeepsItsHeightAndStretch()
+    {
+        QFETCH(bool, headerShown);
         QTreeWidget plain;
-        plain.setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
         HoverTree list;
-        list.setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+        for (QTreeWidget *tree : {&plain, static_cast<QTreeWidget *>(&list)}) {
+            tree->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Value")});
+            tree->setHeaderHidden(!headerShown);
+            new QTreeWidgetItem(tree, {QStringLiteral("Capital"), QStringLiteral("Kabul")});
+            tree->resize(400, 200);
+            tree->show();
+            QVERIFY(QTest::qWaitForWindowExposed(tree));
+        }
         QVERIFY(qobject_cast<PlainHeader *>(list.header()));
         QCOMPARE(list.header()->sizeHint().height(), plain.header()->sizeHint().height());
         QVERIFY(list.header()->sectionSizeHint(0) > 0);
         QVERIFY(list.header()->sectionSizeHint(0) <= plain.header()->sectionSizeHint(0));
+        QCOMPARE(list.header()->sectionSize(1), plain.header()->sectionSize(1));
+        QCOMPARE(list.header()->sectionsMovable(), plain.header()->sectionsMovable());
+        QCOMPARE(list.header()->defaultAlignment(), plain.header()->defaultAlignment());
     }
 };
 
