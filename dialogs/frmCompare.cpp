@@ -1,6 +1,7 @@
 #include "dialogs/frmCompare.h"
 
 #include "core/export/TableExport.h"
+#include "toolkit/ClosableHeader.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -91,6 +93,13 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
     lvwCompare->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvwCompare->setItemDelegate(new ShareBarDelegate(lvwCompare));
+    // Each country's header has a button that removes it.
+    hdrCompare = new ClosableHeader(lvwCompare);
+    hdrCompare->setObjectName(QStringLiteral("hdrCompare"));
+    lvwCompare->setHeader(hdrCompare);
+    connect(hdrCompare, &ClosableHeader::closeClicked, this, &frmCompare::removeColumn);
+    connect(lvwCompare->horizontalScrollBar(), &QScrollBar::valueChanged, hdrCompare,
+            &ClosableHeader::placeButtons);
     lvwCompare->header()->setStretchLastSection(true);
     // A country's column moves by dragging its header; the field's stays first.
     lvwCompare->header()->setSectionsMovable(true);
@@ -247,6 +256,10 @@ void frmCompare::showTab(int tab)
         heads << ShownText::bounded(country.name);
     lvwCompare->setColumnCount(int(heads.size()));
     lvwCompare->setHeaderLabels(heads);
+    QStringList removals;
+    for (const Country &country : m_countries)
+        removals << tr("Remove %1").arg(ShownText::bounded(country.name));
+    hdrCompare->setCloseButtons(1, removals, m_countries.size() > FewestCountries);
     lvwCompare->setColumnWidth(0, 220);
     for (int column = 1; column < heads.size(); ++column)
         lvwCompare->setColumnWidth(column, m_countries.size() > 3 ? 150 : 260);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class ClosableHeader;
 class ImageList;
 class QLabel;
 class TabHeaders;
@@ -51,6 +52,9 @@ public:
 
     TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
+    // The list's header: each country's column has a button that removes it
+    // (two countries always stay).
+    ClosableHeader *hdrCompare;
     // A country's name in any form Find accepts, or a region's; Enter adds it.
     QLineEdit *txtAdd;
     QPushButton *cmdAdd;

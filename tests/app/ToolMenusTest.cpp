@@ -6,6 +6,7 @@
 #include "dialogs/frmRank.h"
 #include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/ClosableHeader.h"
 #include "toolkit/TabStrip.h"
 
 #include <QClipboard>
@@ -18,7 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -552,6 +555,78 @@ private slots:
         QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(window->names().size(), 2);
         QCOMPARE(list->columnCount(), 3);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareColumnButtonRemoves_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("the first") << 1 << false << QStringList{"Cote d'Ivoire", "Chad"};
+        QTest::newRow("a middle one") << 2 << false << QStringList{"Austria", "Chad"};
+        // The last column starts at the window's edge: the list is scrolled to it.
+        QTest::newRow("the last") << 3 << true << QStringList{"Austria", "Cote d'Ivoire"};
+    }
+
+    // A click on the button at the end of a country's header removes that
+    // country; with two left, the buttons are unavailable.
+    void compareColumnButtonRemoves()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, scrolled);
+        QFETCH(QStringList, left);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(text, "cote");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        auto *window = w.findChild<frmCompare *>("frmCompare");
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClicks(window->txtAdd, "chad");
+        QTest::keyClick(window->txtAdd, Qt::Key_Return);
+        const QStringList three = window->names();
+        QCOMPARE(three.size(), 3);
+        // The list lays itself out again, as between a person's actions.
+        QCoreApplication::processEvents();
+
+        // The button is what lies at the end of the section's visible part
+        // (the last one runs past the window's edge), named for its country.
+        const auto buttonAt = [window](int section) {
+            ClosableHeader *header = window->hdrCompare;
+            const int end = std::min(header->viewport()->width(),
+                                     header->sectionViewportPosition(section) + header->sectionSize(section));
+            const QPoint at(end - 8, header->viewport()->height() / 2);
+            return qobject_cast<QToolButton *>(header->viewport()->childAt(at));
+        };
+        if (scrolled) {
+            // Clicks on the scroll bar's trough, near its right end, page to the right.
+            QScrollBar *across = window->lvwCompare->horizontalScrollBar();
+            QVERIFY(across->isVisible());
+            for (int page = 0; page < 20 && across->value() < across->maximum(); ++page)
+                QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 30, across->height() / 2));
+            QCOMPARE(across->value(), across->maximum());
+        }
+        QToolButton *button = buttonAt(column);
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), "Remove " + three.at(column - 1));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window->names(), left);
+        QCOMPARE(window->lvwCompare->columnCount(), 3);
+
+        for (const int section : {1, 2}) {
+            button = buttonAt(section);
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), "Remove " + left.at(section - 1));
+            QVERIFY(!button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(window->names(), left);
         QVERIFY(f.messages.shown.isEmpty());
     }
 
