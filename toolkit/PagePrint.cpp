@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
@@ -17,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 
 namespace PagePrint {
 
@@ -155,11 +155,14 @@ QString cutForPrint(const QString &value, qsizetype mostCharacters)
     if (end >= value.size())
         return value;
     const QStringView rest = QStringView(value).mid(end);
-    return value.left(end)
-            + QStringLiteral("\n[\u2026 %1 more characters in %2 more lines are not printed. "
-                             "The detail window shows the whole value.]")
-                      .arg(QLocale().toString(qlonglong(rest.size())),
-                           QLocale().toString(qlonglong(linesFrom(rest.mid(1)))));
+    // Each count in its own phrase, so that each takes its own plural.
+    const int characters = int(std::min<qsizetype>(rest.size(), INT_MAX));
+    const int restLines = int(std::min<qsizetype>(linesFrom(rest.mid(1)), INT_MAX));
+    return value.left(end) + QLatin1Char('\n')
+            + QCoreApplication::translate(
+                      "PagePrint", "[… %1 in %2 are not printed. The detail window shows the whole value.]")
+                      .arg(QCoreApplication::translate("PagePrint", "%Ln more characters", nullptr, characters),
+                           QCoreApplication::translate("PagePrint", "%Ln more lines", nullptr, restLines));
 }
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
@@ -230,8 +233,8 @@ int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &fl
         const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
         QString number = QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(sheet + 1).arg(sheets);
         if (sheet + 1 == sheets && laidOut > sheets)
-            number += QCoreApplication::translate("PagePrint", " (%1 more sheets not printed)")
-                              .arg(laidOut - sheets);
+            number += QCoreApplication::translate("PagePrint", " (%n more sheets not printed)", nullptr,
+                                                  laidOut - sheets);
         const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
         painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,

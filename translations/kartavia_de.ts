@@ -149,10 +149,6 @@
         <translation>Karte der Rangliste</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Die Länder in %1 Klassen eingefärbt; die Rangliste enthält dieselben Werte.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: kein Wert</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 und mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Die Länder in %n Klasse eingefärbt; die Rangliste enthält dieselben Werte.</numerusform>
+            <numerusform>Die Länder in %n Klassen eingefärbt; die Rangliste enthält dieselben Werte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -420,8 +423,29 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 weitere Blätter nicht gedruckt)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 in %2 werden nicht gedruckt. Das Detailfenster zeigt den ganzen Wert.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln weiteres Zeichen</numerusform>
+            <numerusform>%Ln weitere Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln weiteren Zeile</numerusform>
+            <numerusform>%Ln weiteren Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n weiteres Blatt nicht gedruckt)</numerusform>
+            <numerusform> (%n weitere Blätter nicht gedruckt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -542,8 +566,22 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… %1 weitere Zeichen in %2 weiteren Zeilen werden hier nicht angezeigt. Alles auswählen (Strg+A) und kopieren (Strg+C), um den ganzen Wert zu erhalten.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 in %2 werden hier nicht angezeigt. Alles auswählen (Strg+A) und kopieren (Strg+C), um den ganzen Wert zu erhalten.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln weiteres Zeichen</numerusform>
+            <numerusform>%Ln weitere Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln weiteren Zeile</numerusform>
+            <numerusform>%Ln weiteren Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +778,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>

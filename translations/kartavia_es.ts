@@ -149,10 +149,6 @@
         <translation>Mapa de la clasificación</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Los países coloreados en %1 clases; la lista de la clasificación contiene los mismos valores.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: sin valor</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 o más</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Los países coloreados en %n clase; la lista de la clasificación contiene los mismos valores.</numerusform>
+            <numerusform>Los países coloreados en %n clases; la lista de la clasificación contiene los mismos valores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -420,8 +423,29 @@
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 hojas más sin imprimir)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… No se imprimen %1 en %2. La ventana de detalle muestra el valor completo.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln carácter más</numerusform>
+            <numerusform>%Ln caracteres más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln línea más</numerusform>
+            <numerusform>%Ln líneas más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n hoja más sin imprimir)</numerusform>
+            <numerusform> (%n hojas más sin imprimir)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -542,8 +566,22 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Aquí no se muestran %1 caracteres más en %2 líneas más. Seleccione todo (Ctrl+A) y copie (Ctrl+C) para obtener el valor completo.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… Aquí no se muestran %1 en %2. Seleccione todo (Ctrl+A) y copie (Ctrl+C) para obtener el valor completo.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln carácter más</numerusform>
+            <numerusform>%Ln caracteres más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln línea más</numerusform>
+            <numerusform>%Ln líneas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +778,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>%1 quitado.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@
         <translation>Carte du classement</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Les pays colorés en %1 classes ; le classement contient les mêmes valeurs.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1 : aucune valeur</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 et plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Les pays colorés en %n classe ; le classement contient les mêmes valeurs.</numerusform>
+            <numerusform>Les pays colorés en %n classes ; le classement contient les mêmes valeurs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -420,8 +423,29 @@
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 feuilles de plus non imprimées)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 sur %2 ne sont pas imprimés. La fenêtre de détail montre la valeur entière.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln caractère de plus</numerusform>
+            <numerusform>%Ln caractères de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln ligne de plus</numerusform>
+            <numerusform>%Ln lignes de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n feuille de plus non imprimée)</numerusform>
+            <numerusform> (%n feuilles de plus non imprimées)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -542,8 +566,22 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… %1 caractères de plus sur %2 lignes de plus ne sont pas affichés ici. Sélectionnez tout (Ctrl+A) et copiez (Ctrl+C) pour obtenir la valeur entière.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 sur %2 ne sont pas affichés ici. Sélectionnez tout (Ctrl+A) et copiez (Ctrl+C) pour obtenir la valeur entière.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln caractère de plus</numerusform>
+            <numerusform>%Ln caractères de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln ligne de plus</numerusform>
+            <numerusform>%Ln lignes de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +778,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 retiré.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@
         <translation>Mapa da classificação</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Os países coloridos em %1 classes; a lista da classificação contém os mesmos valores.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: sem valor</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 ou mais</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Os países coloridos em %n classe; a lista da classificação contém os mesmos valores.</numerusform>
+            <numerusform>Os países coloridos em %n classes; a lista da classificação contém os mesmos valores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -420,8 +423,29 @@
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (mais %1 folhas não impressas)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 em %2 não são impressos. A janela de detalhes mostra o valor inteiro.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>mais %Ln caractere</numerusform>
+            <numerusform>mais %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>mais %Ln linha</numerusform>
+            <numerusform>mais %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (mais %n folha não impressa)</numerusform>
+            <numerusform> (mais %n folhas não impressas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -542,8 +566,22 @@ Deseja substituí-lo?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Mais %1 caracteres em mais %2 linhas não são exibidos aqui. Selecione tudo (Ctrl+A) e copie (Ctrl+C) para obter o valor inteiro.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 em %2 não são exibidos aqui. Selecione tudo (Ctrl+A) e copie (Ctrl+C) para obter o valor inteiro.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>mais %Ln caractere</numerusform>
+            <numerusform>mais %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>mais %Ln linha</numerusform>
+            <numerusform>mais %Ln linhas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -740,6 +778,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 removido.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,6 @@
         <translation>Карта рейтинга</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Страны раскрашены по классам (всего классов: %1); в списке рейтинга те же значения.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: нет значения</translation>
     </message>
@@ -169,6 +165,14 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 и больше</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Страны разделены по цвету на %n класс; в списке рейтинга те же значения.</numerusform>
+            <numerusform>Страны разделены по цвету на %n класса; в списке рейтинга те же значения.</numerusform>
+            <numerusform>Страны разделены по цвету на %n классов; в списке рейтинга те же значения.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,8 +426,32 @@
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (ещё листов не напечатано: %1)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… Не напечатаны %1 в %2. Окно подробностей показывает значение целиком.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>ещё %Ln символ</numerusform>
+            <numerusform>ещё %Ln символа</numerusform>
+            <numerusform>ещё %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln строке</numerusform>
+            <numerusform>%Ln строках</numerusform>
+            <numerusform>%Ln строках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (не напечатан ещё %n лист)</numerusform>
+            <numerusform> (не напечатаны ещё %n листа)</numerusform>
+            <numerusform> (не напечатано ещё %n листов)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -544,8 +572,24 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Здесь не показана часть значения: ещё символов — %1, строк — %2. Выделите всё (Ctrl+A) и скопируйте (Ctrl+C), чтобы получить значение целиком.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… Здесь не показаны %1 в %2. Выделите всё (Ctrl+A) и скопируйте (Ctrl+C), чтобы получить значение целиком.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>ещё %Ln символ</numerusform>
+            <numerusform>ещё %Ln символа</numerusform>
+            <numerusform>ещё %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln строке</numerusform>
+            <numerusform>%Ln строках</numerusform>
+            <numerusform>%Ln строках</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -743,6 +787,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>Убрано: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Убрать %1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/FileMenu.h"
+#include "app/InterfaceLanguage.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
@@ -178,6 +179,8 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As main() does in an English locale: the singular of the texts with a count.
+        QVERIFY(!InterfaceLanguage::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
         QVERIFY(m_out.isValid());
     }
 
@@ -488,7 +491,8 @@ private slots:
         QString words;
         for (int i = 0; i < 200000; ++i)
             words += QStringLiteral("word ");
-        QTest::newRow("one line of a million characters") << words << "more characters in 1 more lines";
+        QTest::newRow("one line of a million characters")
+                << words << "more characters in 1 more line are not printed";
     }
     void hugeValuePrintsCut()
     {

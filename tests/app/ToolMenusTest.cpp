@@ -1,5 +1,6 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
+#include "app/InterfaceLanguage.h"
 #include "core/data/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
@@ -115,7 +116,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As main() does in an English locale: the singular of the texts with a count.
+        QVERIFY(!InterfaceLanguage::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
+    }
 
     void menusKeepTheirPlaceAndNames()
     {
@@ -489,13 +495,16 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QString>("largestLand");
+        QTest::addColumn<QStringList>("said");
         QTest::newRow("a third and a fourth")
                 << QStringList{"chad", "Federated States of Micronesia"}
                 << QStringList{"Field", "Austria", "Cote d'Ivoire", "Chad", "Micronesia, Federated States of"}
-                << "Chad";
+                << "Chad" << QStringList{"1 country added.", "1 country added."};
         QTest::newRow("a name twice, an unknown name")
                 << QStringList{"holy see", "HOLY SEE", "atlantis"}
-                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Holy See"} << "Cote d'Ivoire";
+                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Holy See"} << "Cote d'Ivoire"
+                << QStringList{"1 country added.", "0 countries added.",
+                               QStringLiteral("No country or region is called \u201catlantis\u201d.")};
     }
 
     // Countries are added by typing their names, marked where largest and
@@ -505,6 +514,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, columns);
         QFETCH(QString, largestLand);
+        QFETCH(QStringList, said);
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
@@ -517,10 +527,16 @@ private slots:
         auto *window = w.findChild<frmCompare *>("frmCompare");
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
+        // The line under the list says what each name did, in plain English.
+        auto *lblSaid = window->findChild<QLabel *>("lblSaid");
+        QVERIFY(lblSaid);
+        QStringList saids;
         for (const QString &name : typed) {
             QTest::keyClicks(window->txtAdd, name);
             QTest::keyClick(window->txtAdd, Qt::Key_Return);
+            saids << lblSaid->text();
         }
+        QCOMPARE(saids, said);
         QTreeWidget *list = window->lvwCompare;
         QStringList heads;
         for (int c = 0; c < list->columnCount(); ++c)

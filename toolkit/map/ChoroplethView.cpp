@@ -146,8 +146,8 @@ void ChoroplethView::setRanking(const FieldRanking &ranking, bool limited)
     static_cast<ChoroplethLegend *>(m_legendView)->setTexts(m_legend);
 
     picChoropleth->setAccessibleDescription(
-            tr("The countries coloured in %1 classes; the ranking list holds the same values.")
-                    .arg(m_classes.count()));
+            tr("The countries coloured in %n classes; the ranking list holds the same values.", nullptr,
+               int(m_classes.count())));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
     picChoropleth->setInside(limited, QSet<qint32>(ids.cbegin(), ids.cend()));
     picChoropleth->setRegion(limited ? picChoropleth->geometry().map().regionOf(ids) : WorldMap::world());
