@@ -63,10 +63,6 @@ protected:
     }
 };
 
-// The marks in words, read by a screen reader and shown in the cell.
-const QString LargestMark = QStringLiteral(" (largest)");
-const QString SmallestMark = QStringLiteral(" (smallest)");
-
 } // namespace
 
 frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions, int tab, RowsOfTab rowsOfTab,
@@ -154,9 +150,23 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     layout->addWidget(lvwCompare);
 
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
+    // Printing as the main window prints a page: Ctrl+P, and a preview.
+    cmdPrint = new QPushButton(tr("&Print..."), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrintPreview = new QPushButton(tr("Print Pre&view..."), this);
+    cmdPrintPreview->setObjectName(QStringLiteral("cmdPrintPreview"));
+    auto *print = new QAction(tr("Print"), this);
+    print->setObjectName(QStringLiteral("actPrint"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(print);
+    connect(print, &QAction::triggered, this, &frmCompare::printRequested);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCompare::printRequested);
+    connect(cmdPrintPreview, &QPushButton::clicked, this, &frmCompare::printPreviewRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->addWidget(lblSaid, 1);
+    buttons->addWidget(cmdPrintPreview);
+    buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExport);
     layout->addLayout(buttons);
 
@@ -207,9 +217,7 @@ void frmCompare::askWholeValue(QTreeWidgetItem *item, int column)
 {
     if (!item)
         return;
-    const auto value = [item](int c) {
-        return ShownText::wholeText(*item, c).remove(LargestMark).remove(SmallestMark).trimmed();
-    };
+    const auto value = [item](int c) { return withoutMark(ShownText::wholeText(*item, c)).trimmed(); };
     const QString field = ShownText::wholeText(*item, 0).trimmed();
     if (column >= 1 && column <= m_countries.size()) {
         emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1).name),
@@ -283,7 +291,7 @@ void frmCompare::showTab(int tab)
             if (number)
                 top = std::max(top, std::fabs(*number));
         for (int c = 0; c < row.values.size(); ++c) {
-            const QString mark = c == row.largest ? LargestMark : c == row.smallest ? SmallestMark : QString();
+            const QString mark = comparedMark(row, c);
             ShownText::setCellText(*item, c + 1, row.values.at(c) + mark);
             if (!mark.isEmpty()) {
                 item->setBackground(c + 1, c == row.largest ? largest : smallest);
@@ -375,7 +383,7 @@ void frmCompare::copySelection() const
         const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
         QStringList cells;
         for (int column = 0; column < lvwCompare->columnCount(); ++column)
-            cells << ShownText::wholeText(*item, column).remove(LargestMark).remove(SmallestMark).trimmed();
+            cells << withoutMark(ShownText::wholeText(*item, column)).trimmed();
         return cells.join(QLatin1Char('\t'));
     });
 }

@@ -62,9 +62,14 @@ public:
     QPushButton *cmdRemove;
     // Saves every tab of the comparison as a file (also Ctrl+E).
     QPushButton *cmdExport;
+    // Every tab of the comparison on paper (also Ctrl+P), or shown first.
+    QPushButton *cmdPrint;
+    QPushButton *cmdPrintPreview;
 
 signals:
     void exportRequested();
+    void printRequested();
+    void printPreviewRequested();
     // A row's whole value, asked for by a double-click or Enter: the
     // caption names the field (and the country), the text is whole.
     void wholeValueRequested(const QString &caption, const QString &text);

@@ -261,6 +261,32 @@
         <source>%1 and %2</source>
         <translation>%1 و%2</translation>
     </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>معاينة الطباعة - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>طباعة %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (الأكبر)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (الأصغر)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>الحقل</translation>
+    </message>
 </context>
 <context>
     <name>CopyPage</name>
@@ -818,6 +844,18 @@ Do you want to replace it?</source>
     <message>
         <source>Remove %1</source>
         <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;معاينة الطباعة...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,32 @@
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Visualizar impressão - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (o maior)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (o menor)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
 </context>
 <context>
     <name>CopyPage</name>
@@ -782,6 +808,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

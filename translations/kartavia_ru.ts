@@ -252,6 +252,32 @@
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Предварительный просмотр - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Печать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (наибольшее)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (наименьшее)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
 </context>
 <context>
     <name>CopyPage</name>
@@ -791,6 +817,18 @@ Do you want to replace it?</source>
     <message>
         <source>Remove %1</source>
         <translation>Убрать %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Пред&amp;варительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,32 @@
         <source>%1 and %2</source>
         <translation>%1 和 %2</translation>
     </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>打印预览 - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>打印 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (最大)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (最小)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
 </context>
 <context>
     <name>CopyPage</name>
@@ -773,6 +799,18 @@ Do you want to replace it?</source>
     <message>
         <source>Remove %1</source>
         <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>打印预览(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/data/DaoType.h"
 #include "core/numbers/LeadingNumber.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -60,6 +61,33 @@ QList<ComparedRow> comparePages(const QList<PageContent> &pages)
         rows.append(std::move(row));
     }
     return rows;
+}
+
+namespace {
+
+QString largestMark()
+{
+    return QCoreApplication::translate("ComparedRow", " (largest)");
+}
+
+QString smallestMark()
+{
+    return QCoreApplication::translate("ComparedRow", " (smallest)");
+}
+
+} // namespace
+
+QString comparedMark(const ComparedRow &row, int column)
+{
+    return column == row.largest ? largestMark() : column == row.smallest ? smallestMark() : QString();
+}
+
+QString withoutMark(QString text)
+{
+    for (const QString &mark : {largestMark(), smallestMark()})
+        if (text.endsWith(mark))
+            return text.chopped(mark.size());
+    return text;
 }
 
 const PageError *Comparison::error() const
