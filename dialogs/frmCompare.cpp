@@ -90,7 +90,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     lvwCompare->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvwCompare->setItemDelegate(new ShareBarDelegate(lvwCompare));
     // Each country's header has a button that removes it.
-    hdrCompare = new ClosableHeader(lvwCompare);
+    hdrCompare = new ClosableHeader(*this, lvwCompare);
     hdrCompare->setObjectName(QStringLiteral("hdrCompare"));
     lvwCompare->setHeader(hdrCompare);
     connect(hdrCompare, &ClosableHeader::closeClicked, this, &frmCompare::removeColumn);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-ClosableHeader::ClosableHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+ClosableHeader::ClosableHeader(QWidget &host, QWidget *parent) : QHeaderView(Qt::Horizontal, parent), m_host(host)
 {
     // The buttons follow their sections wherever these move or resize.
     connect(this, &QHeaderView::sectionResized, this, &ClosableHeader::placeButtons);
@@ -22,7 +22,7 @@ void ClosableHeader::setCloseButtons(int first, const QStringList &names, bool e
     while (m_buttons.size() > names.size())
         delete m_buttons.takeLast();
     while (m_buttons.size() < names.size()) {
-        auto *button = new QToolButton(viewport());
+        auto *button = new QToolButton(&m_host);
         button->setAutoRaise(true);
         // Delete in the table removes as well; the buttons stay out of the
         // Tab order so that the keys through the window stay as they were.
@@ -71,9 +71,11 @@ void ClosableHeader::placeButtons()
             continue;
         }
         const int x = isRightToLeft() ? left + 1 : right - side - 1;
-        button->setGeometry(x, (viewport()->height() - side) / 2, side, side);
+        button->setGeometry(QRect(viewport()->mapTo(&m_host, QPoint(x, (viewport()->height() - side) / 2)),
+                                  QSize(side, side)));
         button->setIconSize(QSize(side - 6, side - 6));
         button->show();
+        button->raise();
     }
 }
 
@@ -92,7 +94,7 @@ void ClosableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     painter->save();
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     painter->restore();
-    const QRect beside = button->geometry();
+    const QRect beside(viewport()->mapFrom(&m_host, button->geometry().topLeft()), button->size());
     option.rect = isRightToLeft() ? rect.adjusted(std::max(0, beside.right() + 2 - rect.left()), 0, 0, 0)
                                   : rect.adjusted(0, 0, std::min(0, beside.left() - 2 - rect.right()), 0);
     style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);

@@ -7,15 +7,17 @@
 class QToolButton;
 
 // A horizontal header whose sections from a given one on each carry a small
-// close button at the end of their visible part, named for a screen reader; a click on it emits
-// closeClicked with the section's logical index. The section's text keeps
-// clear of the button.
+// close button at the end of their visible part, named for a screen reader;
+// a click on it emits closeClicked with the section's logical index. The
+// section's text keeps clear of the button. The buttons are children of
+// `host`, a window around the view, laid over the header: a view shows a
+// screen reader its cells, not the widgets inside it.
 class ClosableHeader : public QHeaderView
 {
     Q_OBJECT
 
 public:
-    explicit ClosableHeader(QWidget *parent = nullptr);
+    ClosableHeader(QWidget &host, QWidget *parent);
 
     // Buttons for the sections first, first + 1, ..., one per name (each the
     // button's accessible name); `enabled` false shows them unavailable.
@@ -35,6 +37,7 @@ protected:
 private:
     int room() const;
 
+    QWidget &m_host;
     int m_first = 0;
     QList<QToolButton *> m_buttons;
 };

@@ -618,7 +618,7 @@ private slots:
             const int end = std::min(header->viewport()->width(),
                                      header->sectionViewportPosition(section) + header->sectionSize(section));
             const QPoint at(end - 8, header->viewport()->height() / 2);
-            return qobject_cast<QToolButton *>(header->viewport()->childAt(at));
+            return qobject_cast<QToolButton *>(window->childAt(header->viewport()->mapTo(window, at)));
         };
         if (scrolled) {
             // Clicks on the scroll bar's trough, near its right end, page to the right.
