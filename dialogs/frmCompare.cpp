@@ -9,26 +9,47 @@
 #include "toolkit/TabHeaders.h"
 #include "toolkit/WindowAccessible.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 // A value's bar: a thin line under its text, as long as its share of the
-// row's largest.
+// row's largest. A value that its column cuts shows whole on hovering it,
+// measured only then: measuring every cell of eight columns on each tab
+// would cost a quarter of the tab's time.
 class ShareBarDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || index.column() == 0)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        const QVariant kept = index.data(ShownText::WholeTextRole);
+        const QString whole = withoutMark(kept.isValid() ? kept.toString() : shown).trimmed();
+        if (whole != withoutMark(shown).trimmed()
+            || option.fontMetrics.horizontalAdvance(shown.trimmed()) > option.rect.width() - 12)
+            QToolTip::showText(event->globalPos(), ShownText::bounded(whole), view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -299,12 +320,6 @@ void frmCompare::showTab(int tab)
             }
             if (row.numbers.value(c) && top > 0 && row.largest >= 0)
                 item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);
-            // A value that its column cuts shows whole on hovering it.
-            const QString whole = row.values.at(c).trimmed();
-            const int room = lvwCompare->columnWidth(c + 1);
-            if (whole != item->text(c + 1).trimmed()
-                || lvwCompare->fontMetrics().horizontalAdvance(whole + mark) > room - 12)
-                item->setToolTip(c + 1, ShownText::bounded(whole));
         }
         items.append(item);
     }

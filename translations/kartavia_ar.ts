@@ -603,6 +603,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>أفريقيا</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>القارة القطبية الجنوبية</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>أستراليا وأوقيانوسيا</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>أمريكا الوسطى والبحر الكاريبي</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>آسيا الوسطى</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>شرق وجنوب شرق آسيا</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>أوروبا</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>الشرق الأوسط</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>أمريكا الشمالية</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>أمريكا الجنوبية</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>جنوب آسيا</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>المحيطات</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>العالم</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

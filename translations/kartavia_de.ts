@@ -579,6 +579,61 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarktis</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australien und Ozeanien</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Mittelamerika und Karibik</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Zentralasien</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Ost- und Südostasien</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Naher Osten</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Südasien</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Ozeane</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -579,6 +579,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antártida</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australia y Oceanía</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>América Central y el Caribe</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Asia Central</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Asia Oriental y Sudoriental</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Oriente Medio</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>América del Norte</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>América del Sur</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Asia del Sur</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Océanos</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -579,6 +579,61 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarctique</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australie et Océanie</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Amérique centrale et Caraïbes</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Asie centrale</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Asie de l’Est et du Sud-Est</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Moyen-Orient</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Asie du Sud</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Océans</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

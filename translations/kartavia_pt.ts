@@ -579,6 +579,61 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antártida</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Austrália e Oceania</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>América Central e Caribe</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Ásia Central</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Leste e Sudeste Asiático</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Oriente Médio</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>América do Norte</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>América do Sul</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Sul da Ásia</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Oceanos</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

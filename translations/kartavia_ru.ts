@@ -585,6 +585,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Африка</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Антарктида</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Австралия и Океания</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Центральная Америка и Карибский бассейн</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Центральная Азия</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Восточная и Юго-Восточная Азия</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Европа</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Ближний Восток</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Северная Америка</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Южная Америка</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Южная Азия</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Океаны</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Мир</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

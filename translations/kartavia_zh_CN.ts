@@ -573,6 +573,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>非洲</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>南极洲</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>澳大利亚和大洋洲</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>中美洲和加勒比地区</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>中亚</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>东亚和东南亚</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>欧洲</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>中东</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>北美洲</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>南美洲</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>南亚</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>海洋</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>世界</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>
