@@ -131,7 +131,8 @@ void rankFigures(frmMain &w, const QString &folder)
         std::printf("rank: the data in %s have no shapes or regions (run make run again)\n", qPrintable(folder));
         return;
     }
-    frmRank rank(field->Name, std::move(read.ranking), QVariant(first));
+    const FieldRanking world = read.ranking;
+    frmRank rank(field->Name, world, QVariant(first));
     rank.setRegions(read.regions);
     rank.showMap(std::make_shared<const MapGeometry>(WorldMap(*read.shapes)));
     showAndPaint(rank);
@@ -145,6 +146,23 @@ void rankFigures(frmMain &w, const QString &folder)
     });
     const double repaint = medianMs(3 * regions->count(), [&] { rank.repaint(); });
     printFigure("rank: region chosen (list and map)", switched, repaint, "baseline: its repaint; goal < 30 ms");
+    // The first choice of a region across the date line makes its map centred
+    // there (kept for later choices): in a window of its own each time.
+    std::vector<double> firsts;
+    for (int run = 0; run < 3; ++run) {
+        frmRank fresh(field->Name, world, QVariant(first));
+        fresh.setRegions(read.regions);
+        fresh.showMap(std::make_shared<const MapGeometry>(WorldMap(*read.shapes)));
+        showAndPaint(fresh);
+        const int oceania = fresh.cboRegion->findText(QStringLiteral("Australia and Oceania"));
+        QElapsedTimer clock;
+        clock.start();
+        fresh.cboRegion->setCurrentIndex(oceania);
+        fresh.repaint();
+        firsts.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    printFigure("rank: Oceania chosen first (map centred anew)", percentile(firsts, 0.5), repaint,
+                "once per window; goal < 30 ms");
 }
 
 } // namespace
