@@ -313,7 +313,8 @@ void frmCompare::showTab(int tab)
                 top = std::max(top, std::fabs(*number));
         for (int c = 0; c < row.values.size(); ++c) {
             const QString mark = comparedMark(row, c);
-            ShownText::setCellText(*item, c + 1, row.values.at(c) + mark);
+            ShownText::setCellText(*item, c + 1,
+                                   mark.isEmpty() ? row.values.at(c) : row.values.at(c).trimmed() + mark);
             if (!mark.isEmpty()) {
                 item->setBackground(c + 1, c == row.largest ? largest : smallest);
                 item->setData(c + 1, Qt::AccessibleTextRole, row.values.at(c).trimmed() + mark);

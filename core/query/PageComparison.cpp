@@ -2,6 +2,7 @@
 
 #include "core/data/DaoType.h"
 #include "core/numbers/LeadingNumber.h"
+#include "core/numbers/ScaleWords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -15,8 +16,12 @@ std::optional<double> rowNumber(const PageRow &row)
     const QString text = row.stored.trimmed();
     bool ok = false;
     const double number = QLocale::c().toDouble(text, &ok);
+    // A figure stored as the Factbook words it ("$25.676 trillion") compares
+    // by its number, as Rank ranks it.
+    if (!ok)
+        return ScaleWords::read(text);
     // -1 is how the Factbook's data say "no figure".
-    if (!ok || leadingNumericValue(text) == -1.0)
+    if (leadingNumericValue(text) == -1.0)
         return std::nullopt;
     return number;
 }
@@ -79,6 +84,8 @@ QString smallestMark()
 
 QString comparedMark(const ComparedRow &row, int column)
 {
+    if (column < 0)
+        return {};
     return column == row.largest ? largestMark() : column == row.smallest ? smallestMark() : QString();
 }
 

@@ -3,6 +3,7 @@
 // virtual display for each edition). Not a test: it checks nothing, it only
 // drives the real windows through their menu entries and keys and saves
 // what they show.
+#include "app/InterfaceLanguage.h"
 #include "app/frmMain.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
@@ -39,6 +40,7 @@ void typeInto(QWidget *box, const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InterfaceLanguage::install(app);
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s <run folder> <output folder> <edition's name> [region...]\n", argv[0]);
         return 2;
