@@ -166,6 +166,20 @@ private:
         return w.findChild<frmCompare *>("frmCompare");
     }
 
+    // The sheets the print preview that `open` shows lays out.
+    static int previewPages(MainWindowFixture &f, const std::function<void()> &open)
+    {
+        int pages = 0;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *preview = box.findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            preview->updatePreview();
+            pages = preview->pageCount();
+        };
+        open();
+        return pages;
+    }
+
     static frmMain &startShown(MainWindowFixture &f)
     {
         frmMain &w = f.start();
@@ -513,14 +527,7 @@ private slots:
         QVERIFY2(sheets >= 2 && sheets <= PagePrint::MostSheets, qPrintable(QString::number(sheets)));
         QVERIFY2(text.simplified().contains(left), qPrintable(text.right(400)));
         // The preview lays out the same sheets.
-        int pages = 0;
-        f.modal.onShow = [&](QWidget &box) {
-            auto *preview = box.findChild<QPrintPreviewWidget *>();
-            QVERIFY(preview);
-            preview->updatePreview();
-            pages = preview->pageCount();
-        };
-        w.findChild<QAction *>("mnuFilePrintPreview")->trigger();
+        const int pages = previewPages(f, [&] { w.findChild<QAction *>("mnuFilePrintPreview")->trigger(); });
         QVERIFY2(pages >= 2 && pages <= PagePrint::MostSheets, qPrintable(QString::number(pages)));
     }
 
@@ -839,14 +846,7 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
         QVERIFY(text.contains("Page 1 of"));
 
         // The preview lays out the same sheets.
-        int pages = 0;
-        f.modal.onShow = [&](QWidget &box) {
-            auto *preview = box.findChild<QPrintPreviewWidget *>();
-            QVERIFY(preview);
-            preview->updatePreview();
-            pages = preview->pageCount();
-        };
-        QTest::mouseClick(compare->cmdPrintPreview, Qt::LeftButton);
+        const int pages = previewPages(f, [&] { QTest::mouseClick(compare->cmdPrintPreview, Qt::LeftButton); });
         QCOMPARE(pages, int(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size()));
         compare->close();
     }

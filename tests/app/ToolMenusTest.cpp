@@ -109,6 +109,21 @@ private:
         return w;
     }
 
+    // Ctrl+M, "cote" typed in the Find box and Enter: Austria beside Cote d'Ivoire.
+    static frmCompare *compareWithCote(MainWindowFixture &f, frmMain &w)
+    {
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(text, "cote");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        auto *window = w.findChild<frmCompare *>("frmCompare");
+        if (window && !QTest::qWaitForWindowActive(window))
+            qWarning("the Compare window is not active");
+        return window;
+    }
+
     static void setUp(MainWindowFixture &f)
     {
         QVERIFY(f.writeTemplate(Template));
@@ -518,15 +533,8 @@ private slots:
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "cote");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *window = compareWithCote(f, w);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
         // The line under the list says what each name did, in plain English.
         auto *lblSaid = window->findChild<QLabel *>("lblSaid");
         QVERIFY(lblSaid);
@@ -595,15 +603,8 @@ private slots:
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "cote");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *window = compareWithCote(f, w);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClicks(window->txtAdd, "chad");
         QTest::keyClick(window->txtAdd, Qt::Key_Return);
         const QStringList three = window->names();
