@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -645,6 +647,37 @@ private slots:
         }
         QCOMPARE(window->names(), left);
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareShowsACutValueWholeOnHovering_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("a value that fits") << 1 << QString();
+        QTest::newRow("a value its column cuts") << 2 << QStringLiteral("Yamoussoukro, ") + QString(60, 'y');
+    }
+
+    // The tooltip, the event a pause of the mouse over a cell sends, shows
+    // a cut value whole, and nothing for a value shown whole.
+    void compareShowsACutValueWholeOnHovering()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, tip);
+        MainWindowFixture f;
+        setUp(f);
+        QVERIFY(f.execSql(QStringLiteral("update tbl_Country set Capital = 'Yamoussoukro, %1' where Id = 2;")
+                                  .arg(QString(60, 'y'))));
+        frmMain &w = startShown(f);
+        frmCompare *window = compareWithCote(f, w);
+        QVERIFY(window);
+        QTreeWidget *list = window->lvwCompare;
+        const QTreeWidgetItem *capital = list->findItems("Capital", Qt::MatchExactly).value(0);
+        QVERIFY(capital);
+        const QRect cell = list->visualRect(list->indexFromItem(capital, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        QToolTip::hideText();
     }
 
     void compareNeedsATabWithRows()
