@@ -11,6 +11,7 @@
 #include "dialogs/frmChart.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/TabStrip.h"
 
 #include <QAction>
@@ -18,16 +19,16 @@
 #include <QTreeWidget>
 
 ChartActions::ChartActions(Window window, Globals &globals, Platform &platform)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform),
+      m_follow(new SettledCall([this] { showSelected(); }, this))
 {
     mnuViewChart = new QAction(tr("C&hart..."), this);
     mnuViewChart->setObjectName(QStringLiteral("mnuViewChart"));
     mnuViewChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     connect(mnuViewChart, &QAction::triggered, this, &ChartActions::openChart);
     // Every way of selecting a country passes through the tree's selection.
-    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ChartActions::followCountry);
-    connect(&m_window.list, &QTreeWidget::currentItemChanged, this, &ChartActions::followRow);
+    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChartActions::follow);
+    connect(&m_window.list, &QTreeWidget::currentItemChanged, this, &ChartActions::follow);
 }
 
 frmChart *ChartActions::chartWindow() const
@@ -67,10 +68,23 @@ void ChartActions::openChart()
         m_chart = new frmChart(std::move(source), &m_window.form);
         connect(m_chart, &frmChart::countryChosen, this, [this](qint32 id) { m_window.tree.select(id); });
         connect(m_chart, &frmChart::exportRequested, this, &ChartActions::exportChart);
-        followCountry();
-        followRow();
+        showSelected();
         m_chart->show();
     });
+}
+
+void ChartActions::follow()
+{
+    // The click's page is built and painted first; the chart redraws after
+    // it, once for a run of arrow keys through the tree or the page.
+    if (m_chart)
+        m_follow->request();
+}
+
+void ChartActions::showSelected()
+{
+    followCountry();
+    followRow();
 }
 
 void ChartActions::followCountry()
@@ -104,6 +118,8 @@ void ChartActions::exportChart()
 {
     if (!m_chart)
         return;
+    // The picture is of the country and the fact selected now.
+    m_follow->settle();
     frmChart *chart = m_chart;
     const QString title = chart->chartTitle();
     const QSize size = chart->pictureSize();

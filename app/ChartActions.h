@@ -9,6 +9,7 @@ struct Platform;
 class QAction;
 class QTreeWidget;
 class QWidget;
+class SettledCall;
 class TabStrip;
 class clsItemCol;
 class frmChart;
@@ -37,6 +38,8 @@ public:
 
 private:
     void openChart();
+    void follow();
+    void showSelected();
     void followCountry();
     void followRow();
     void exportChart();
@@ -45,4 +48,7 @@ private:
     Globals &m_globals;
     Platform &m_platform;
     QPointer<frmChart> m_chart;
+    // The chart follows the country and the page row once the page is on
+    // screen, once for a run of selections.
+    SettledCall *m_follow;
 };

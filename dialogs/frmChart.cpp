@@ -206,9 +206,9 @@ QWidget *frmChart::createHistoryPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("pagHistory"));
-    lblHistory = new QLabel(page);
-    lblHistory->setObjectName(QStringLiteral("lblHistory"));
-    lblHistory->setWordWrap(true);
+    // The chart names its fact and says why it has no line: a heading that
+    // changed with the fact would lay the tabs out again and paint the chart
+    // twice for each row the main window moves to.
     picHistory = new HistoryChart(page);
     tblHistory = new QTableWidget(page);
     tblHistory->setObjectName(QStringLiteral("tblHistory"));
@@ -254,7 +254,6 @@ QWidget *frmChart::createHistoryPage()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(lblHistory);
     layout->addWidget(split, 1);
     layout->addLayout(adding);
     return page;
@@ -474,7 +473,6 @@ void frmChart::rebuildHistory()
     else
         notice = tr("%1 gives \"%2\" for no year.")
                          .arg(nameOfCountry.isEmpty() ? tr("This country") : nameOfCountry, m_fact);
-    lblHistory->setText(m_fact.isEmpty() ? notice : tr("History of \"%1\"").arg(m_fact));
     picHistory->setSeries(
             m_fact, series,
             field ? HistoryChart::NumberText([this, field](double v) { return numberText(v, *field); })

@@ -59,6 +59,7 @@ public:
     void showCountry(qint32 id);
     void showFact(const QString &column);
     qint32 shownCountry() const { return m_country; }
+    const QString &shownFact() const { return m_fact; }
 
     BubbleChart *bubbles() const { return picBubbles; }
     HistoryChart *history() const { return picHistory; }
@@ -84,7 +85,6 @@ public:
     QCheckBox *chkLogY;
     QListWidget *lstRegions;
     QTableWidget *tblBubbles;
-    QLabel *lblHistory;
     QTableWidget *tblHistory;
     QLineEdit *txtAddCountry;
     QPushButton *cmdAddCountry;

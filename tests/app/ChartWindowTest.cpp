@@ -5,7 +5,9 @@
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintLog.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/chart/BubbleChart.h"
 #include "toolkit/chart/HistoryChart.h"
 
@@ -185,10 +187,78 @@ private slots:
         QTest::mouseClick(chart->bubbles(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(w.tvwCountry->selectedItems().value(0), node(w, country));
         QCOMPARE(pageValue(w, "Capital"), capital);
-        QCOMPARE(chart->bubbles()->selected(), id);
+        QTRY_COMPARE(chart->bubbles()->selected(), id);
         // The mark follows a selection made elsewhere.
         clickNode(w, "Japan");
-        QCOMPARE(chart->bubbles()->selected(), 2);
+        QTRY_COMPARE(chart->bubbles()->selected(), 2);
+    }
+
+    // The page is painted before the chart follows it, and a run of arrow
+    // keys through the tree or down the page's rows redraws the chart once,
+    // with the last country or fact.
+    void pageComesFirstAndTheChartFollowsOnce_data()
+    {
+        QTest::addColumn<bool>("downThePage");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("upKeys");
+        QTest::addColumn<int>("shownId");
+        QTest::addColumn<QString>("shownFact");
+        // The tree lists Aruba, Chad, France, India, Japan; the page Capital,
+        // Income, Life, Population, Exports, Change.
+        QTest::newRow("a click") << false << 0 << 0 << 1 << "Exports";
+        QTest::newRow("one arrow key") << false << 0 << 1 << 3 << "Exports";
+        QTest::newRow("a run of arrow keys") << false << 0 << 3 << 6 << "Exports";
+        QTest::newRow("a run of arrow keys, history shown") << false << 1 << 3 << 6 << "Exports";
+        QTest::newRow("one arrow key down the page") << true << 1 << 1 << 2 << "Change";
+        QTest::newRow("a run up the page") << true << 1 << 3 << 2 << "Income";
+    }
+    void pageComesFirstAndTheChartFollowsOnce()
+    {
+        QFETCH(bool, downThePage);
+        QFETCH(int, tab);
+        QFETCH(int, upKeys);
+        QFETCH(int, shownId);
+        QFETCH(QString, shownFact);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "Japan");
+        clickRow(w, "Exports");
+        frmChart *chart = openIncomeChart(w);
+        QVERIFY(chart);
+        QCOMPARE(chart->shownCountry(), 2);
+        QCOMPARE(chart->shownFact(), "Exports");
+        chart->tabKind->setCurrentIndex(tab);
+        QWidget *follower = tab == 1 ? static_cast<QWidget *>(chart->history()) : chart->bubbles();
+        QWidget *keys = downThePage ? static_cast<QWidget *>(w.lvwInfo) : w.tvwCountry;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        keys->setFocus();
+        QTest::qWait(SettledCall::QuietMs * 3);
+        PaintLog log;
+        log.watch(w.lvwInfo->viewport(), "page");
+        log.watch(follower, "chart");
+        log.state = [chart] {
+            return QStringLiteral("%1 %2").arg(chart->shownCountry()).arg(chart->shownFact());
+        };
+
+        if (upKeys == 0)
+            clickNode(w, "France");
+        // Each key's page is built and painted before the next key comes, as
+        // a held key's repeats are.
+        for (int i = 0; i < upKeys; ++i) {
+            QTest::keyClick(keys, downThePage && upKeys == 1 ? Qt::Key_Down : Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(chart->shownCountry(), shownId);
+        QTRY_COMPARE(chart->shownFact(), shownFact);
+        QTRY_VERIFY(log.painted.contains("chart"));
+        QTest::qWait(SettledCall::QuietMs * 3);
+        QVERIFY2(log.painted.value(0) == "page", qPrintable(log.painted.join(',')));
+        // When the page was first drawn the chart had not moved yet.
+        QCOMPARE(log.states.value(0), "2 Exports");
+        QCOMPARE(log.painted.count("chart"), 1);
+        if (tab == 1)
+            QCOMPARE(chart->history()->series().value(0).id, shownId);
     }
 
     void hoverShowsTheNameAndTheValues()
@@ -304,10 +374,10 @@ private slots:
 
         // A fact of one year says so.
         clickRow(w, "Capital");
-        QVERIFY(history->notice().contains("Capital"));
+        QTRY_VERIFY(history->notice().contains("Capital"));
         QVERIFY(history->accessibleDescription().contains("Capital"));
         clickRow(w, "Income");
-        QVERIFY2(history->notice().contains("one year only"), qPrintable(history->notice()));
+        QTRY_VERIFY2(history->notice().contains("one year only"), qPrintable(history->notice()));
     }
 
     void exportWritesTheWholeFile_data()
