@@ -51,8 +51,8 @@ void ChartActions::openChart()
         source.currencyFields = std::move(data.currencyFields);
         source.regions = std::move(data.regions);
         source.regionOrder = std::move(data.regionOrder);
-        source.columnsWithYears = std::move(data.columnsWithYears);
-        source.ranking = [path](const clsFieldEl &field) { return FieldRanking::read(path, field); };
+        source.yearColumns = [path] { return ChartData::yearColumns(path); };
+        source.ranking = [path](const clsFieldEl &field) { return ChartData::ranking(path, field); };
         source.years = [path](qint32 id, const QString &column) { return ChartData::years(path, id, column); };
         const CountryTree &tree = m_window.tree;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {

@@ -91,8 +91,11 @@ frmChart::frmChart(ChartSource source, QWidget *parent) : QWidget(parent, Qt::Wi
     tabKind->setObjectName(QStringLiteral("tabKind"));
     tabKind->addTab(createBubblePage(), tr("&Bubbles"));
     tabKind->addTab(createHistoryPage(), tr("&History"));
-    connect(tabKind, &QTabWidget::currentChanged, this,
-            [this] { setWindowTitle(ShownText::bounded(chartTitle())); });
+    connect(tabKind, &QTabWidget::currentChanged, this, [this] {
+        if (m_historyStale)
+            rebuildHistory();
+        setWindowTitle(ShownText::bounded(chartTitle()));
+    });
 
     cmdExport = createExportButton(this, &frmChart::exportRequested);
     auto *layout = new QVBoxLayout(this);
@@ -132,6 +135,12 @@ QWidget *frmChart::createBubblePage()
     cboSize = new QComboBox(page);
     cboSize->setObjectName(QStringLiteral("cboSize"));
     cboSize->addItem(tr("(all alike)"));
+    // Measuring every fact's name for the boxes' widths would cost more than
+    // drawing the chart: the layout gives them their room.
+    for (QComboBox *box : {cboX, cboY, cboSize}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(14);
+    }
     for (const auto &field : m_source.fields) {
         cboX->addItem(field->Name);
         cboY->addItem(field->Name);
@@ -446,8 +455,19 @@ bool frmChart::addCountry(const QString &name)
     return true;
 }
 
+const QStringList &frmChart::columnsWithYears()
+{
+    if (!m_yearColumns)
+        m_yearColumns = m_source.yearColumns ? m_source.yearColumns() : QStringList();
+    return *m_yearColumns;
+}
+
 void frmChart::rebuildHistory()
 {
+    // Hidden, it waits until it is shown.
+    m_historyStale = !tabKind || tabKind->currentIndex() != 1;
+    if (m_historyStale)
+        return;
     const clsFieldEl *field = fieldNamed(m_fact);
     QString nameOfCountry;
     QList<HistoryChart::Series> series;
@@ -459,7 +479,7 @@ void frmChart::rebuildHistory()
         if (id == m_country)
             nameOfCountry = name;
         QList<YearValue> values;
-        if (field && m_source.years && m_source.columnsWithYears.contains(field->Name))
+        if (field && m_source.years && columnsWithYears().contains(field->Name))
             values = m_source.years(id, field->Name);
         series.append({id, name, values});
     }
@@ -468,7 +488,7 @@ void frmChart::rebuildHistory()
         notice = tr("Select a row of the page to see its fact over the years.");
     else if (!field)
         notice = tr("\"%1\" is not a figure; it has no history.").arg(m_fact);
-    else if (!m_source.columnsWithYears.contains(m_fact, Qt::CaseInsensitive))
+    else if (!columnsWithYears().contains(m_fact, Qt::CaseInsensitive))
         notice = tr("\"%1\" is given for one year only; it has no history.").arg(m_fact);
     else
         notice = tr("%1 gives \"%2\" for no year.")

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BubbleChart;
 class HistoryChart;
@@ -34,7 +35,8 @@ struct ChartSource
     QStringList regionOrder;
     // A country's values of a column over the years, oldest first.
     std::function<QList<YearValue>(qint32 id, const QString &column)> years;
-    QStringList columnsWithYears;
+    // The columns given for several years, read when the history is first shown.
+    std::function<QStringList()> yearColumns;
     // Every country of the list by name, to add to a history.
     QList<QPair<qint32, QString>> countries;
     // The data's source line ("The World Factbook, 2025 edition").
@@ -108,6 +110,7 @@ private:
     void rebuildBubbles();
     void fillBubbleTable();
     void rebuildHistory();
+    const QStringList &columnsWithYears();
     void regionToggled(QListWidgetItem *item);
     void chooseFromTable(int row);
 
@@ -118,5 +121,9 @@ private:
     qint32 m_country = 0;
     QString m_fact;
     QList<qint32> m_added;
+    // The history is drawn when its tab is shown, and again on a change
+    // while it is.
+    bool m_historyStale = true;
+    std::optional<QStringList> m_yearColumns;
     FirstShowCentring m_centring;
 };
