@@ -1,5 +1,6 @@
 #include "dialogs/frmCompare.h"
 
+#include "core/chart/FigureWords.h"
 #include "core/export/TableExport.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
@@ -269,17 +270,25 @@ void frmCompare::showTab(int tab)
         for (const std::optional<double> &number : row.numbers)
             if (number)
                 top = std::max(top, std::fabs(*number));
+        const FigureWords words(row.unit, row.currency);
         for (int c = 0; c < row.values.size(); ++c) {
             const QString mark = c == row.largest ? LargestMark : c == row.smallest ? SmallestMark : QString();
-            ShownText::setCellText(*item, c + 1, row.values.at(c) + mark);
+            // A large figure also reads as the Factbook words it, beside the page's own text.
+            QString value = row.values.at(c);
+            if (const std::optional<double> number = row.numbers.value(c)) {
+                const QString said = words.besidePage(*number, value);
+                if (!said.isEmpty())
+                    value = tr("%1 (%2)").arg(value.trimmed(), said);
+            }
+            ShownText::setCellText(*item, c + 1, value + mark);
             if (!mark.isEmpty()) {
                 item->setBackground(c + 1, c == row.largest ? largest : smallest);
-                item->setData(c + 1, Qt::AccessibleTextRole, row.values.at(c).trimmed() + mark);
+                item->setData(c + 1, Qt::AccessibleTextRole, value.trimmed() + mark);
             }
             if (row.numbers.value(c) && top > 0 && row.largest >= 0)
                 item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);
             // A value that its column cuts shows whole on hovering it.
-            const QString whole = row.values.at(c).trimmed();
+            const QString whole = value.trimmed();
             const int room = lvwCompare->columnWidth(c + 1);
             if (whole != item->text(c + 1).trimmed()
                 || lvwCompare->fontMetrics().horizontalAdvance(whole + mark) > room - 12)
