@@ -73,6 +73,19 @@ void ChartActions::openChart()
     });
 }
 
+void ChartActions::addToHistory(const QList<qint32> &ids)
+{
+    openChart();
+    if (!m_chart)
+        return;
+    // The chart shows the selection of now before it adds beside it.
+    m_follow->settle();
+    m_chart->addCountries(ids);
+    m_chart->tabKind->setCurrentIndex(1);
+    m_chart->raise();
+    m_chart->activateWindow();
+}
+
 void ChartActions::follow()
 {
     // The click's page is built and painted first; the chart redraws after

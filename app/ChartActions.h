@@ -35,6 +35,9 @@ public:
 
     QAction *mnuViewChart;
     frmChart *chartWindow() const;
+    // Opens the chart on the history with these countries added (those
+    // that fit beside the selected one).
+    void addToHistory(const QList<qint32> &ids);
 
 private:
     void openChart();

@@ -86,6 +86,12 @@ void CompareFeature::compare()
                                       rowsOfTab, countriesNamed, m_window.images, &m_window.form);
         connect(window, &frmCompare::exportRequested, this,
                 [this, window, captions, tabCount] { exportComparison(window, captions, tabCount); });
+        connect(window, &frmCompare::historyRequested, this, [this, window] {
+            QList<qint32> ids;
+            for (const frmCompare::Country &country : window->countries())
+                ids << country.id;
+            emit historyWanted(ids);
+        });
         connect(window, &frmCompare::wholeValueRequested, this,
                 [this, window](const QString &caption, const QString &text) {
                     frmSupp::showDetail(window, m_platform.modal, caption, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -40,6 +41,10 @@ public:
     // The entry shows whether it applies while `menu` is open; its key always
     // reaches the handler, which looks again.
     void watch(QMenu *menu);
+
+signals:
+    // A Compare window's countries, in its order, for the chart's history.
+    void historyWanted(const QList<qint32> &ids);
 
 private:
     bool applies() const;

@@ -455,6 +455,22 @@ bool frmChart::addCountry(const QString &name)
     return true;
 }
 
+int frmChart::addCountries(const QList<qint32> &ids)
+{
+    int added = 0;
+    for (qint32 id : ids) {
+        if (m_added.size() >= MostAddedCountries)
+            break;
+        if (id != 0 && id != m_country && !m_added.contains(id)) {
+            m_added << id;
+            ++added;
+        }
+    }
+    if (added > 0)
+        rebuildHistory();
+    return added;
+}
+
 const QStringList &frmChart::columnsWithYears()
 {
     if (!m_yearColumns)

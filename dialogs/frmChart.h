@@ -68,6 +68,9 @@ public:
     // Adds a country to the history by its name as listed; false when no
     // country has it or the history is full.
     bool addCountry(const QString &name);
+    // Adds the countries of `ids` that are not shown yet, while the history
+    // has room; returns how many.
+    int addCountries(const QList<qint32> &ids);
     QList<qint32> historyCountries() const;
     // The field shown on each axis; -1 for none.
     void chooseFields(const QString &x, const QString &y, const QString &size);

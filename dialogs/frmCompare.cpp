@@ -146,9 +146,14 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     layout->addWidget(lvwCompare);
 
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
+    cmdHistory = new QPushButton(tr("Add to &History"), this);
+    cmdHistory->setObjectName(QStringLiteral("cmdHistory"));
+    cmdHistory->setToolTip(tr("Shows these countries in the chart window's history of a fact"));
+    connect(cmdHistory, &QPushButton::clicked, this, &frmCompare::historyRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->addWidget(lblSaid, 1);
+    buttons->addWidget(cmdHistory);
     buttons->addWidget(cmdExport);
     layout->addLayout(buttons);
 

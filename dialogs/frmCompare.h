@@ -58,9 +58,12 @@ public:
     QPushButton *cmdRemove;
     // Saves every tab of the comparison as a file (also Ctrl+E).
     QPushButton *cmdExport;
+    QPushButton *cmdHistory;
 
 signals:
     void exportRequested();
+    // The countries compared are wanted in the chart window's history.
+    void historyRequested();
     // A row's whole value, asked for by a double-click or Enter: the
     // caption names the field (and the country), the text is whole.
     void wholeValueRequested(const QString &caption, const QString &text);

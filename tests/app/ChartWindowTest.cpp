@@ -2,6 +2,7 @@
 #include "core/data/YearReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
+#include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
@@ -13,7 +14,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -378,6 +381,67 @@ private slots:
         QVERIFY(history->accessibleDescription().contains("Capital"));
         clickRow(w, "Income");
         QTRY_VERIFY2(history->notice().contains("one year only"), qPrintable(history->notice()));
+    }
+
+    // Compare's countries join the history beside the selected one, as many
+    // as it has room for, whether the chart was open or not.
+    void compareAddsItsCountriesToTheHistory_data()
+    {
+        QTest::addColumn<bool>("chartOpen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<qint32>>("shown");
+        QTest::newRow("a pair, chart closed") << false << QStringList{} << QList<qint32>{1, 2};
+        QTest::newRow("three, chart open") << true << QStringList{"india"} << QList<qint32>{1, 2, 3};
+        QTest::newRow("more than fit") << false << QStringList{"india", "aruba", "chad", "nauru"}
+                                       << QList<qint32>{1, 2, 3, 4, 6};
+    }
+    void compareAddsItsCountriesToTheHistory()
+    {
+        QFETCH(bool, chartOpen);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<qint32>, shown);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "France");
+        clickRow(w, "Exports");
+        if (chartOpen) {
+            frmChart *open = openChart(w);
+            QVERIFY(open);
+            QVERIFY(QTest::qWaitForWindowActive(open));
+            w.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &w);
+        }
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(text, "japan");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        // Ctrl+M from the tree, where Return picks in Find rather than
+        // opening the page row's whole value.
+        w.tvwCountry->setFocus();
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        for (const QString &name : typed) {
+            QTest::keyClicks(compare->txtAdd, name);
+            QTest::keyClick(compare->txtAdd, Qt::Key_Return);
+        }
+        QCOMPARE(compare->countries().size(), typed.size() + 2);
+
+        QTest::mouseClick(compare->cmdHistory, Qt::LeftButton);
+        auto *chart = w.findChild<frmChart *>("frmChart");
+        QVERIFY(chart);
+        QCOMPARE(chart->tabKind->currentIndex(), 1);
+        QCOMPARE(chart->historyCountries(), shown);
+        const HistoryChart *history = chart->history();
+        QCOMPARE(history->series().size(), shown.size());
+        QCOMPARE(history->series().value(1).values, QList<YearValue>({{2023, 700}, {2024, 710}}));
+        QVERIFY(!history->pointOf(2, 2024).isNull());
+        QCOMPARE(chart->tblHistory->columnCount(), shown.size() + 1);
+        // Again: nothing is added twice.
+        QTest::mouseClick(compare->cmdHistory, Qt::LeftButton);
+        QCOMPARE(chart->historyCountries(), shown);
     }
 
     void exportWritesTheWholeFile_data()
