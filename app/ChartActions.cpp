@@ -52,7 +52,10 @@ void ChartActions::openChart()
         source.regions = std::move(data.regions);
         source.regionOrder = std::move(data.regionOrder);
         source.yearColumns = [path] { return ChartData::yearColumns(path); };
-        source.ranking = [path](const clsFieldEl &field) { return ChartData::ranking(path, field); };
+        // The countries under the names the tree gives them, in the interface's language.
+        source.ranking = [path, names = m_globals.Naming().shownNames()](const clsFieldEl &field) {
+            return ChartData::ranking(path, field, names);
+        };
         source.years = [path](qint32 id, const QString &column) { return ChartData::years(path, id, column); };
         const CountryTree &tree = m_window.tree;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {

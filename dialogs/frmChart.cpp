@@ -62,7 +62,9 @@ QTableWidgetItem *textItem(const QString &text)
 class NumberItem : public QTableWidgetItem
 {
 public:
-    NumberItem(double value, const QString &text) : QTableWidgetItem(text)
+    // The figure keeps its own order in a right-to-left table: "$3.7
+    // trillion", not "trillion $3.7" (an isolate, invisible elsewhere).
+    NumberItem(double value, const QString &text) : QTableWidgetItem(QChar(0x2066) + text + QChar(0x2069))
     {
         setData(Qt::UserRole, value);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -180,7 +182,11 @@ QWidget *frmChart::createBubblePage()
                                          m_source.regionOrder[i], lstRegions);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
+        item->setToolTip(m_source.regionOrder[i]);
     }
+    // A long name ends in an ellipsis rather than under a scroll bar.
+    lstRegions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRegions->setTextElideMode(Qt::ElideRight);
     lstRegions->setVisible(!m_source.regionOrder.isEmpty());
     connect(lstRegions, &QListWidget::itemChanged, this, &frmChart::regionToggled);
 
@@ -191,6 +197,7 @@ QWidget *frmChart::createBubblePage()
     tblBubbles->setSelectionMode(QAbstractItemView::SingleSelection);
     tblBubbles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblBubbles->verticalHeader()->hide();
+    tblBubbles->setWordWrap(false);
     tblBubbles->horizontalHeader()->setStretchLastSection(true);
     connect(tblBubbles, &QTableWidget::cellActivated, this, [this](int row, int) { chooseFromTable(row); });
 

@@ -51,10 +51,11 @@ QList<YearValue> ChartData::years(const QString &databasePath, qint32 id, const 
     return values;
 }
 
-FieldRanking ChartData::ranking(const QString &databasePath, const clsFieldEl &field)
+FieldRanking ChartData::ranking(const QString &databasePath, const clsFieldEl &field,
+                                const QHash<QString, QString> &shownNames)
 {
     Database db = openForOnePass(databasePath);
-    FieldRanking ranking(db, field);
+    FieldRanking ranking(db, field, shownNames);
     db.close();
     return ranking;
 }

@@ -27,8 +27,10 @@ struct ChartData
 
     // Errors of the database throw AppError.
     static ChartData read(const QString &databasePath, const clsItemCol &tabs);
-    // The ranking of a field, as Rank makes it.
-    static FieldRanking ranking(const QString &databasePath, const clsFieldEl &field);
+    // The ranking of a field, as Rank makes it, countries under the names
+    // of `shownNames` (by Id in text form) where it has them.
+    static FieldRanking ranking(const QString &databasePath, const clsFieldEl &field,
+                                const QHash<QString, QString> &shownNames = {});
     // The columns given for several years.
     static QStringList yearColumns(const QString &databasePath);
     // A country's values of a column over the years, oldest first.

@@ -236,6 +236,9 @@ void BubbleChart::paintEvent(QPaintEvent *event)
     // The window's backing store keeps the picture: a hover repaints only
     // the boxes it changes, and what lies wholly outside them is skipped.
     QPainter painter(this);
+    // Each text runs its own way: "90 years" stays so in a right-to-left
+    // interface, whose charts keep their axes as the figures read.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     painter.setClipRegion(event->region());
     paint(painter, rect(), event->region().boundingRect());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -263,6 +266,7 @@ QSize BubbleChart::pictureSize() const
 
 void BubbleChart::paintPicture(QPainter &painter, const QSize &size) const
 {
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     painter.fillRect(QRect(QPoint(0, 0), size), palette().color(QPalette::Base));
     painter.setFont(font());
     const QRectF whole(QPointF(0, 0), size);
