@@ -2,8 +2,8 @@
 #include "core/data/YearReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
-#include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
+#include "support/CompareOpening.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "support/PaintLog.h"
@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -411,16 +410,7 @@ private slots:
             w.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &w);
         }
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "japan");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        // Ctrl+M from the tree, where Return picks in Find rather than
-        // opening the page row's whole value.
-        w.tvwCountry->setFocus();
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *compare = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *compare = openCompare(w, f.modal, "japan");
         QVERIFY(compare);
         QVERIFY(QTest::qWaitForWindowExposed(compare));
         for (const QString &name : typed) {

@@ -4,6 +4,7 @@
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
+#include "support/CompareOpening.h"
 #include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabStrip.h"
@@ -505,13 +506,7 @@ private slots:
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "chad");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *window = openCompare(w, f.modal, "chad");
         QVERIFY(window);
         QCOMPARE(window->names(), QStringList({"Austria", "Chad"}));
         const QTreeWidgetItem *item = window->lvwCompare->findItems(field, Qt::MatchExactly).value(0);
@@ -546,13 +541,7 @@ private slots:
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "cote");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *window = openCompare(w, f.modal, "cote");
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         for (const QString &name : typed) {
