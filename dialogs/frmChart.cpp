@@ -5,6 +5,7 @@
 #include "core/chart/FigureWords.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"
+#include "dialogs/BubbleTableModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ShownText.h"
@@ -190,8 +191,10 @@ QWidget *frmChart::createBubblePage()
     lstRegions->setVisible(!m_source.regionOrder.isEmpty());
     connect(lstRegions, &QListWidget::itemChanged, this, &frmChart::regionToggled);
 
-    tblBubbles = new QTableWidget(page);
+    tblBubbles = new QTableView(page);
     tblBubbles->setObjectName(QStringLiteral("tblBubbles"));
+    m_bubbleTable = new BubbleTableModel(tblBubbles);
+    tblBubbles->setModel(m_bubbleTable);
     tblBubbles->setAccessibleName(tr("Values of the bubble chart"));
     tblBubbles->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblBubbles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,7 +202,8 @@ QWidget *frmChart::createBubblePage()
     tblBubbles->verticalHeader()->hide();
     tblBubbles->setWordWrap(false);
     tblBubbles->horizontalHeader()->setStretchLastSection(true);
-    connect(tblBubbles, &QTableWidget::cellActivated, this, [this](int row, int) { chooseFromTable(row); });
+    connect(tblBubbles, &QTableView::activated, this,
+            [this](const QModelIndex &index) { chooseFromTable(index.row()); });
 
     auto *side = new QSplitter(Qt::Vertical, page);
     side->addWidget(lstRegions);
@@ -369,40 +373,35 @@ void frmChart::fillBubbleTable()
     const clsFieldEl *x = fieldAt(cboX);
     const clsFieldEl *y = fieldAt(cboY);
     const clsFieldEl *size = fieldAt(cboSize);
-    const QList<BubblePoint> points = picBubbles->shownPoints();
-    tblBubbles->setUpdatesEnabled(false);
-    tblBubbles->setSortingEnabled(false);
-    tblBubbles->clear();
     QStringList headers{tr("Country"), tr("Region"), x ? x->Name : QString(), y ? y->Name : QString()};
+    QList<BubbleTableModel::NumberText> texts;
+    for (const clsFieldEl *field : {x, y, size})
+        if (field)
+            texts << [this, field](double v) { return numberText(v, *field); };
+        else
+            texts << BubbleTableModel::NumberText();
     if (size)
         headers << size->Name;
-    tblBubbles->setColumnCount(int(headers.size()));
-    tblBubbles->setHorizontalHeaderLabels(headers);
-    tblBubbles->setRowCount(int(points.size()));
-    for (int row = 0; row < points.size(); ++row) {
-        const BubblePoint &p = points[row];
-        QTableWidgetItem *name = textItem(p.name);
-        name->setData(Qt::UserRole, p.id);
-        tblBubbles->setItem(row, 0, name);
-        tblBubbles->setItem(row, 1, textItem(p.region));
-        tblBubbles->setItem(row, 2, numberItem(p.x, numberText(p.x, *x)));
-        tblBubbles->setItem(row, 3, numberItem(p.y, numberText(p.y, *y)));
-        if (size)
-            tblBubbles->setItem(row, 4, p.size ? numberItem(*p.size, numberText(*p.size, *size)) : textItem({}));
+    const bool sorted = tblBubbles->isSortingEnabled();
+    m_bubbleTable->setPoints(picBubbles->shownPoints(), headers, texts);
+    if (!sorted) {
+        tblBubbles->setSortingEnabled(true);
+        tblBubbles->sortByColumn(0, Qt::AscendingOrder);
+    } else {
+        m_bubbleTable->sort(tblBubbles->horizontalHeader()->sortIndicatorSection(),
+                            tblBubbles->horizontalHeader()->sortIndicatorOrder());
     }
-    tblBubbles->setSortingEnabled(true);
-    tblBubbles->sortByColumn(0, Qt::AscendingOrder);
     // Measuring every cell would cost more than the chart itself.
     tblBubbles->setColumnWidth(0, 170);
-    for (int c = 1; c < tblBubbles->columnCount(); ++c)
+    for (int c = 1; c < m_bubbleTable->columnCount(); ++c)
         tblBubbles->setColumnWidth(c, 120);
-    tblBubbles->setUpdatesEnabled(true);
 }
 
 void frmChart::chooseFromTable(int row)
 {
-    if (const QTableWidgetItem *item = tblBubbles->item(row, 0))
-        emit countryChosen(qint32(item->data(Qt::UserRole).toLongLong()));
+    const QVariant id = m_bubbleTable->index(row, BubbleTableModel::NameColumn).data(Qt::UserRole);
+    if (id.isValid())
+        emit countryChosen(qint32(id.toLongLong()));
 }
 
 void frmChart::regionToggled(QListWidgetItem *)
@@ -591,21 +590,19 @@ QByteArray frmChart::valuesCsv() const
 {
     CsvWriter csv;
     csv.addRecord({CsvWriter::textCell(chartTitle()), CsvWriter::textCell(m_source.source)});
-    const QTableWidget *table = tabKind->currentIndex() == 1 ? tblHistory : tblBubbles;
+    const QAbstractItemModel *table = tabKind->currentIndex() == 1 ? tblHistory->model() : m_bubbleTable;
     QStringList headers;
     for (int c = 0; c < table->columnCount(); ++c)
-        headers << CsvWriter::textCell(table->horizontalHeaderItem(c)->text());
+        headers << CsvWriter::textCell(table->headerData(c, Qt::Horizontal).toString());
     csv.addRecord(headers);
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList fields;
         for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem *item = table->item(r, c);
-            if (!item)
-                fields << QString();
-            else if (item->data(Qt::UserRole).typeId() == QMetaType::Double)
-                fields << QString::number(item->data(Qt::UserRole).toDouble(), 'g', 15);
+            const QModelIndex cell = table->index(r, c);
+            if (cell.data(Qt::UserRole).typeId() == QMetaType::Double)
+                fields << QString::number(cell.data(Qt::UserRole).toDouble(), 'g', 15);
             else
-                fields << CsvWriter::textCell(item->text());
+                fields << CsvWriter::textCell(cell.data().toString());
         }
         csv.addRecord(fields);
     }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -21,6 +22,7 @@
 #include <optional>
 
 class BubbleChart;
+class BubbleTableModel;
 class HistoryChart;
 class clsFieldEl;
 
@@ -89,7 +91,7 @@ public:
     QCheckBox *chkLogX;
     QCheckBox *chkLogY;
     QListWidget *lstRegions;
-    QTableWidget *tblBubbles;
+    QTableView *tblBubbles;
     QTableWidget *tblHistory;
     QLineEdit *txtAddCountry;
     QPushButton *cmdAddCountry;
@@ -119,6 +121,7 @@ private:
 
     ChartSource m_source;
     QHash<QString, std::shared_ptr<FieldRanking>> m_rankings;
+    BubbleTableModel *m_bubbleTable = nullptr;
     BubbleChart *picBubbles = nullptr;
     HistoryChart *picHistory = nullptr;
     qint32 m_country = 0;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -291,7 +292,7 @@ private slots:
         frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
-        QCOMPARE(chart->tblBubbles->rowCount(), 5);
+        QCOMPARE(chart->tblBubbles->model()->rowCount(), 5);
         // The legend in the Factbook's order; Space on a region switches it off.
         QListWidget *legend = chart->lstRegions;
         QVERIFY(legend->isVisible());
@@ -303,10 +304,49 @@ private slots:
         QCOMPARE(regions.first()->checkState(), Qt::Unchecked);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 4, 6}));
         QVERIFY(chart->bubbles()->centreOf(3).isNull());
-        QCOMPARE(chart->tblBubbles->rowCount(), 4);
+        QCOMPARE(chart->tblBubbles->model()->rowCount(), 4);
         // And on again.
         QTest::keyClick(legend, Qt::Key_Space);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
+    }
+
+    // A click on a header sorts the table by that column, figures as
+    // numbers; Enter on a row builds that country's page.
+    void tableSortsAndChooses_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("by name") << 0 << 0 << "Aruba (dependency)"
+                                 << "Oranjestad ";
+        QTest::newRow("by income, lowest first") << 2 << 1 << "Chad"
+                                                 << "N'Djamena ";
+        QTest::newRow("by income, highest first") << 2 << 2 << "France"
+                                                  << "Paris ";
+        QTest::newRow("by population, highest first") << 4 << 2 << "India"
+                                                      << "New Delhi ";
+    }
+    void tableSortsAndChooses()
+    {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QString, first);
+        QFETCH(QString, capital);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmChart *chart = openIncomeChart(w);
+        QVERIFY(chart);
+        QTableView *table = chart->tblBubbles;
+        QHeaderView *header = table->horizontalHeader();
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        QCOMPARE(table->model()->index(0, 0).data().toString(), first);
+        const QRect row = table->visualRect(table->model()->index(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(pageValue(w, "Capital"), capital);
     }
 
     void logarithmicWhereEveryValueIsPositive()
