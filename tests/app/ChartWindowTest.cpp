@@ -133,6 +133,14 @@ private:
         return chart;
     }
 
+    // The same, opened on the page row `field` of `country`.
+    static frmChart *openIncomeChartOn(frmMain &w, const QString &country, const QString &field)
+    {
+        clickNode(w, country);
+        clickRow(w, field);
+        return openIncomeChart(w);
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -224,9 +232,7 @@ private slots:
         QFETCH(QString, shownFact);
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        clickNode(w, "Japan");
-        clickRow(w, "Exports");
-        frmChart *chart = openIncomeChart(w);
+        frmChart *chart = openIncomeChartOn(w, "Japan", "Exports");
         QVERIFY(chart);
         QCOMPARE(chart->shownCountry(), 2);
         QCOMPARE(chart->shownFact(), "Exports");
@@ -490,9 +496,7 @@ private slots:
         QFETCH(QString, filter);
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        clickNode(w, "France");
-        clickRow(w, "Exports");
-        frmChart *chart = openIncomeChart(w);
+        frmChart *chart = openIncomeChartOn(w, "France", "Exports");
         QVERIFY(chart);
         chart->tabKind->setCurrentIndex(tab);
         const QString path = f.dir.filePath("chart");
