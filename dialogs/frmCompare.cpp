@@ -6,6 +6,7 @@
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
+#include "toolkit/ReadingOrderDelegate.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/WindowAccessible.h"
@@ -31,10 +32,10 @@ namespace {
 // row's largest. A value that its column cuts shows whole on hovering it,
 // measured only then: measuring every cell of eight columns on each tab
 // would cost a quarter of the tab's time.
-class ShareBarDelegate : public QStyledItemDelegate
+class ShareBarDelegate : public ReadingOrderDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ReadingOrderDelegate::ReadingOrderDelegate;
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
