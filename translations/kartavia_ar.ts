@@ -874,7 +874,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>بلد، أو منطقة مثل «all of South America»</translation>
+        <translation>بلد، أو منطقة مثل «أمريكا الجنوبية»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

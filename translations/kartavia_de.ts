@@ -842,7 +842,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>ein Land oder eine Region, etwa „all of South America“</translation>
+        <translation>ein Land oder eine Region, etwa „Südamerika“</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

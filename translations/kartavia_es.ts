@@ -842,7 +842,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>un país, o una región como «all of South America»</translation>
+        <translation>un país, o una región como «América del Sur»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

@@ -842,7 +842,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>un pays, ou une région comme « all of South America »</translation>
+        <translation>un pays, ou une région comme « Amérique du Sud »</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

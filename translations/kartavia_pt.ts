@@ -842,7 +842,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>um país, ou uma região como “all of South America”</translation>
+        <translation>um país, ou uma região como “América do Sul”</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

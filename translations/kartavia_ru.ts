@@ -850,7 +850,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>страна или регион, например «all of South America»</translation>
+        <translation>страна или регион, например «Южная Америка»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>

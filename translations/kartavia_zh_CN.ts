@@ -834,7 +834,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>国家，或地区，例如“all of South America”</translation>
+        <translation>国家，或地区，例如“南美洲”</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
