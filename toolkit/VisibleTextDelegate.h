@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "toolkit/ReadingOrderDelegate.h"
 
 class QFontMetrics;
 
-// Draws a list's cells as the style would, but hands the style only the part
-// of each line of text that its cell can show. The style lays out and shapes
+// Draws a list's cells as the style would, each text in its own reading
+// order, but hands the style only the part of each line of text that its
+// cell can show. The style lays out and shapes
 // the whole text of a cell to elide it, even where a few words of a long fact
 // are visible: on a country's page that is most of the first paint.
 // Sizes (a column fitted to its contents) still measure the whole text.
-class VisibleTextDelegate : public QStyledItemDelegate
+class VisibleTextDelegate : public ReadingOrderDelegate
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ReadingOrderDelegate::ReadingOrderDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -1,9 +1,9 @@
 #include "toolkit/HoverTree.h"
 #include "toolkit/PlainHeader.h"
+#include "toolkit/ReadingOrderDelegate.h"
 #include "toolkit/VisibleTextDelegate.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QtTest>
 
 // The lists' cells look as the style draws them with their whole text, though
@@ -37,6 +37,7 @@ private slots:
                 << QStringLiteral("\u0627\u0644\u0639\u0627\u0635\u0645\u0629 \u0643\u0627\u0628\u0648\u0644 ")
                            .repeated(150)
                 << Qt::RightToLeft << true;
+        QTest::newRow("english facts, mirrored") << words.repeated(20) << Qt::RightToLeft << true;
         QTest::newRow("mixed") << (QStringLiteral("Kabul (\u0643\u0627\u0628\u0644) ") + words).repeated(30)
                                << Qt::LeftToRight << true;
     }
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(text.startsWith(handed.section(QLatin1Char('\n'), 0, 0)));
 
         // The same list drawn by the style with the whole text.
-        QStyledItemDelegate whole;
+        ReadingOrderDelegate whole;
         list.setItemDelegate(&whole);
         QCOMPARE(drawn, shot(list));
     }
