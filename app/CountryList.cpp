@@ -17,14 +17,14 @@ CountryList::CountryList(Globals &globals, QTreeWidget &tree, QIcon nodeIcon)
 void CountryList::LoadCountries()
 {
     const QString procedure = QStringLiteral("LoadCountries");
-    CountryListRead read = readCountryList(m_globals.DatabasePath());
+    CountryNaming &naming = m_globals.Naming();
+    CountryListRead read =
+            readCountryList(m_globals.DatabasePath(), [&naming](Database &db) { naming.load(db); });
     // The nodes of the rows read before a failure are in the tree while its
     // box is up.
     const bool filled = m_globals.trap(procedure, [&] {
         if (!read.opened)
             return;
-        CountryNaming &naming = m_globals.Naming();
-        naming.load(m_globals.DatabasePath());
         // The database's own names stay findable under the reader's.
         QHash<QString, QString> ownNames;
         if (naming.active()) {

@@ -10,9 +10,11 @@ CountryNaming::CountryNaming(const QLocale &locale) : m_languages(readerLanguage
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void CountryNaming::load(const QString &databasePath)
+void CountryNaming::load(Database &db)
 {
-    m_names = m_languages.isEmpty() ? ReaderNames{} : readReaderNames(databasePath, m_languages);
+    m_names = {};
+    if (!m_languages.isEmpty())
+        m_names = readReaderNames(db, m_languages);
 }
 
 QString CountryNaming::shown(const QVariant &id, const QString &own) const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+class Database;
 struct CountryEntry;
 
 // Which names the windows list the countries under: the database's own, or
@@ -21,8 +22,9 @@ public:
     explicit CountryNaming(const QLocale &locale = QLocale());
 
     // Reads the names in the reader's language from the database, as each
-    // load of the country list does. Throws AppError.
-    void load(const QString &databasePath);
+    // load of the country list does; none until it has read them. Throws
+    // AppError.
+    void load(Database &db);
 
     // The data have names in the reader's language.
     bool available() const { return !m_names.names.isEmpty(); }

@@ -131,7 +131,7 @@ void mapFigures(const QString &folder)
     // A far place: the map centred on its longitude, made anew (once per
     // place far east or west; the next places near it share it).
     const double centred = medianMs(5, [&] {
-        const MapGeometry moved(*actions->geometry(), 175.0 + 5 * step++);
+        const MapGeometry moved(map->map()->geometry(), 175.0 + 5 * step++);
         Q_UNUSED(moved);
     });
     printFigure("map centred on another longitude, made anew", centred, bareRepaint, "once per far place");

@@ -1,12 +1,26 @@
 #include "toolkit/HoverTree.h"
 
 #include "toolkit/FocusFrame.h"
+#include "toolkit/PlainHeader.h"
+#include "toolkit/VisibleTextDelegate.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
 HoverTree::HoverTree(QWidget *parent) : QTreeWidget(parent)
 {
     setMouseTracking(true);
+    setItemDelegate(new VisibleTextDelegate(this));
+    // The tree's own header's settings (the last section stretched, sections
+    // movable, left aligned) carry over.
+    const QHeaderView *own = header();
+    auto *plain = new PlainHeader(this);
+    plain->setStretchLastSection(own->stretchLastSection());
+    plain->setSectionsMovable(own->sectionsMovable());
+    plain->setSectionsClickable(own->sectionsClickable());
+    plain->setHighlightSections(own->highlightSections());
+    plain->setDefaultAlignment(own->defaultAlignment());
+    setHeader(plain);
 }
 
 void HoverTree::mouseMoveEvent(QMouseEvent *event)

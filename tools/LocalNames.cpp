@@ -143,8 +143,10 @@ void LocalNames::write(const QString &databasePath, const QList<LocalName> &name
 {
     TableSession session(databasePath, QStringLiteral("names"));
     const QString table = Sqlite::quotedIdentifier(LocalNameSchema::Table);
-    session.exec(QStringLiteral("CREATE TABLE %1 (%2 LONG NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, PRIMARY "
-                                "KEY (%2, %3))")
+    // Kept in order of language: the viewer reads one language's names at
+    // start-up, a few pages instead of the whole table.
+    session.exec(QStringLiteral("CREATE TABLE %1 (%2 LONG NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, "
+                                "PRIMARY KEY (%3, %2)) WITHOUT ROWID")
                          .arg(table, Sqlite::quotedIdentifier(LocalNameSchema::Id),
                               Sqlite::quotedIdentifier(LocalNameSchema::Language),
                               Sqlite::quotedIdentifier(LocalNameSchema::Name)));

@@ -455,6 +455,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>بايتاته لا تشكّل مخططًا</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>المخطط تالف: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>أكثر من %1 حلقة</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>أكثر من %1 نقطة</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>تقع نقطة خارج الكرة الأرضية</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 حلقة، أكثر من الحد البالغ %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 نقطة، أكثر من الحد البالغ %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>قائمة الأعضاء تالفة: %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 حرفًا، أكثر من الحد البالغ %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>«%1» ليس معرّفًا (Id)</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>أكثر من %1 عضو</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>الصف ذو المعرّف %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>صف %1، المعرّف %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>العمود %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>تتعذّر قراءة شكل خريطة مخزّن (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

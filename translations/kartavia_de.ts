@@ -443,6 +443,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>seine Bytes ergeben keinen Umriss</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>Der Umriss ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>mehr als %1 Ringe</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>mehr als %1 Punkte</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>ein Punkt liegt außerhalb der Erdkugel</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 Ringe, mehr als die Grenze von %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 Punkte, mehr als die Grenze von %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>Die Mitgliederliste ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 Zeichen, mehr als die Grenze von %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>„%1“ ist keine Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>mehr als %1 Mitglieder</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>Zeile mit Id %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>Zeile von %1, Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>Eine gespeicherte Kartenform kann nicht gelesen werden (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

@@ -443,6 +443,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>sus bytes no forman un contorno</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>El contorno está dañado: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>más de %1 anillos</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>más de %1 puntos</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>un punto queda fuera del globo</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 anillos, más del límite de %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 puntos, más del límite de %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>La lista de miembros está dañada: %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 caracteres, más del límite de %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>«%1» no es un Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>más de %1 miembros</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>fila con Id %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>fila de %1, Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>No se puede leer una forma de mapa guardada (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

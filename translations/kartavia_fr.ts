@@ -443,6 +443,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>ses octets ne forment pas un contour</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>Le contour est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>plus de %1 anneaux</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>plus de %1 points</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>un point se trouve hors du globe</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 anneaux, au-delà de la limite de %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 points, au-delà de la limite de %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>La liste des membres est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 caractères, au-delà de la limite de %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>« %1 » n’est pas un Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>plus de %1 membres</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>ligne d’Id %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>ligne de %1, Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>Une forme de carte enregistrée ne peut pas être lue (%1) : %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

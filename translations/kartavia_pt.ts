@@ -443,6 +443,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>os seus bytes não formam um contorno</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>O contorno está danificado: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>mais de %1 anéis</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>mais de %1 pontos</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>um ponto fica fora do globo</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 anéis, acima do limite de %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 pontos, acima do limite de %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>A lista de membros está danificada: %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 caracteres, acima do limite de %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>“%1” não é um Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>mais de %1 membros</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>linha com Id %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>linha de %1, Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>Não é possível ler uma forma de mapa guardada (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

@@ -446,6 +446,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>его байты не образуют контур</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>Контур повреждён: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>больше %1 колец</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>больше %1 точек</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>точка лежит за пределами земного шара</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>колец: %1, больше предела в %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>точек: %1, больше предела в %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>Список членов повреждён: %1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>символов: %1, больше предела в %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>«%1» — не Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>больше %1 членов</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>строка с Id %1</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>строка страны %1, Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>Не удаётся прочитать сохранённую форму карты (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

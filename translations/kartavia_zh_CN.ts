@@ -440,6 +440,69 @@
     </message>
 </context>
 <context>
+    <name>MapFault</name>
+    <message>
+        <source>its bytes do not make an outline</source>
+        <translation>其字节不能构成轮廓</translation>
+    </message>
+    <message>
+        <source>The outline is damaged: %1</source>
+        <translation>轮廓已损坏：%1</translation>
+    </message>
+    <message>
+        <source>more than %1 rings</source>
+        <translation>超过 %1 个环</translation>
+    </message>
+    <message>
+        <source>more than %1 points</source>
+        <translation>超过 %1 个点</translation>
+    </message>
+    <message>
+        <source>a point lies off the globe</source>
+        <translation>有一个点位于地球之外</translation>
+    </message>
+    <message>
+        <source>%1 rings, more than the limit of %2</source>
+        <translation>%1 个环，超过上限 %2</translation>
+    </message>
+    <message>
+        <source>%1 points, more than the limit of %2</source>
+        <translation>%1 个点，超过上限 %2</translation>
+    </message>
+    <message>
+        <source>The member list is damaged: %1</source>
+        <translation>成员列表已损坏：%1</translation>
+    </message>
+    <message>
+        <source>%1 characters, more than the limit of %2</source>
+        <translation>%1 个字符，超过上限 %2</translation>
+    </message>
+    <message>
+        <source>“%1” is not an Id</source>
+        <translation>“%1”不是 Id</translation>
+    </message>
+    <message>
+        <source>more than %1 members</source>
+        <translation>超过 %1 个成员</translation>
+    </message>
+    <message>
+        <source>row Id %1</source>
+        <translation>Id 为 %1 的行</translation>
+    </message>
+    <message>
+        <source>row of %1, Id %2</source>
+        <translation>%1 的行，Id %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>A stored map shape cannot be read (%1): %2</source>
+        <translation>无法读取已存储的地图形状（%1）：%2</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>

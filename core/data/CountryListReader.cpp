@@ -15,7 +15,7 @@ const QString ListQuery =
 
 } // namespace
 
-CountryListRead readCountryList(const QString &databasePath)
+CountryListRead readCountryList(const QString &databasePath, const std::function<void(Database &)> &alongside)
 {
     CountryListRead result;
     trapErrors(
@@ -35,6 +35,9 @@ CountryListRead readCountryList(const QString &databasePath)
                     rs.moveNext();
                 }
                 rs.close();
+                // One opening of the file, and one reading of its schema.
+                if (alongside)
+                    alongside(db);
                 db.close();
             },
             [&](const AppError &error) { result.error = error; });

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
+
+class Database;
 
 // One listed country: the name the tree shows and the row's Id, the tag of
 // its node.
@@ -30,5 +33,8 @@ struct CountryListRead
 
 // Reads the listed countries in the order of their short names. A short
 // name "none" (any letter case) stands for the long name; a row whose name
-// comes out empty is not listed. Never throws.
-CountryListRead readCountryList(const QString &databasePath);
+// comes out empty is not listed. Never throws. `alongside`, when given,
+// reads more from the same open database after the list; what it throws
+// becomes the read's error, the list kept.
+CountryListRead readCountryList(const QString &databasePath,
+                                const std::function<void(Database &)> &alongside = nullptr);

@@ -13,9 +13,8 @@ namespace {
 // Runs `read` over the rows of `sql`; a database without the table of names
 // simply has none.
 template <typename Read>
-void eachRow(const QString &databasePath, const QString &sql, Read read)
+void eachRow(Database &db, const QString &sql, Read read)
 {
-    Database db = Database::open(databasePath);
     try {
         Recordset rs = db.openRecordset(sql);
         const int id = rs.fieldIndex(LocalNameSchema::Id);
@@ -56,6 +55,14 @@ QStringList readerLanguages(const QLocale &locale)
 
 ReaderNames readReaderNames(const QString &databasePath, const QStringList &languages)
 {
+    if (languages.isEmpty())
+        return {};
+    Database db = Database::open(databasePath);
+    return readReaderNames(db, languages);
+}
+
+ReaderNames readReaderNames(Database &db, const QStringList &languages)
+{
     ReaderNames found;
     if (languages.isEmpty())
         return found;
@@ -66,7 +73,7 @@ ReaderNames readReaderNames(const QString &databasePath, const QStringList &lang
         quoted << QLatin1Char('\'') + language.replace(QLatin1Char('\''), QLatin1String("''"))
                         + QLatin1Char('\'');
     QHash<QString, QHash<QString, QString>> byLanguage;
-    eachRow(databasePath,
+    eachRow(db,
             selectAll()
                     + QStringLiteral(" where %1 in (%2)")
                               .arg(Sqlite::quotedIdentifier(LocalNameSchema::Language), quoted.join(u',')),
@@ -86,7 +93,8 @@ ReaderNames readReaderNames(const QString &databasePath, const QStringList &lang
 QHash<QString, QList<LocalNameEntry>> readAllLocalNames(const QString &databasePath)
 {
     QHash<QString, QList<LocalNameEntry>> all;
-    eachRow(databasePath, selectAll(), [&all](const QString &id, const QString &language, const QString &name) {
+    Database db = Database::open(databasePath);
+    eachRow(db, selectAll(), [&all](const QString &id, const QString &language, const QString &name) {
         all[id].append({language, name});
     });
     return all;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+class Database;
+
 // A country's name in one language, as the importer stores them.
 struct LocalNameEntry
 {
@@ -27,6 +29,8 @@ struct ReaderNames
     QHash<QString, QString> names;
 };
 ReaderNames readReaderNames(const QString &databasePath, const QStringList &languages);
+// The same from a database already open.
+ReaderNames readReaderNames(Database &db, const QStringList &languages);
 
 // Every stored name of every country, keyed by the Id in text form.
 QHash<QString, QList<LocalNameEntry>> readAllLocalNames(const QString &databasePath);

@@ -17,10 +17,15 @@ QPointF EqualEarth::project(double longitude, double latitude)
     constexpr double radians = std::numbers::pi / 180.0;
     const double lambda = std::clamp(longitude, -180.0, 180.0) * radians;
     const double phi = std::clamp(latitude, -90.0, 90.0) * radians;
-    const double theta = std::asin(M * std::sin(phi));
+    const double sinTheta = M * std::sin(phi);
+    const double theta = std::asin(sinTheta);
     const double t2 = theta * theta;
     const double t6 = t2 * t2 * t2;
-    const double x = lambda * std::cos(theta) / (M * (A1 + 3 * A2 * t2 + t6 * (7 * A3 + 9 * A4 * t2)));
+    // cos(theta) from its sine: theta lies within +-60 degrees, where the
+    // root is as exact as the cosine and a third of its cost, for every
+    // point of the atlas on the map's first opening.
+    const double cosTheta = std::sqrt(1 - sinTheta * sinTheta);
+    const double x = lambda * cosTheta / (M * (A1 + 3 * A2 * t2 + t6 * (7 * A3 + 9 * A4 * t2)));
     const double y = theta * (A1 + A2 * t2 + t6 * (A3 + A4 * t2));
     return {x, y};
 }

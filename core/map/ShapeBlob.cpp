@@ -3,6 +3,7 @@
 #include "core/errors/AppError.h"
 #include "core/map/ShapeLimits.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -44,9 +45,11 @@ public:
     }
     bool atEnd() const { return m_at == m_bytes.size(); }
 
-    static AppError damaged(const QString &why = QStringLiteral("its bytes do not make an outline"))
+    static AppError damaged(const QString &why = QCoreApplication::translate("MapFault",
+                                                                             "its bytes do not make an outline"))
     {
-        return AppError(ErrorNumber::InvalidArgument, QStringLiteral("The outline is damaged: %1").arg(why));
+        return AppError(ErrorNumber::InvalidArgument,
+                        QCoreApplication::translate("MapFault", "The outline is damaged: %1").arg(why));
     }
 
 private:
@@ -98,16 +101,18 @@ GeoPolygons ShapeBlob::decode(const QByteArray &bytes)
                 throw Input::damaged();
             points += pointCount;
             if (++rings > ShapeLimits::MaxOutlineRings)
-                throw Input::damaged(QStringLiteral("more than %1 rings").arg(ShapeLimits::MaxOutlineRings));
+                throw Input::damaged(QCoreApplication::translate("MapFault", "more than %1 rings")
+                                             .arg(ShapeLimits::MaxOutlineRings));
             if (points > ShapeLimits::MaxOutlinePoints)
-                throw Input::damaged(QStringLiteral("more than %1 points").arg(ShapeLimits::MaxOutlinePoints));
+                throw Input::damaged(QCoreApplication::translate("MapFault", "more than %1 points")
+                                             .arg(ShapeLimits::MaxOutlinePoints));
             GeoRing ring;
             ring.reserve(pointCount);
             for (qint32 k = 0; k < pointCount; ++k) {
                 const double x = in.next() / Unit;
                 const double y = in.next() / Unit;
                 if (std::abs(x) > 360 || std::abs(y) > 90)
-                    throw Input::damaged(QStringLiteral("a point lies off the globe"));
+                    throw Input::damaged(QCoreApplication::translate("MapFault", "a point lies off the globe"));
                 ring.append(QPointF(x, y));
             }
             polygon.rings.append(std::move(ring));

@@ -2,6 +2,7 @@
 
 #include "core/errors/AppError.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace ShapeLimits {
@@ -21,20 +22,25 @@ QString outlineFault(const GeoPolygons &polygons)
     for (const GeoPolygon &polygon : polygons)
         rings += polygon.rings.size();
     if (rings > MaxOutlineRings)
-        return QStringLiteral("%1 rings, more than the limit of %2").arg(rings).arg(MaxOutlineRings);
+        return QCoreApplication::translate("MapFault", "%1 rings, more than the limit of %2")
+                .arg(rings)
+                .arg(MaxOutlineRings);
     const qsizetype points = pointCount(polygons);
     if (points > MaxOutlinePoints)
-        return QStringLiteral("%1 points, more than the limit of %2").arg(points).arg(MaxOutlinePoints);
+        return QCoreApplication::translate("MapFault", "%1 points, more than the limit of %2")
+                .arg(points)
+                .arg(MaxOutlinePoints);
     return {};
 }
 
 QList<qint32> parseMembers(const QString &list)
 {
     const auto refuse = [](const QString &why) {
-        return AppError(ErrorNumber::InvalidArgument, QStringLiteral("The member list is damaged: %1").arg(why));
+        return AppError(ErrorNumber::InvalidArgument,
+                        QCoreApplication::translate("MapFault", "The member list is damaged: %1").arg(why));
     };
     if (list.size() > MaxMemberListLength)
-        throw refuse(QStringLiteral("%1 characters, more than the limit of %2")
+        throw refuse(QCoreApplication::translate("MapFault", "%1 characters, more than the limit of %2")
                              .arg(list.size())
                              .arg(MaxMemberListLength));
     QList<qint32> members;
@@ -46,11 +52,12 @@ QList<qint32> parseMembers(const QString &list)
         bool ok = false;
         const qint32 id = entry.toInt(&ok);
         if (!ok)
-            throw refuse(QStringLiteral("\u201c%1\u201d is not an Id").arg(entry.left(20).toString()));
+            throw refuse(
+                    QCoreApplication::translate("MapFault", "“%1” is not an Id").arg(entry.left(20).toString()));
         if (seen.contains(id))
             continue;
         if (members.size() == MaxMembers)
-            throw refuse(QStringLiteral("more than %1 members").arg(MaxMembers));
+            throw refuse(QCoreApplication::translate("MapFault", "more than %1 members").arg(MaxMembers));
         seen.insert(id);
         members.append(id);
     }

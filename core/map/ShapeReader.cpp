@@ -7,6 +7,8 @@
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -45,14 +47,15 @@ QString placeOf(Database &db, std::optional<qint64> id, const QString &column)
     QString row;
     if (id) {
         const QString country = countryOf(db, *id);
-        row = country.isEmpty() ? QStringLiteral("row Id %1").arg(*id)
-                                : QStringLiteral("row of %1, Id %2").arg(country).arg(*id);
+        row = country.isEmpty()
+                ? QCoreApplication::translate("MapFault", "row Id %1").arg(*id)
+                : QCoreApplication::translate("MapFault", "row of %1, Id %2").arg(country).arg(*id);
     }
     QStringList parts{QString(ShapeSchema::Table)};
     if (!row.isEmpty())
         parts.append(row);
     if (!column.isEmpty())
-        parts.append(QStringLiteral("column ") + column);
+        parts.append(QCoreApplication::translate("MapFault", "column %1").arg(column));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -63,7 +66,8 @@ AppError located(const AppError &error, const QString &place)
     QString description = error.description();
     description.replace(CountrySchema::Table, ShapeSchema::Table);
     return AppError(error.number(),
-                    QStringLiteral("A stored map shape cannot be read (%1): %2").arg(place, description));
+                    QCoreApplication::translate("MapFault", "A stored map shape cannot be read (%1): %2")
+                            .arg(place, description));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "app/CountryList.h"
 #include "app/InterfaceLanguage.h"
 #include "core/data/RegionReader.h"
+#include "core/errors/AppError.h"
+#include "core/map/ShapeBlob.h"
+#include "core/map/ShapeLimits.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
@@ -152,6 +155,40 @@ private slots:
             QCOMPARE(action->text(), text);
         else
             QFAIL(qPrintable(object));
+    }
+
+    // A damaged map shape's reason reaches the window (the map's notice, a
+    // box) in the reader's language.
+    void mapFaultsInTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("members");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("en outline") << "en" << false
+                                    << "The outline is damaged: its bytes do not make an outline";
+        QTest::newRow("en members") << "en" << true << "The member list is damaged: \u201cx\u201d is not an Id";
+        QTest::newRow("de outline") << "de" << false
+                                    << "Der Umriss ist beschädigt: seine Bytes ergeben keinen Umriss";
+        QTest::newRow("de members") << "de" << true
+                                    << "Die Mitgliederliste ist beschädigt: \u201ex\u201c ist keine Id";
+        QTest::newRow("ar outline") << "ar" << false << "المخطط تالف: بايتاته لا تشكّل مخططًا";
+    }
+
+    void mapFaultsInTheReadersLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, members);
+        QFETCH(QString, description);
+        ONLY_IN(lang);
+        try {
+            if (members)
+                ShapeLimits::parseMembers(QStringLiteral("1,x"));
+            else
+                ShapeBlob::decode(QByteArray("\x01\x00\x00\x00\xff", 5));
+            QFAIL("no fault");
+        } catch (const AppError &error) {
+            QCOMPARE(error.description(), description);
+        }
     }
 
     void regionsInTheReadersLanguage_data()

@@ -176,6 +176,27 @@ private slots:
         QCOMPARE(names.names.value(QStringLiteral("3")), ocean);
     }
 
+    // Start-up reads the reader's language only: its names lie together,
+    // found by the table's key rather than by reading every language's.
+    void oneLanguageIsFoundByTheKey()
+    {
+        const QString path = database();
+        QVERIFY(!path.isEmpty());
+        const TestDatabase::Detail::Connection db(path);
+        QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+        sqlite3_stmt *plan = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db.handle(),
+                                    "explain query plan select Id, Name from tbl_CountryName "
+                                    "where Language in ('de_Latn', 'de')",
+                                    -1, &plan, nullptr),
+                 SQLITE_OK);
+        QString steps;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            steps += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plan, 3))) + u'\n';
+        sqlite3_finalize(plan);
+        QVERIFY2(steps.contains(QStringLiteral("PRIMARY KEY (Language=?)")), qPrintable(steps));
+    }
+
     void olderDataHaveNoNames()
     {
         const QString path = m_dir.filePath(QStringLiteral("older.mdb"));
