@@ -296,8 +296,9 @@ def check_compare(frame):
     pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
     window = wait_for("the comparison", lambda: window_named("Compare Austria with Chad"), 10)
     table = wait_for("the facts side by side", lambda: find(window, LISTS, "Facts side by side"), 5)
-    names = wait_for("the marked values", lambda: [n for n in cell_names(table) if n.endswith(")")], 5)
-    wanted = ["1,259,200 sq km (largest)", "82,445 sq km (smallest)"]
+    names = wait_for("the marked values", lambda: [n for n in cell_names(table) if n.endswith(("(largest)", "(smallest)"))], 5)
+    # A figure of a million or more also reads in words, before its mark.
+    wanted = ["1,259,200 sq km (1.26 million sq km) (largest)", "82,445 sq km (smallest)"]
     if sorted(" ".join(n.split()) for n in names) != wanted:
         fail("the marked cells read %r, wanted %r" % (names, wanted))
     buttons = [n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
