@@ -107,7 +107,7 @@ double mapMs(const QString &path, double *pngMs = nullptr)
             PictureExport::png(map.pictureSize(), [&](QPainter &p, const QSize &s) { map.paintPicture(p, s); },
                                {QStringLiteral("Map"), QStringLiteral("Source")});
         }));
-        MapPainter::locator(*geometry, 1, QSize(1200, 600));
+        MapPainter::locator(geometry, 1, QSize(1200, 600));
     });
     if (pngMs)
         *pngMs = percentile(png, 0.5);

@@ -1,6 +1,7 @@
 #include "toolkit/map/MapPainter.h"
 
 #include "core/map/EqualEarth.h"
+#include "toolkit/map/LocatorView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -277,12 +278,14 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     painter.restore();
 }
 
-QImage MapPainter::locator(const MapGeometry &geometry, qint32 id, const QSize &size)
+QImage MapPainter::locator(const std::shared_ptr<const MapGeometry> &world, qint32 id, const QSize &size)
 {
-    if (!geometry.available() || !geometry.map().place(id) || size.isEmpty())
+    if (!world || !world->available() || !world->map().place(id) || size.isEmpty())
         return {};
+    const LocatorView::View view = LocatorView(world).of(id);
+    const MapGeometry &geometry = *view.geometry;
     MapScene scene;
-    scene.region = geometry.map().regionOf(id);
+    scene.region = view.region;
     scene.selected = id;
     // Paper is white whatever the screen's palette.
     const MapStyle style = MapStyle::of(QPalette(QColor(Qt::white)));
