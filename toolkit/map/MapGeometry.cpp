@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 {
@@ -95,61 +96,56 @@ double MapGeometry::scaleOf(const QTransform &transform)
 
 namespace {
 
-// The ring's points as longitude and latitude, taken from its drawing on a map centred on 0.
-QList<QPointF> degreesOf(const QList<QPointF> &drawnRing)
-{
-    QList<QPointF> degrees;
-    degrees.reserve(drawnRing.size());
-    for (const QPointF &p : drawnRing)
-        degrees.append(EqualEarth::inverse(QPointF(p.x(), -p.y())));
-    return degrees;
-}
-
-// The ring drawn on a map centred on `centre`. A ring that the map's edge
-// cuts (a jump of more than half the world between two points) is drawn
-// twice, each copy with the points beyond its side of the edge held on it.
-// Each point stays in its place in the ring, so the ring's simplification
-// carries over.
+// The ring drawn on a map centred on `centre`. Equal Earth keeps each
+// point's height and draws its longitude in proportion at that height, so a
+// point moves along its row without a way back to degrees. A ring that the
+// map's edge cuts (a jump of more than half the world between two points)
+// is drawn twice, each copy with the points beyond its side of the edge
+// held on it. Each point stays in its place in the ring, so the ring's
+// simplification carries over.
 QList<ScaledRing> moved(const ScaledRing &ring, double centre)
 {
-    const QList<QPointF> degrees = degreesOf(ring.points());
-    QList<double> lambdas;
-    lambdas.reserve(degrees.size());
+    constexpr double radians = std::numbers::pi / 180.0;
+    const QList<QPointF> &points = ring.points();
+    QList<double> widths, lambdas;
+    widths.reserve(points.size());
+    lambdas.reserve(points.size());
     bool cut = false;
-    for (const QPointF &p : degrees) {
-        lambdas.append(EqualEarth::wrapped(p.x() - centre));
+    for (const QPointF &p : points) {
+        widths.append(EqualEarth::radianWidth(p.y()));
+        lambdas.append(EqualEarth::wrapped(p.x() / widths.last() / radians - centre));
         if (lambdas.size() > 1 && std::abs(lambdas.last() - lambdas.at(lambdas.size() - 2)) > 180)
             cut = true;
     }
     if (lambdas.size() > 1 && std::abs(lambdas.last() - lambdas.first()) > 180)
         cut = true;
-    const auto drawnAt = [](double lambda, double latitude) {
-        return MapGeometry::drawn(EqualEarth::project(std::clamp(lambda, -180.0, 180.0), latitude));
+    const auto drawnAt = [&](qsizetype i, double lambda) {
+        return QPointF(std::clamp(lambda, -180.0, 180.0) * radians * widths[i], points[i].y());
     };
     QList<ScaledRing> rings;
     if (!cut) {
-        QList<QPointF> points;
-        points.reserve(degrees.size());
-        for (qsizetype i = 0; i < degrees.size(); ++i)
-            points.append(drawnAt(lambdas[i], degrees[i].y()));
-        rings.append(ring.withPoints(std::move(points)));
+        QList<QPointF> drawn;
+        drawn.reserve(points.size());
+        for (qsizetype i = 0; i < points.size(); ++i)
+            drawn.append(drawnAt(i, lambdas[i]));
+        rings.append(ring.withPoints(std::move(drawn)));
         return rings;
     }
     for (const int side : {-1, 1}) {
-        QList<QPointF> points;
-        points.reserve(degrees.size());
+        QList<QPointF> drawn;
+        drawn.reserve(points.size());
         bool inside = false; // some point off the edge itself
-        for (qsizetype i = 0; i < degrees.size(); ++i) {
+        for (qsizetype i = 0; i < points.size(); ++i) {
             double lambda = lambdas[i];
             if (side > 0 && lambda < 0)
                 lambda += 360;
             else if (side < 0 && lambda > 0)
                 lambda -= 360;
             inside = inside || std::abs(lambda) < 179.999;
-            points.append(drawnAt(lambda, degrees[i].y()));
+            drawn.append(drawnAt(i, lambda));
         }
         if (inside)
-            rings.append(ring.withPoints(std::move(points)));
+            rings.append(ring.withPoints(std::move(drawn)));
     }
     return rings;
 }

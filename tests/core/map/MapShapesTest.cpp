@@ -265,6 +265,33 @@ private slots:
         }
     }
 
+    // A point moved to a map with another middle lands where projecting its
+    // longitude and latitude anew puts it, at every latitude up to the poles.
+    void recentringMatchesProjectingAnew_data()
+    {
+        QTest::addColumn<double>("centre");
+        QTest::newRow("175 east") << 175.0;
+        QTest::newRow("150 west") << -150.0;
+        QTest::newRow("90 east") << 90.0;
+    }
+    void recentringMatchesProjectingAnew()
+    {
+        QFETCH(double, centre);
+        for (double latitude = -90; latitude <= 90; latitude += 2.5)
+            for (double longitude = -180; longitude <= 180; longitude += 7.5) {
+                const QPointF moved = EqualEarth::recentred(EqualEarth::project(longitude, latitude), centre);
+                const QPointF anew = EqualEarth::project(QPointF(longitude, latitude), centre);
+                // The point on the new edge itself may go to either side.
+                if (std::abs(std::abs(EqualEarth::wrapped(longitude - centre)) - 180) < 1e-6)
+                    continue;
+                QVERIFY2(QLineF(moved, anew).length() < 1e-7,
+                         qPrintable(QStringLiteral("%1, %2: %3")
+                                            .arg(longitude)
+                                            .arg(latitude)
+                                            .arg(QLineF(moved, anew).length())));
+            }
+    }
+
     void equalEarthKeepsAreas()
     {
         QCOMPARE(EqualEarth::project(0, 0), QPointF(0, 0));
