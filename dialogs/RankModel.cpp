@@ -104,7 +104,7 @@ QVariant RankModel::headerData(int section, Qt::Orientation orientation, int rol
     case ValueColumn:
         return QCoreApplication::translate("RankModel", "Value");
     case WordsColumn:
-        return tr("In words");
+        return QCoreApplication::translate("RankModel", "In words");
     default:
         return {};
     }

@@ -2,12 +2,10 @@
 
 #include "core/data/CountrySchema.h"
 #include "core/data/SqliteStatement.h"
-#include "tools/ImportError.h"
+#include "tools/TableSession.h"
 
-#include <QFile>
 #include <QHash>
 
-#include <memory>
 #include <sqlite3.h>
 #include <unicode/uloc.h>
 
@@ -92,17 +90,6 @@ QString displayCountry(const QByteArray &region, const QByteArray &language)
     return name == QLatin1String(region) ? QString() : name;
 }
 
-struct Closer
-{
-    void operator()(sqlite3 *db) const { sqlite3_close(db); }
-};
-
-ImportError failure(const QString &path, sqlite3 *db)
-{
-    return ImportError(QStringLiteral("%1: the names cannot be written: %2")
-                               .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")));
-}
-
 } // namespace
 
 QStringList LocalNames::languages()
@@ -154,37 +141,20 @@ QList<LocalName> LocalNames::of(qint32 id, const QString &factbookCode, const QS
 
 void LocalNames::write(const QString &databasePath, const QList<LocalName> &names)
 {
-    sqlite3 *raw = nullptr;
-    const int opened =
-            sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, Closer> db(raw);
-    if (opened != SQLITE_OK)
-        throw failure(databasePath, db.get());
-    auto exec = [&](const QString &sql) {
-        if (sqlite3_exec(db.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw failure(databasePath, db.get());
-    };
+    TableSession session(databasePath, QStringLiteral("names"));
     const QString table = Sqlite::quotedIdentifier(LocalNameSchema::Table);
-    exec(QStringLiteral("BEGIN"));
-    exec(QStringLiteral(
-                 "CREATE TABLE %1 (%2 LONG NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, PRIMARY KEY (%2, %3))")
-                 .arg(table, Sqlite::quotedIdentifier(LocalNameSchema::Id),
-                      Sqlite::quotedIdentifier(LocalNameSchema::Language),
-                      Sqlite::quotedIdentifier(LocalNameSchema::Name)));
-    const QByteArray insertSql = QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(table).toUtf8();
-    sqlite3_stmt *rawStatement = nullptr;
-    if (sqlite3_prepare_v2(db.get(), insertSql.constData(), -1, &rawStatement, nullptr) != SQLITE_OK)
-        throw failure(databasePath, db.get());
-    const Sqlite::Statement insert(rawStatement);
+    session.exec(QStringLiteral("CREATE TABLE %1 (%2 LONG NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, PRIMARY "
+                                "KEY (%2, %3))")
+                         .arg(table, Sqlite::quotedIdentifier(LocalNameSchema::Id),
+                              Sqlite::quotedIdentifier(LocalNameSchema::Language),
+                              Sqlite::quotedIdentifier(LocalNameSchema::Name)));
+    const Sqlite::Statement insert =
+            session.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(table));
     for (const LocalName &name : names) {
-        sqlite3_stmt *s = insert.get();
-        Sqlite::bind(s, 1, qint64(name.id));
-        Sqlite::bind(s, 2, name.language);
-        Sqlite::bind(s, 3, name.name);
-        if (sqlite3_step(s) != SQLITE_DONE)
-            throw failure(databasePath, db.get());
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
+        Sqlite::bind(insert.get(), 1, qint64(name.id));
+        Sqlite::bind(insert.get(), 2, name.language);
+        Sqlite::bind(insert.get(), 3, name.name);
+        session.step(insert.get());
     }
-    exec(QStringLiteral("COMMIT"));
+    session.commit();
 }

@@ -537,6 +537,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>تريليون</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>مليار</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>مليون</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>ألف</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

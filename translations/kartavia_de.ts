@@ -529,6 +529,25 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>Bio.</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>Mrd.</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>Mio.</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>Tsd.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -529,6 +529,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>mil M</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>mil</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

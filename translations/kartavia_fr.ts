@@ -529,6 +529,25 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>Bn</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>Md</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>k</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -529,6 +529,25 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>tri</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>bi</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>mil</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -531,6 +531,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>трлн</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>млрд</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>млн</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>тыс.</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

@@ -527,6 +527,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ScaleWords</name>
+    <message>
+        <source>trillion</source>
+        <translation>万亿</translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation>十亿</translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation>百万</translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation>千</translation>
+    </message>
+</context>
+<context>
     <name>TabHeaders</name>
     <message>
         <source>Earlier tabs</source>

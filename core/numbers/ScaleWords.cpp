@@ -1,5 +1,6 @@
 #include "core/numbers/ScaleWords.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtMath>
 
@@ -14,10 +15,24 @@ struct Scale
     const char *word;
 };
 
-// Largest first. The words are the Factbook's, in English whatever the
-// locale, as its figures are quoted.
-constexpr std::array<Scale, 4> Scales{
-        {{1e12, "trillion"}, {1e9, "billion"}, {1e6, "million"}, {1e3, "thousand"}}};
+// Largest first. The words are the Factbook's; other languages get their
+// own short forms (German "Mrd." for a billion, which in German is "Milliarde":
+// a German "Billion" is a million million).
+constexpr std::array<Scale, 4> Scales{{{1e12, QT_TRANSLATE_NOOP("ScaleWords", "trillion")},
+                                       {1e9, QT_TRANSLATE_NOOP("ScaleWords", "billion")},
+                                       {1e6, QT_TRANSLATE_NOOP("ScaleWords", "million")},
+                                       {1e3, QT_TRANSLATE_NOOP("ScaleWords", "thousand")}}};
+
+// The scale word in the locale's language. The Factbook's English words stand
+// in the C and English locales, which is how figures are stored, whatever
+// translation the program has loaded.
+QString scaleWord(const Scale &scale, const QLocale &locale)
+{
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::C || language == QLocale::English)
+        return QLatin1String(scale.word);
+    return QCoreApplication::translate("ScaleWords", scale.word);
+}
 
 constexpr int MaxSignificant = 15;
 
@@ -93,7 +108,7 @@ QString ScaleWords::format(double value, const QLocale &locale, const Style &sty
         const qsizetype point = digits.indexOf(QLatin1Char('.'));
         if (point >= 0 && digits.size() - point - 1 > style.wordDecimals)
             break;
-        word = QLatin1String(scale.word);
+        word = scaleWord(scale, locale);
         break;
     }
     if (word.isEmpty())

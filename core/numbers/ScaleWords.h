@@ -28,7 +28,8 @@ struct ScaleWordsStyle
 // one in full with group separators ("$29,730", "51,000 kWh"), a fraction
 // with the decimals it needs ("0.44 sq km"). The digits are the value's own:
 // up to `significant` of them are kept, trailing zeros dropped, nothing padded,
-// and the separators are the locale's.
+// and the separators are the locale's; so is the scale word where the program
+// is translated into the locale's language ("3,1 Mrd." in German).
 //
 // Used by the importer for the stored reading of a figure and by the viewer's
 // charts for axis ticks and legends, so both read alike.

@@ -16,7 +16,9 @@ CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &r
 {
     m_prepared.reserve(countries.size());
     for (const Names &names : countries) {
-        Prepared prepared{searchText(names.shown), {}, names.sovereign};
+        Prepared prepared;
+        prepared.shown = searchText(names.shown);
+        prepared.sovereign = names.sovereign;
         prepared.names.append(prepared.shown);
         for (const QString &name : names.other.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
             // A long name that only repeats the shown one need not be scanned twice.

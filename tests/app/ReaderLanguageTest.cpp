@@ -8,6 +8,7 @@
 #include "toolkit/TabStrip.h"
 #include "tools/LocalNames.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QStringList Template{"!Overview", "", "Capital|0||", "!Geography", "", "Land|1|sq km|"};
+const QStringList Template{"!Overview", "", "Capital|0||", "!Geography", "", "Land|1|sq km|", "!Flag"};
 
 // Five countries whose German names sort otherwise than their English ones.
 const char *const Countries = R"(
@@ -26,7 +27,7 @@ create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, Country
     Capital TEXT, Land DOUBLE);
 insert into tbl_Country values (1, 'Austria', 'Republic of Austria', '', 'Vienna', 82445);
 insert into tbl_Country values (2, 'Denmark', 'Kingdom of Denmark', '', 'Copenhagen', 42434);
-insert into tbl_Country values (3, 'Egypt', 'Arab Republic of Egypt', '', 'Cairo', 995450);
+insert into tbl_Country values (3, 'Egypt', 'Arab Republic of Egypt', '', 'Cairo', 1995450);
 insert into tbl_Country values (4, 'Germany', 'Federal Republic of Germany', '', 'Berlin', 348672);
 insert into tbl_Country values (5, 'Switzerland', 'Swiss Confederation', '', 'Bern', 39997);
 )";
@@ -204,6 +205,34 @@ private slots:
                      english ? "Pellwick Kartavia - [Denmark]" : "Pellwick Kartavia - [Dänemark]");
             QCOMPARE(treeNames(w).first(), english ? "Austria" : "Ägypten");
         }
+    }
+
+    // Rank lists the countries under the names the tree shows, and writes
+    // figures in words with the language's own scale words: a German
+    // "Billion" would be a million million.
+    void rankUsesTheReadersNames()
+    {
+        ONLY_IN("de");
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        // The Geography tab, by its key from the list.
+        QTest::keyClick(w.lvwInfo, Qt::Key_PageDown, Qt::ControlModifier);
+        QTreeWidgetItem *land = w.lvwInfo->topLevelItem(0);
+        QVERIFY(land);
+        QCOMPARE(land->text(0), "Land");
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<QWidget *>("frmRank");
+        QVERIFY(rank);
+        auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
+        QVERIFY(view);
+        QStringList listed;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            listed << view->model()->index(row, 1).data().toString();
+        QCOMPARE(listed, (QStringList{"Ägypten", "Deutschland", "Österreich", "Dänemark", "Schweiz"}));
+        QCOMPARE(view->model()->headerData(3, Qt::Horizontal).toString(), "In Worten");
+        QCOMPARE(view->model()->index(0, 3).data().toString(), "1,995 Mio. sq km");
     }
 
     void findInAnyLanguage_data()
