@@ -253,12 +253,15 @@ class MapWindowTest : public QObject
     Q_OBJECT
 
 private:
-    static frmMain &startShown(MainWindowFixture &f, bool withShapes = true)
+    // With `dateLine`, the places across the date line too.
+    static frmMain &startShown(MainWindowFixture &f, bool withShapes = true, bool dateLine = false)
     {
         f.writeTemplate(Template);
         f.execSql(QString::fromLatin1(Countries));
         if (withShapes)
             f.execSql(shapesSql());
+        if (dateLine)
+            f.execSql(dateLineSql());
         frmMain &w = f.start();
         if (!f.showActive())
             qWarning("main window not active");
@@ -425,12 +428,8 @@ private slots:
         QFETCH(double, east);
         QFETCH(QPointF, eastPart);
         MainWindowFixture f;
-        f.writeTemplate(Template);
-        f.execSql(QString::fromLatin1(Countries));
-        f.execSql(shapesSql());
-        f.execSql(dateLineSql());
-        frmMain &w = f.start();
-        QVERIFY(f.showActive());
+        frmMain &w = startShown(f, true, true);
+        QVERIFY(w.isActiveWindow());
         frmMap *map = openMap(w);
         QVERIFY(map);
         clickNode(w, country);
@@ -999,12 +998,8 @@ private slots:
         QFETCH(double, leastShare);
         QFETCH(int, parts);
         MainWindowFixture f;
-        f.writeTemplate(Template);
-        f.execSql(QString::fromLatin1(Countries));
-        f.execSql(shapesSql());
-        f.execSql(dateLineSql());
-        frmMain &w = f.start();
-        QVERIFY(f.showActive());
+        frmMain &w = startShown(f, true, true);
+        QVERIFY(w.isActiveWindow());
         clickNode(w, country);
         const QString pdf = f.dir.filePath("page.pdf");
         f.modal.onShow = printToPdf(pdf);
