@@ -10,7 +10,9 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmSupp.h"
 #include "platform/Platform.h"
+#include "toolkit/ComparisonPrint.h"
 #include "toolkit/FileExport.h"
+#include "toolkit/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
 
@@ -86,6 +88,10 @@ void CompareFeature::compare()
                                       rowsOfTab, countriesNamed, m_window.images, &m_window.form);
         connect(window, &frmCompare::exportRequested, this,
                 [this, window, captions, tabCount] { exportComparison(window, captions, tabCount); });
+        connect(window, &frmCompare::printRequested, this,
+                [this, window, captions, tabCount] { printComparison(window, captions, tabCount, false); });
+        connect(window, &frmCompare::printPreviewRequested, this,
+                [this, window, captions, tabCount] { printComparison(window, captions, tabCount, true); });
         connect(window, &frmCompare::wholeValueRequested, this,
                 [this, window](const QString &caption, const QString &text) {
                     frmSupp::showDetail(window, m_platform.modal, caption, text);
@@ -94,30 +100,56 @@ void CompareFeature::compare()
     });
 }
 
-void CompareFeature::exportComparison(frmCompare *window, const QStringList &captions, int tabCount)
+std::optional<QList<ComparedTab>> CompareFeature::readTabs(const frmCompare &window, const QStringList &captions,
+                                                           int tabCount)
 {
     QList<qint32> ids;
-    for (const frmCompare::Country &country : window->countries())
+    for (const frmCompare::Country &country : window.countries())
         ids << country.id;
+    WaitCursor hourglass;
+    QList<ComparedTab> compared;
+    const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
+    for (int tab = 1; tab <= captions.size(); ++tab) {
+        Comparison read = readComparison(source, ids, tab, tabCount, m_window.tabs);
+        if (const PageError *error = read.error()) {
+            m_globals.ReportError(error->number, error->description, Module, error->procedure);
+            return std::nullopt;
+        }
+        compared.append({captions.at(tab - 1), std::move(read.pages)});
+    }
+    return compared;
+}
+
+QString CompareFeature::editionOf(const frmCompare &window) const
+{
+    return DataEdition::read(m_globals.DatabasePath(), window.countries().value(0).id);
+}
+
+void CompareFeature::exportComparison(frmCompare *window, const QStringList &captions, int tabCount)
+{
     // Every tab is read before the file is chosen: a read that fails shows
     // its box and leaves no file behind.
-    QList<ComparedTab> compared;
-    {
-        WaitCursor hourglass;
-        const PageSource source{m_globals.AppFolder(), m_globals.DatabasePath()};
-        for (int tab = 1; tab <= captions.size(); ++tab) {
-            Comparison read = readComparison(source, ids, tab, tabCount, m_window.tabs);
-            if (const PageError *error = read.error()) {
-                m_globals.ReportError(error->number, error->description, Module, error->procedure);
-                return;
-            }
-            compared.append({captions.at(tab - 1), std::move(read.pages)});
-        }
-    }
+    const std::optional<QList<ComparedTab>> compared = readTabs(*window, captions, tabCount);
+    if (!compared)
+        return;
     const QStringList names = window->names();
-    const QString edition = DataEdition::read(m_globals.DatabasePath(), ids.value(0));
+    const QString edition = editionOf(*window);
     FileExport(window, m_platform)
             .save(tr("Export Comparison"),
                   tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last()),
-                  {FileExport::Csv}, [&](int) { return TableExport::comparisonCsv(names, edition, compared); });
+                  {FileExport::Csv}, [&](int) { return TableExport::comparisonCsv(names, edition, *compared); });
+}
+
+void CompareFeature::printComparison(frmCompare *window, const QStringList &captions, int tabCount, bool preview)
+{
+    std::optional<QList<ComparedTab>> compared = readTabs(*window, captions, tabCount);
+    if (!compared)
+        return;
+    const PrintedComparison printed{window->windowTitle(), editionOf(*window), window->names(),
+                                    std::move(*compared)};
+    const auto paint = [&](QPagedPaintDevice &device) { return ComparisonPrint::print(device, printed); };
+    if (preview)
+        PrintJob::preview(*window, m_platform, printed.title, tr("Print Preview - %1").arg(printed.title), paint);
+    else
+        PrintJob::print(*window, m_platform, printed.title, tr("Print %1").arg(printed.title), paint);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/export/TableExport.h"
+
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
 
 class CountryTree;
 class FindFeature;
@@ -17,7 +21,7 @@ struct Platform;
 
 // View > Compare With: the selected country's pages beside a second
 // country's, picked as Find picks one, in the Compare window, and that
-// window's export. Both read through readComparison and report its errors.
+// window's export and printing. Both read through readComparison and report its errors.
 class CompareFeature : public QObject
 {
     Q_OBJECT
@@ -44,7 +48,13 @@ public:
 private:
     bool applies() const;
     void compare();
+    // Every tab of the window's comparison; nothing when a read failed (its
+    // box has been shown).
+    std::optional<QList<ComparedTab>> readTabs(const frmCompare &window, const QStringList &captions,
+                                               int tabCount);
     void exportComparison(frmCompare *window, const QStringList &captions, int tabCount);
+    QString editionOf(const frmCompare &window) const;
+    void printComparison(frmCompare *window, const QStringList &captions, int tabCount, bool preview);
 
     Window m_window;
     FindFeature &m_find;

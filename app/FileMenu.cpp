@@ -12,18 +12,14 @@
 #include "platform/Platform.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/PagePrint.h"
+#include "toolkit/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QMenu>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 FileMenu::FileMenu(Window window, Globals &globals, Platform &platform, ShapeCache &shapes)
     : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform), m_shapes(shapes)
@@ -148,40 +144,10 @@ void FileMenu::print()
     const std::optional<ExportedPage> page = readPage();
     if (!page)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page->country);
-    QPrintDialog dialog(&printer, &m_window.form);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(tr("Print %1").arg(page->country));
-    m_platform.modal.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-    WaitCursor hourglass;
-    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (pdfFile.isEmpty()) {
-        PagePrint::print(printer, *page, flagOf(*page), locatorOfSelected());
-        return;
-    }
-    // A PDF is made in memory and written as an export is, whole or not at
-    // all: the printer would write it in place and leave a cut file behind
-    // on a full disk, without a word.
-    QByteArray pdf;
-    int sheets = 0;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        sheets = PagePrint::print(writer, *page, flagOf(*page), locatorOfSelected());
-    }
-    FileExport exporter(&m_window.form, m_platform);
-    if (sheets == 0 || pdf.isEmpty())
-        exporter.reportWriteFailure(pdfFile, QStringLiteral("The PDF could not be made."));
-    else
-        exporter.write(pdfFile, pdf);
+    PrintJob::print(m_window.form, m_platform, page->country, tr("Print %1").arg(page->country),
+                    [&](QPagedPaintDevice &device) {
+                        return PagePrint::print(device, *page, flagOf(*page), locatorOfSelected());
+                    });
 }
 
 void FileMenu::printPreview()
@@ -191,12 +157,6 @@ void FileMenu::printPreview()
         return;
     const QImage flag = flagOf(*page);
     const QImage locator = locatorOfSelected();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(page->country);
-    QPrintPreviewDialog dialog(&printer, &m_window.form);
-    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(tr("Print Preview - %1").arg(page->country));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter *target) { PagePrint::print(*target, *page, flag, locator); });
-    m_platform.modal.showModal(dialog);
+    PrintJob::preview(m_window.form, m_platform, page->country, tr("Print Preview - %1").arg(page->country),
+                      [&](QPagedPaintDevice &device) { return PagePrint::print(device, *page, flag, locator); });
 }

@@ -3,6 +3,7 @@
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubblePoints.h"
 #include "core/chart/FigureWords.h"
+#include "core/data/RegionReader.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"
 #include "toolkit/EscapeCloses.h"
@@ -369,7 +370,7 @@ void frmChart::fillBubbleTable()
         QTableWidgetItem *name = textItem(p.name);
         name->setData(Qt::UserRole, p.id);
         tblBubbles->setItem(row, 0, name);
-        tblBubbles->setItem(row, 1, textItem(p.region));
+        tblBubbles->setItem(row, 1, textItem(RegionReader::shownName(p.region)));
         tblBubbles->setItem(row, 2, numberItem(p.x, numberText(p.x, *x)));
         tblBubbles->setItem(row, 3, numberItem(p.y, numberText(p.y, *y)));
         if (size)

@@ -1,6 +1,7 @@
 #include "dialogs/frmCompare.h"
 
 #include "core/export/TableExport.h"
+#include "toolkit/ClosableHeader.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
@@ -8,25 +9,47 @@
 #include "toolkit/TabHeaders.h"
 #include "toolkit/WindowAccessible.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 // A value's bar: a thin line under its text, as long as its share of the
-// row's largest.
+// row's largest. A value that its column cuts shows whole on hovering it,
+// measured only then: measuring every cell of eight columns on each tab
+// would cost a quarter of the tab's time.
 class ShareBarDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || index.column() == 0)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString shown = index.data(Qt::DisplayRole).toString();
+        const QVariant kept = index.data(ShownText::WholeTextRole);
+        const QString whole = withoutMark(kept.isValid() ? kept.toString() : shown).trimmed();
+        if (whole != withoutMark(shown).trimmed()
+            || option.fontMetrics.horizontalAdvance(shown.trimmed()) > option.rect.width() - 12)
+            QToolTip::showText(event->globalPos(), ShownText::bounded(whole), view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -61,10 +84,6 @@ protected:
     }
 };
 
-// The marks in words, read by a screen reader and shown in the cell.
-const QString LargestMark = QStringLiteral(" (largest)");
-const QString SmallestMark = QStringLiteral(" (smallest)");
-
 } // namespace
 
 frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions, int tab, RowsOfTab rowsOfTab,
@@ -91,6 +110,13 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     lvwCompare->setIconSize(QSize(ImageList::ImageSize, ImageList::ImageSize));
     lvwCompare->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvwCompare->setItemDelegate(new ShareBarDelegate(lvwCompare));
+    // Each country's header has a button that removes it.
+    hdrCompare = new ClosableHeader(*this, lvwCompare);
+    hdrCompare->setObjectName(QStringLiteral("hdrCompare"));
+    lvwCompare->setHeader(hdrCompare);
+    connect(hdrCompare, &ClosableHeader::closeClicked, this, &frmCompare::removeColumn);
+    connect(lvwCompare->horizontalScrollBar(), &QScrollBar::valueChanged, hdrCompare,
+            &ClosableHeader::placeButtons);
     lvwCompare->header()->setStretchLastSection(true);
     // A country's column moves by dragging its header; the field's stays first.
     lvwCompare->header()->setSectionsMovable(true);
@@ -145,9 +171,23 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     layout->addWidget(lvwCompare);
 
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
+    // Printing as the main window prints a page: Ctrl+P, and a preview.
+    cmdPrint = new QPushButton(tr("&Print..."), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrintPreview = new QPushButton(tr("Print Pre&view..."), this);
+    cmdPrintPreview->setObjectName(QStringLiteral("cmdPrintPreview"));
+    auto *print = new QAction(tr("Print"), this);
+    print->setObjectName(QStringLiteral("actPrint"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(print);
+    connect(print, &QAction::triggered, this, &frmCompare::printRequested);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCompare::printRequested);
+    connect(cmdPrintPreview, &QPushButton::clicked, this, &frmCompare::printPreviewRequested);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->addWidget(lblSaid, 1);
+    buttons->addWidget(cmdPrintPreview);
+    buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExport);
     layout->addLayout(buttons);
 
@@ -198,9 +238,7 @@ void frmCompare::askWholeValue(QTreeWidgetItem *item, int column)
 {
     if (!item)
         return;
-    const auto value = [item](int c) {
-        return ShownText::wholeText(*item, c).remove(LargestMark).remove(SmallestMark).trimmed();
-    };
+    const auto value = [item](int c) { return withoutMark(ShownText::wholeText(*item, c)).trimmed(); };
     const QString field = ShownText::wholeText(*item, 0).trimmed();
     if (column >= 1 && column <= m_countries.size()) {
         emit wholeValueRequested(QStringLiteral("%1 - %2").arg(field, m_countries.at(column - 1).name),
@@ -247,6 +285,10 @@ void frmCompare::showTab(int tab)
         heads << ShownText::bounded(country.name);
     lvwCompare->setColumnCount(int(heads.size()));
     lvwCompare->setHeaderLabels(heads);
+    QStringList removals;
+    for (const Country &country : m_countries)
+        removals << tr("Remove %1").arg(ShownText::bounded(country.name));
+    hdrCompare->setCloseButtons(1, removals, m_countries.size() > FewestCountries);
     lvwCompare->setColumnWidth(0, 220);
     for (int column = 1; column < heads.size(); ++column)
         lvwCompare->setColumnWidth(column, m_countries.size() > 3 ? 150 : 260);
@@ -270,20 +312,15 @@ void frmCompare::showTab(int tab)
             if (number)
                 top = std::max(top, std::fabs(*number));
         for (int c = 0; c < row.values.size(); ++c) {
-            const QString mark = c == row.largest ? LargestMark : c == row.smallest ? SmallestMark : QString();
-            ShownText::setCellText(*item, c + 1, row.values.at(c) + mark);
+            const QString mark = comparedMark(row, c);
+            ShownText::setCellText(*item, c + 1,
+                                   mark.isEmpty() ? row.values.at(c) : row.values.at(c).trimmed() + mark);
             if (!mark.isEmpty()) {
                 item->setBackground(c + 1, c == row.largest ? largest : smallest);
                 item->setData(c + 1, Qt::AccessibleTextRole, row.values.at(c).trimmed() + mark);
             }
             if (row.numbers.value(c) && top > 0 && row.largest >= 0)
                 item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);
-            // A value that its column cuts shows whole on hovering it.
-            const QString whole = row.values.at(c).trimmed();
-            const int room = lvwCompare->columnWidth(c + 1);
-            if (whole != item->text(c + 1).trimmed()
-                || lvwCompare->fontMetrics().horizontalAdvance(whole + mark) > room - 12)
-                item->setToolTip(c + 1, ShownText::bounded(whole));
         }
         items.append(item);
     }
@@ -362,7 +399,7 @@ void frmCompare::copySelection() const
         const QTreeWidgetItem *item = lvwCompare->topLevelItem(row);
         QStringList cells;
         for (int column = 0; column < lvwCompare->columnCount(); ++column)
-            cells << ShownText::wholeText(*item, column).remove(LargestMark).remove(SmallestMark).trimmed();
+            cells << withoutMark(ShownText::wholeText(*item, column)).trimmed();
         return cells.join(QLatin1Char('\t'));
     });
 }

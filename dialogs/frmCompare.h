@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class ClosableHeader;
 class ImageList;
 class QLabel;
 class TabHeaders;
@@ -51,6 +52,9 @@ public:
 
     TabHeaders *tabCompare;
     CopyingView<QTreeWidget> *lvwCompare;
+    // The list's header: each country's column has a button that removes it
+    // (two countries always stay).
+    ClosableHeader *hdrCompare;
     // A country's name in any form Find accepts, or a region's; Enter adds it.
     QLineEdit *txtAdd;
     QPushButton *cmdAdd;
@@ -58,9 +62,14 @@ public:
     QPushButton *cmdRemove;
     // Saves every tab of the comparison as a file (also Ctrl+E).
     QPushButton *cmdExport;
+    // Every tab of the comparison on paper (also Ctrl+P), or shown first.
+    QPushButton *cmdPrint;
+    QPushButton *cmdPrintPreview;
 
 signals:
     void exportRequested();
+    void printRequested();
+    void printPreviewRequested();
     // A row's whole value, asked for by a double-click or Enter: the
     // caption names the field (and the country), the text is whole.
     void wholeValueRequested(const QString &caption, const QString &text);

@@ -105,7 +105,9 @@ void frmRank::setRegions(const QHash<qint32, QString> &regions)
     const QSignalBlocker quiet(cboRegion);
     while (cboRegion->count() > 1)
         cboRegion->removeItem(1);
-    cboRegion->addItems(names);
+    // Shown in the reader's language; each item keeps the data's name.
+    for (const QString &name : names)
+        cboRegion->addItem(RegionReader::shownName(name), name);
     cboRegion->setVisible(!names.isEmpty());
     if (auto *label = findChild<QLabel *>(QStringLiteral("lblRegion")))
         label->setVisible(!names.isEmpty());
@@ -115,12 +117,13 @@ QString frmRank::title() const
 {
     // The window's own words; exports name the ranking in the data's words.
     const QString field = m_fieldName.trimmed();
-    return m_region.isEmpty() ? tr("Rank by %1").arg(field) : tr("Rank by %1 in %2").arg(field, m_region);
+    return m_region.isEmpty() ? tr("Rank by %1").arg(field)
+                              : tr("Rank by %1 in %2").arg(field, RegionReader::shownName(m_region));
 }
 
 void frmRank::showRegion(int index)
 {
-    m_region = index > 0 ? cboRegion->itemText(index) : QString();
+    m_region = index > 0 ? cboRegion->itemData(index).toString() : QString();
     const QModelIndex current = lvwRank->currentIndex();
     const QVariant currentId = current.isValid() ? m_model->country(current.row()).id : QVariant();
     FieldRanking shown = m_region.isEmpty() ? m_world : m_world.within(m_members.value(m_region));

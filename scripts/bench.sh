@@ -75,6 +75,7 @@ fi
 if [[ -n "$folder" ]]; then
     "$bin/bench_map" "$folder" 2> /dev/null
     "$bin/bench_chart" "$folder" 2> /dev/null
+    "$bin/bench_regions" "$folder" 2> /dev/null
     # The same on a real X display: input to the first frame, and peak memory.
     if [[ -x "$bin/bench_display" ]]; then
         bash "$here/display-bench.sh" "$build" "$folder" "${BENCH_DISPLAY_ROUNDS:-15}"

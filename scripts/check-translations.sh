@@ -11,7 +11,10 @@ cp "$root"/translations/kartavia_*.ts "$work"/
 status=0
 for ts in "$work"/kartavia_*.ts; do
     name="$(basename "$ts")"
-    (cd "$root" && "$lupdate" -silent -locations none -extensions cpp,h -I . \
+    # English needs only the singular and plural of the texts with a count.
+    only=()
+    [[ "$name" == kartavia_en.ts ]] && only=(-pluralonly)
+    (cd "$root" && "$lupdate" -silent "${only[@]}" -locations none -extensions cpp,h -I . \
         core platform toolkit dialogs app -ts "$ts")
     if ! cmp -s "$ts" "$root/translations/$name"; then
         echo "$name: out of date with the code (run scripts/update-translations.sh):"

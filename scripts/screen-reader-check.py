@@ -269,11 +269,48 @@ def check_map_window(frame):
     return "the map window is read as a %s named %r" % (window.getRoleName(), window.name)
 
 
+def check_compare(frame):
+    """View > Compare With...: the Find box picks Chad, and the comparison's
+    largest and smallest values are marked in words in what the reader reads."""
+    item = find(frame, pyatspi.ROLE_MENU_ITEM, "Compare With...")
+    if item is None:
+        fail("no menu item named Compare With...")
+    action = item.queryAction()
+    press = [i for i in range(action.nActions) if action.getName(i) == "Press"][0]
+    from gi.repository import GLib
+    try:
+        action.doAction(press)
+    except GLib.GError:
+        # The Find box is modal: its own loop runs before the press returns,
+        # so the reply is late; the box is open all the same.
+        pass
+
+    def window_named(name):
+        return next((w for w in children(viewer()) if w is not None and w.name == name), None)
+
+    box = wait_for("the Find box for the second country", lambda: window_named("Compare Austria With"), 10)
+    entry = wait_for("the Find box's text", lambda: find(box, (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), 5)
+    entry.queryEditableText().setTextContents("chad")
+    wait_for("Chad found", lambda: "Chad" in [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LIST_ITEM])
+    # Enter in the box picks the first country found.
+    pyatspi.Registry.generateKeyboardEvent(0xFF0D, None, pyatspi.KEY_SYM)
+    window = wait_for("the comparison", lambda: window_named("Compare Austria with Chad"), 10)
+    table = wait_for("the facts side by side", lambda: find(window, LISTS, "Facts side by side"), 5)
+    names = wait_for("the marked values", lambda: [n for n in cell_names(table) if n.endswith(")")], 5)
+    wanted = ["1,259,200 sq km (largest)", "82,445 sq km (smallest)"]
+    if sorted(" ".join(n.split()) for n in names) != wanted:
+        fail("the marked cells read %r, wanted %r" % (names, wanted))
+    buttons = [n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if "Remove Austria" not in buttons or "Remove Chad" not in buttons:
+        fail("the columns' remove buttons are not named after their countries: %r" % buttons)
+    return "the comparison reads its largest and smallest values as such, and names each column's remove button"
+
+
 def check():
     frame = wait_for("the main window", main_window)
     # In this order: the later ones use the tab row.
     checks = [check_tab_row, check_sub_field, check_tree_header, check_press, check_long_value, check_announced,
-              check_picture, check_chart, check_map_window]
+              check_picture, check_chart, check_map_window, check_compare]
     failed = 0
     for each in checks:
         try:

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
@@ -17,6 +16,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 
 namespace PagePrint {
 
@@ -155,11 +155,14 @@ QString cutForPrint(const QString &value, qsizetype mostCharacters)
     if (end >= value.size())
         return value;
     const QStringView rest = QStringView(value).mid(end);
-    return value.left(end)
-            + QStringLiteral("\n[\u2026 %1 more characters in %2 more lines are not printed. "
-                             "The detail window shows the whole value.]")
-                      .arg(QLocale().toString(qlonglong(rest.size())),
-                           QLocale().toString(qlonglong(linesFrom(rest.mid(1)))));
+    // Each count in its own phrase, so that each takes its own plural.
+    const int characters = int(std::min<qsizetype>(rest.size(), INT_MAX));
+    const int restLines = int(std::min<qsizetype>(linesFrom(rest.mid(1)), INT_MAX));
+    return value.left(end) + QLatin1Char('\n')
+            + QCoreApplication::translate(
+                      "PagePrint", "[… %1 in %2 are not printed. The detail window shows the whole value.]")
+                      .arg(QCoreApplication::translate("PagePrint", "%Ln more characters", nullptr, characters),
+                           QCoreApplication::translate("PagePrint", "%Ln more lines", nullptr, restLines));
 }
 
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
@@ -193,24 +196,57 @@ void layOut(QTextDocument &document, const ExportedPage &page, const QImage &fla
     document.setHtml(bodyHtml(page, flagSize, mapSize));
 }
 
+namespace {
+
+QFont footerFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+} // namespace
+
+double footerHeight(QPagedPaintDevice &printer)
+{
+    return QFontMetricsF(footerFont(), &printer).height() * 2.5;
+}
+
+void drawFooter(QPainter &painter, QPagedPaintDevice &printer, int sheet, int sheets, int laidOut,
+                const QString &name, const QString &edition)
+{
+    const QFont font = footerFont();
+    const QFontMetricsF footerMetrics(font, &printer);
+    const double width = printer.width();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double top = printer.height() - footerHeight(printer) + footerMetrics.height() * 0.5;
+    painter.drawLine(QPointF(0, top), QPointF(width, top));
+    const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
+    QString number = QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(sheet + 1).arg(sheets);
+    if (sheet + 1 == sheets && laidOut > sheets)
+        number += QCoreApplication::translate("PagePrint", " (%n more sheets not printed)", nullptr,
+                                              laidOut - sheets);
+    const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
+    painter.drawText(
+            line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            footerMetrics.elidedText(name + QStringLiteral(" \u2014 ") + DataEdition::sourceLine(edition),
+                                     Qt::ElideRight, line.width() - numberWidth));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
+}
+
 int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &flag, const QImage &locator)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
-    QFont footerFont(QStringLiteral("DejaVu Sans"));
-    footerFont.setPointSizeF(8);
-    const QFontMetricsF footerMetrics(footerFont, &printer);
-    const double width = printer.width();
-    const double footerHeight = footerMetrics.height() * 2.5;
-    const QSizeF body(width, printer.height() - footerHeight);
+    const QSizeF body(printer.width(), printer.height() - footerHeight(printer));
 
     QTextDocument document;
     layOut(document, page, flag, printer, body, locator);
     const QList<QRectF> sheetsShown = sheetRects(document, body);
     const int laidOut = int(sheetsShown.size());
     const int sheets = std::min(laidOut, MostSheets);
-    const QString source = DataEdition::sourceLine(page.edition);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         if (sheet > 0)
             printer.newPage();
@@ -222,21 +258,7 @@ int print(QPagedPaintDevice &printer, const ExportedPage &page, const QImage &fl
         // its clip, hidden on paper but twice in the file's text.
         drawLines(painter, document, shown);
         painter.restore();
-
-        painter.setFont(footerFont);
-        painter.setPen(Qt::black);
-        const double top = body.height() + footerMetrics.height() * 0.5;
-        painter.drawLine(QPointF(0, top), QPointF(width, top));
-        const QRectF line(0, top + footerMetrics.height() * 0.4, width, footerMetrics.height() * 1.2);
-        QString number = QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(sheet + 1).arg(sheets);
-        if (sheet + 1 == sheets && laidOut > sheets)
-            number += QCoreApplication::translate("PagePrint", " (%1 more sheets not printed)")
-                              .arg(laidOut - sheets);
-        const double numberWidth = footerMetrics.horizontalAdvance(number) + footerMetrics.height();
-        painter.drawText(line.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         footerMetrics.elidedText(page.country + QStringLiteral(" \u2014 ") + source,
-                                                  Qt::ElideRight, line.width() - numberWidth));
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
+        drawFooter(painter, printer, sheet, sheets, laidOut, page.country, page.edition);
     }
     painter.end();
     return sheets;

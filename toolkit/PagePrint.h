@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
 class QTextDocument;
 
 // A country's page on paper: the name, the flag, every tab's rows under
@@ -32,6 +33,14 @@ QString cutForPrint(const QString &value, qsizetype mostCharacters = MostValueCh
 // beside the flag when there is one.
 void layOut(QTextDocument &document, const ExportedPage &page, const QImage &flag, QPagedPaintDevice &device,
             const QSizeF &bodySize, const QImage &locator = {});
+
+// The height of the footer at the foot of every sheet.
+double footerHeight(QPagedPaintDevice &printer);
+// The footer of sheet `sheet` (from 0) of `sheets`: a rule, then `name` and
+// the source on the left and "Page n of m" on the right, with how many
+// sheets were left out when `laidOut` is more than `sheets`.
+void drawFooter(QPainter &painter, QPagedPaintDevice &printer, int sheet, int sheets, int laidOut,
+                const QString &name, const QString &edition);
 
 // Paints the page onto the sheets of a printer or a PDF writer. Returns the
 // number of sheets, 0 when the device could not be started.

@@ -1,10 +1,12 @@
 #include "toolkit/WholeTextEdit.h"
 
-#include <QLocale>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -52,9 +54,10 @@ WholeTextEdit::WholeTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
 
 QString WholeTextEdit::cutMark(qsizetype characters, qsizetype lines)
 {
-    return tr("[… %1 more characters in %2 more lines are not shown here. Select all "
-              "(Ctrl+A) and copy (Ctrl+C) to get the whole value.]")
-            .arg(QLocale().toString(qlonglong(characters)), QLocale().toString(qlonglong(lines)));
+    // Each count in its own phrase, so that each takes its own plural.
+    return tr("[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]")
+            .arg(tr("%Ln more characters", nullptr, int(std::min<qsizetype>(characters, INT_MAX))),
+                 tr("%Ln more lines", nullptr, int(std::min<qsizetype>(lines, INT_MAX))));
 }
 
 void WholeTextEdit::setWholeText(const QString &text)

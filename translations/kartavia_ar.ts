@@ -157,10 +157,6 @@
         <translation>خريطة الترتيب</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>البلدان ملوّنة في %1 فئات؛ وقائمة الترتيب تحمل القيم نفسها.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: لا توجد قيمة</translation>
     </message>
@@ -175,6 +171,17 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 فأكثر</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>البلدان ملوّنة في %n فئة؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+            <numerusform>البلدان ملوّنة في فئة واحدة؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+            <numerusform>البلدان ملوّنة في فئتين؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+            <numerusform>البلدان ملوّنة في %n فئات؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+            <numerusform>البلدان ملوّنة في %n فئة؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+            <numerusform>البلدان ملوّنة في %n فئة؛ وقائمة الترتيب تحمل القيم نفسها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -253,6 +260,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>معاينة الطباعة - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>طباعة %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (الأكبر)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (الأصغر)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>الحقل</translation>
     </message>
 </context>
 <context>
@@ -428,8 +461,41 @@
         <translation>الصفحة %1 من %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (لم تُطبع %1 ورقة أخرى)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… لم تُطبع %1 في %2. تعرض نافذة التفاصيل القيمة كاملة.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln حرف إضافي</numerusform>
+            <numerusform>حرف إضافي واحد</numerusform>
+            <numerusform>حرفان إضافيان</numerusform>
+            <numerusform>%Ln أحرف إضافية</numerusform>
+            <numerusform>%Ln حرفًا إضافيًا</numerusform>
+            <numerusform>%Ln حرف إضافي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln سطر إضافي</numerusform>
+            <numerusform>سطر إضافي واحد</numerusform>
+            <numerusform>سطرين إضافيين</numerusform>
+            <numerusform>%Ln أسطر إضافية</numerusform>
+            <numerusform>%Ln سطرًا إضافيًا</numerusform>
+            <numerusform>%Ln سطر إضافي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (لم تُطبع %n ورقة أخرى)</numerusform>
+            <numerusform> (لم تُطبع ورقة أخرى واحدة)</numerusform>
+            <numerusform> (لم تُطبع ورقتان أخريان)</numerusform>
+            <numerusform> (لم تُطبع %n أوراق أخرى)</numerusform>
+            <numerusform> (لم تُطبع %n ورقة أخرى)</numerusform>
+            <numerusform> (لم تُطبع %n ورقة أخرى)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -537,6 +603,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>أفريقيا</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>القارة القطبية الجنوبية</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>أستراليا وأوقيانوسيا</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>أمريكا الوسطى والبحر الكاريبي</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>آسيا الوسطى</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>شرق وجنوب شرق آسيا</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>أوروبا</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>الشرق الأوسط</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>أمريكا الشمالية</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>أمريكا الجنوبية</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>جنوب آسيا</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>المحيطات</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>العالم</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -569,8 +690,30 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… لا تظهر هنا %1 حرفًا إضافيًا في %2 سطرًا إضافيًا. حدّد الكل (Ctrl+A) وانسخ (Ctrl+C) للحصول على القيمة كاملة.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… لا تظهر هنا %1 في %2. حدّد الكل (Ctrl+A) وانسخ (Ctrl+C) للحصول على القيمة كاملة.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln حرف إضافي</numerusform>
+            <numerusform>حرف إضافي واحد</numerusform>
+            <numerusform>حرفان إضافيان</numerusform>
+            <numerusform>%Ln أحرف إضافية</numerusform>
+            <numerusform>%Ln حرفًا إضافيًا</numerusform>
+            <numerusform>%Ln حرف إضافي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln سطر إضافي</numerusform>
+            <numerusform>سطر إضافي واحد</numerusform>
+            <numerusform>سطرين إضافيين</numerusform>
+            <numerusform>%Ln أسطر إضافية</numerusform>
+            <numerusform>%Ln سطرًا إضافيًا</numerusform>
+            <numerusform>%Ln سطر إضافي</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -771,6 +914,22 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>أُزيل %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;معاينة الطباعة...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@
         <translation>Karte der Rangliste</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Die Länder in %1 Klassen eingefärbt; die Rangliste enthält dieselben Werte.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: kein Wert</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 und mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Die Länder in %n Klasse eingefärbt; die Rangliste enthält dieselben Werte.</numerusform>
+            <numerusform>Die Länder in %n Klassen eingefärbt; die Rangliste enthält dieselben Werte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,6 +248,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Druckvorschau - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 drucken</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (Höchstwert)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (Tiefstwert)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
     </message>
 </context>
 <context>
@@ -420,8 +449,29 @@
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 weitere Blätter nicht gedruckt)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 in %2 werden nicht gedruckt. Das Detailfenster zeigt den ganzen Wert.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln weiteres Zeichen</numerusform>
+            <numerusform>%Ln weitere Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln weiteren Zeile</numerusform>
+            <numerusform>%Ln weiteren Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n weiteres Blatt nicht gedruckt)</numerusform>
+            <numerusform> (%n weitere Blätter nicht gedruckt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -529,6 +579,61 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarktis</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australien und Ozeanien</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Mittelamerika und Karibik</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Zentralasien</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Ost- und Südostasien</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Naher Osten</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Südasien</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Ozeane</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -561,8 +666,22 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… %1 weitere Zeichen in %2 weiteren Zeilen werden hier nicht angezeigt. Alles auswählen (Strg+A) und kopieren (Strg+C), um den ganzen Wert zu erhalten.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 in %2 werden hier nicht angezeigt. Alles auswählen (Strg+A) und kopieren (Strg+C), um den ganzen Wert zu erhalten.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln weiteres Zeichen</numerusform>
+            <numerusform>%Ln weitere Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln weiteren Zeile</numerusform>
+            <numerusform>%Ln weiteren Zeilen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -759,6 +878,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@
         <translation>Mapa de la clasificación</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Los países coloreados en %1 clases; la lista de la clasificación contiene los mismos valores.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: sin valor</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 o más</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Los países coloreados en %n clase; la lista de la clasificación contiene los mismos valores.</numerusform>
+            <numerusform>Los países coloreados en %n clases; la lista de la clasificación contiene los mismos valores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,6 +248,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Vista previa de impresión - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (el mayor)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (el menor)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
     </message>
 </context>
 <context>
@@ -420,8 +449,29 @@
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 hojas más sin imprimir)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… No se imprimen %1 en %2. La ventana de detalle muestra el valor completo.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln carácter más</numerusform>
+            <numerusform>%Ln caracteres más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln línea más</numerusform>
+            <numerusform>%Ln líneas más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n hoja más sin imprimir)</numerusform>
+            <numerusform> (%n hojas más sin imprimir)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -529,6 +579,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antártida</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australia y Oceanía</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>América Central y el Caribe</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Asia Central</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Asia Oriental y Sudoriental</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Oriente Medio</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>América del Norte</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>América del Sur</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Asia del Sur</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Océanos</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -561,8 +666,22 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Aquí no se muestran %1 caracteres más en %2 líneas más. Seleccione todo (Ctrl+A) y copie (Ctrl+C) para obtener el valor completo.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… Aquí no se muestran %1 en %2. Seleccione todo (Ctrl+A) y copie (Ctrl+C) para obtener el valor completo.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln carácter más</numerusform>
+            <numerusform>%Ln caracteres más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln línea más</numerusform>
+            <numerusform>%Ln líneas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -759,6 +878,22 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>%1 quitado.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

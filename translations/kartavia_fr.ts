@@ -149,10 +149,6 @@
         <translation>Carte du classement</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Les pays colorés en %1 classes ; le classement contient les mêmes valeurs.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1 : aucune valeur</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 et plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Les pays colorés en %n classe ; le classement contient les mêmes valeurs.</numerusform>
+            <numerusform>Les pays colorés en %n classes ; le classement contient les mêmes valeurs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,6 +248,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Aperçu avant impression - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (le plus grand)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (le plus petit)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
     </message>
 </context>
 <context>
@@ -420,8 +449,29 @@
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (%1 feuilles de plus non imprimées)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 sur %2 ne sont pas imprimés. La fenêtre de détail montre la valeur entière.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln caractère de plus</numerusform>
+            <numerusform>%Ln caractères de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln ligne de plus</numerusform>
+            <numerusform>%Ln lignes de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (%n feuille de plus non imprimée)</numerusform>
+            <numerusform> (%n feuilles de plus non imprimées)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -529,6 +579,61 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarctique</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Australie et Océanie</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Amérique centrale et Caraïbes</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Asie centrale</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Asie de l’Est et du Sud-Est</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Moyen-Orient</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Amérique du Nord</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Asie du Sud</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Océans</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -561,8 +666,22 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… %1 caractères de plus sur %2 lignes de plus ne sont pas affichés ici. Sélectionnez tout (Ctrl+A) et copiez (Ctrl+C) pour obtenir la valeur entière.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 sur %2 ne sont pas affichés ici. Sélectionnez tout (Ctrl+A) et copiez (Ctrl+C) pour obtenir la valeur entière.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln caractère de plus</numerusform>
+            <numerusform>%Ln caractères de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln ligne de plus</numerusform>
+            <numerusform>%Ln lignes de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -759,6 +878,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 retiré.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@
         <translation>Mapa da classificação</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Os países coloridos em %1 classes; a lista da classificação contém os mesmos valores.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: sem valor</translation>
     </message>
@@ -167,6 +163,13 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 ou mais</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Os países coloridos em %n classe; a lista da classificação contém os mesmos valores.</numerusform>
+            <numerusform>Os países coloridos em %n classes; a lista da classificação contém os mesmos valores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -245,6 +248,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Visualizar impressão - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (o maior)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (o menor)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
     </message>
 </context>
 <context>
@@ -420,8 +449,29 @@
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (mais %1 folhas não impressas)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… %1 em %2 não são impressos. A janela de detalhes mostra o valor inteiro.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>mais %Ln caractere</numerusform>
+            <numerusform>mais %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>mais %Ln linha</numerusform>
+            <numerusform>mais %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (mais %n folha não impressa)</numerusform>
+            <numerusform> (mais %n folhas não impressas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -529,6 +579,61 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antártida</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Austrália e Oceania</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>América Central e Caribe</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Ásia Central</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Leste e Sudeste Asiático</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Oriente Médio</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>América do Norte</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>América do Sul</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Sul da Ásia</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Oceanos</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -561,8 +666,22 @@ Deseja substituí-lo?</translation>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Mais %1 caracteres em mais %2 linhas não são exibidos aqui. Selecione tudo (Ctrl+A) e copie (Ctrl+C) para obter o valor inteiro.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… %1 em %2 não são exibidos aqui. Selecione tudo (Ctrl+A) e copie (Ctrl+C) para obter o valor inteiro.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>mais %Ln caractere</numerusform>
+            <numerusform>mais %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>mais %Ln linha</numerusform>
+            <numerusform>mais %Ln linhas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -759,6 +878,22 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 removed.</source>
         <translation>%1 removido.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,6 @@
         <translation>Карта рейтинга</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>Страны раскрашены по классам (всего классов: %1); в списке рейтинга те же значения.</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1: нет значения</translation>
     </message>
@@ -169,6 +165,14 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 и больше</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>Страны разделены по цвету на %n класс; в списке рейтинга те же значения.</numerusform>
+            <numerusform>Страны разделены по цвету на %n класса; в списке рейтинга те же значения.</numerusform>
+            <numerusform>Страны разделены по цвету на %n классов; в списке рейтинга те же значения.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -247,6 +251,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>Предварительный просмотр - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Печать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (наибольшее)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (наименьшее)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
     </message>
 </context>
 <context>
@@ -422,8 +452,32 @@
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation> (ещё листов не напечатано: %1)</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… Не напечатаны %1 в %2. Окно подробностей показывает значение целиком.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>ещё %Ln символ</numerusform>
+            <numerusform>ещё %Ln символа</numerusform>
+            <numerusform>ещё %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln строке</numerusform>
+            <numerusform>%Ln строках</numerusform>
+            <numerusform>%Ln строках</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform> (не напечатан ещё %n лист)</numerusform>
+            <numerusform> (не напечатаны ещё %n листа)</numerusform>
+            <numerusform> (не напечатано ещё %n листов)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -531,6 +585,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>Африка</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Антарктида</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>Австралия и Океания</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>Центральная Америка и Карибский бассейн</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>Центральная Азия</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>Восточная и Юго-Восточная Азия</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Европа</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Ближний Восток</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Северная Америка</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Южная Америка</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>Южная Азия</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>Океаны</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Мир</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -563,8 +672,24 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… Здесь не показана часть значения: ещё символов — %1, строк — %2. Выделите всё (Ctrl+A) и скопируйте (Ctrl+C), чтобы получить значение целиком.]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… Здесь не показаны %1 в %2. Выделите всё (Ctrl+A) и скопируйте (Ctrl+C), чтобы получить значение целиком.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>ещё %Ln символ</numerusform>
+            <numerusform>ещё %Ln символа</numerusform>
+            <numerusform>ещё %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>%Ln строке</numerusform>
+            <numerusform>%Ln строках</numerusform>
+            <numerusform>%Ln строках</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -762,6 +887,22 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>Убрано: %1.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Убрать %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Пред&amp;варительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>

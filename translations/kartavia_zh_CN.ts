@@ -147,10 +147,6 @@
         <translation>排名地图</translation>
     </message>
     <message>
-        <source>The countries coloured in %1 classes; the ranking list holds the same values.</source>
-        <translation>各国按 %1 个等级着色；排名列表中的数值相同。</translation>
-    </message>
-    <message>
         <source>%1: no value</source>
         <translation>%1：无数值</translation>
     </message>
@@ -165,6 +161,12 @@
     <message>
         <source>%1 and over</source>
         <translation>%1 及以上</translation>
+    </message>
+    <message numerus="yes">
+        <source>The countries coloured in %n classes; the ranking list holds the same values.</source>
+        <translation>
+            <numerusform>各国按 %n 个等级着色；排名列表中的数值相同。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -243,6 +245,32 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation>打印预览 - %1</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>打印 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComparedRow</name>
+    <message>
+        <source> (largest)</source>
+        <translation> (最大)</translation>
+    </message>
+    <message>
+        <source> (smallest)</source>
+        <translation> (最小)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPrint</name>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
     </message>
 </context>
 <context>
@@ -418,8 +446,26 @@
         <translation>第 %1 页，共 %2 页</translation>
     </message>
     <message>
-        <source> (%1 more sheets not printed)</source>
-        <translation>（另有 %1 页未打印）</translation>
+        <source>[… %1 in %2 are not printed. The detail window shows the whole value.]</source>
+        <translation>[… 未打印%2中的%1。详细信息窗口显示完整的值。]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>另外 %Ln 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n more sheets not printed)</source>
+        <translation>
+            <numerusform>（另有 %n 页未打印）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -527,6 +573,61 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RegionName</name>
+    <message>
+        <source>Africa</source>
+        <translation>非洲</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>南极洲</translation>
+    </message>
+    <message>
+        <source>Australia and Oceania</source>
+        <translation>澳大利亚和大洋洲</translation>
+    </message>
+    <message>
+        <source>Central America and the Caribbean</source>
+        <translation>中美洲和加勒比地区</translation>
+    </message>
+    <message>
+        <source>Central Asia</source>
+        <translation>中亚</translation>
+    </message>
+    <message>
+        <source>East and Southeast Asia</source>
+        <translation>东亚和东南亚</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>欧洲</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>中东</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>北美洲</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>南美洲</translation>
+    </message>
+    <message>
+        <source>South Asia</source>
+        <translation>南亚</translation>
+    </message>
+    <message>
+        <source>Oceans</source>
+        <translation>海洋</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>世界</translation>
+    </message>
+</context>
+<context>
     <name>ScaleWords</name>
     <message>
         <source>trillion</source>
@@ -559,8 +660,20 @@ Do you want to replace it?</source>
 <context>
     <name>WholeTextEdit</name>
     <message>
-        <source>[… %1 more characters in %2 more lines are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
-        <translation>[… 此处未显示另外 %2 行中的 %1 个字符。全选 (Ctrl+A) 并复制 (Ctrl+C) 可获得完整的值。]</translation>
+        <source>[… %1 in %2 are not shown here. Select all (Ctrl+A) and copy (Ctrl+C) to get the whole value.]</source>
+        <translation>[… 此处未显示%2中的%1。全选 (Ctrl+A) 并复制 (Ctrl+C) 可获得完整的值。]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more characters</source>
+        <translation>
+            <numerusform>%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more lines</source>
+        <translation>
+            <numerusform>另外 %Ln 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -756,6 +869,22 @@ Do you want to replace it?</source>
     <message>
         <source>%1 removed.</source>
         <translation>已移除 %1。</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>打印预览(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
     </message>
 </context>
 <context>

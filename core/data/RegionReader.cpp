@@ -3,6 +3,7 @@
 #include "core/data/DataError.h"
 #include "core/data/Database.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -13,22 +14,43 @@ QString RegionReader::createStatement()
     return QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3 TEXT NOT NULL)").arg(Table, Id, Region);
 }
 
+namespace {
+
+// The Factbook's regions in its own order; the data keep these English
+// names, the interface shows them translated.
+const char *const KnownRegions[] = {QT_TRANSLATE_NOOP("RegionName", "Africa"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Antarctica"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Australia and Oceania"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Central America and the Caribbean"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Central Asia"),
+                                    QT_TRANSLATE_NOOP("RegionName", "East and Southeast Asia"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Europe"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Middle East"),
+                                    QT_TRANSLATE_NOOP("RegionName", "North America"),
+                                    QT_TRANSLATE_NOOP("RegionName", "South America"),
+                                    QT_TRANSLATE_NOOP("RegionName", "South Asia"),
+                                    QT_TRANSLATE_NOOP("RegionName", "Oceans"),
+                                    QT_TRANSLATE_NOOP("RegionName", "World")};
+
+} // namespace
+
 const QStringList &RegionReader::knownNames()
 {
-    static const QStringList names{QStringLiteral("Africa"),
-                                   QStringLiteral("Antarctica"),
-                                   QStringLiteral("Australia and Oceania"),
-                                   QStringLiteral("Central America and the Caribbean"),
-                                   QStringLiteral("Central Asia"),
-                                   QStringLiteral("East and Southeast Asia"),
-                                   QStringLiteral("Europe"),
-                                   QStringLiteral("Middle East"),
-                                   QStringLiteral("North America"),
-                                   QStringLiteral("South America"),
-                                   QStringLiteral("South Asia"),
-                                   QStringLiteral("Oceans"),
-                                   QStringLiteral("World")};
+    static const QStringList names = [] {
+        QStringList all;
+        for (const char *name : KnownRegions)
+            all << QString::fromLatin1(name);
+        return all;
+    }();
     return names;
+}
+
+QString RegionReader::shownName(const QString &region)
+{
+    for (const char *name : KnownRegions)
+        if (region == QLatin1String(name))
+            return QCoreApplication::translate("RegionName", name);
+    return region;
 }
 
 QHash<qint32, QString> RegionReader::byId(Database &db)

@@ -32,4 +32,7 @@ public:
     static QStringList names(const QHash<qint32, QString> &regions);
     // The Factbook's regions in its own order, readable names.
     static const QStringList &knownNames();
+    // A region's name in the reader's language; a name the Factbook does
+    // not use stays as the data give it.
+    static QString shownName(const QString &region);
 };

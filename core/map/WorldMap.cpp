@@ -216,6 +216,32 @@ QRectF WorldMap::regionOf(const QList<qint32> &ids) const
     return fitted(grown(region, 1.2));
 }
 
+std::optional<double> WorldMap::centreAcrossDateLine(const QList<qint32> &ids) const
+{
+    QList<double> longitudes;
+    for (qint32 id : ids) {
+        const MapPlace *p = place(id);
+        if (p && p->kind != CountryShape::Kind::World && p->kind != CountryShape::Kind::Members)
+            longitudes.append(EqualEarth::inverse(p->centre).x());
+    }
+    if (longitudes.size() < 2)
+        return std::nullopt;
+    std::sort(longitudes.begin(), longitudes.end());
+    // The widest stretch without a place is where the region is not; when
+    // that is the stretch across the date line, the map's own middle serves.
+    double widest = longitudes.first() + 360 - longitudes.last();
+    std::optional<double> centre;
+    for (qsizetype i = 1; i < longitudes.size(); ++i) {
+        const double gap = longitudes[i] - longitudes[i - 1];
+        if (gap > widest) {
+            widest = gap;
+            centre = EqualEarth::wrapped((longitudes[i] + longitudes[i - 1] + 360) / 2);
+        }
+    }
+    // A region round most of the globe (the oceans) keeps the usual map.
+    return 360 - widest < 180 ? centre : std::nullopt;
+}
+
 QRectF WorldMap::fitted(QRectF region)
 {
     // About 25 degrees across at the least: a small island still shows its neighbours.

@@ -44,6 +44,11 @@ public:
     QRectF regionOf(qint32 id) const;
     // What a view shows to hold all these places (a region of the world).
     QRectF regionOf(const QList<qint32> &ids) const;
+    // Where a map of these places is better centred than on 0: the middle
+    // of the longitudes their centres cover, when these lie on both sides
+    // of the date line (the widest stretch without any of them is not the
+    // one across it, as for Oceania) within half the globe; nothing otherwise.
+    std::optional<double> centreAcrossDateLine(const QList<qint32> &ids) const;
     // The whole map.
     static QRectF world();
     // The same places on a map centred on `centralLongitude` (this one being

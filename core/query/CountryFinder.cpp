@@ -5,6 +5,7 @@
 #include "core/data/Database.h"
 #include "core/data/PlainText.h"
 #include "core/data/Recordset.h"
+#include "core/data/RegionReader.h"
 #include "core/query/SearchText.h"
 
 #include <QLocale>
@@ -34,6 +35,7 @@ CountryFinder::CountryFinder(const QList<Names> &countries, const QStringList &r
                 prepared.names.append(text);
         }
         prepared.region = searchText(regions.value(m_prepared.size()));
+        prepared.regionShown = searchText(RegionReader::shownName(regions.value(m_prepared.size())));
         m_prepared.append(std::move(prepared));
     }
 }
@@ -116,7 +118,7 @@ QList<qsizetype> CountryFinder::inRegion(const QString &typed) const
     if (region.isEmpty())
         return members;
     for (qsizetype i = 0; i < m_prepared.size(); ++i)
-        if (m_prepared.at(i).region == region)
+        if (m_prepared.at(i).region == region || m_prepared.at(i).regionShown == region)
             members.append(i);
     return members;
 }

@@ -64,6 +64,7 @@ private:
         qsizetype ownNames = 0; // how many of `names` are the country's own, before those in other languages
         QList<LocalNameEntry> localNames;
         QString region;
+        QString regionShown; // in the reader's language
     };
     // How well one country's names match `wanted`; the lower, the better.
     struct Match

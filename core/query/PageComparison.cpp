@@ -2,7 +2,9 @@
 
 #include "core/data/DaoType.h"
 #include "core/numbers/LeadingNumber.h"
+#include "core/numbers/ScaleWords.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -14,8 +16,12 @@ std::optional<double> rowNumber(const PageRow &row)
     const QString text = row.stored.trimmed();
     bool ok = false;
     const double number = QLocale::c().toDouble(text, &ok);
+    // A figure stored as the Factbook words it ("$25.676 trillion") compares
+    // by its number, as Rank ranks it.
+    if (!ok)
+        return ScaleWords::read(text);
     // -1 is how the Factbook's data say "no figure".
-    if (!ok || leadingNumericValue(text) == -1.0)
+    if (leadingNumericValue(text) == -1.0)
         return std::nullopt;
     return number;
 }
@@ -60,6 +66,35 @@ QList<ComparedRow> comparePages(const QList<PageContent> &pages)
         rows.append(std::move(row));
     }
     return rows;
+}
+
+namespace {
+
+QString largestMark()
+{
+    return QCoreApplication::translate("ComparedRow", " (largest)");
+}
+
+QString smallestMark()
+{
+    return QCoreApplication::translate("ComparedRow", " (smallest)");
+}
+
+} // namespace
+
+QString comparedMark(const ComparedRow &row, int column)
+{
+    if (column < 0)
+        return {};
+    return column == row.largest ? largestMark() : column == row.smallest ? smallestMark() : QString();
+}
+
+QString withoutMark(QString text)
+{
+    for (const QString &mark : {largestMark(), smallestMark()})
+        if (text.endsWith(mark))
+            return text.chopped(mark.size());
+    return text;
 }
 
 const PageError *Comparison::error() const

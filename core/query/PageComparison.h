@@ -22,6 +22,12 @@ struct ComparedRow
     int smallest = -1;
 };
 
+// The mark in words after a row's largest or smallest value, " (largest)",
+// read by a screen reader and printed; empty for the other columns.
+QString comparedMark(const ComparedRow &row, int column);
+// A value's text without the mark that comparedMark put after it.
+QString withoutMark(QString text);
+
 // The rows of pages of the same tab, paired by position. Where one page
 // stopped early at an error, its cells of the later rows stay empty.
 QList<ComparedRow> comparePages(const QList<PageContent> &pages);

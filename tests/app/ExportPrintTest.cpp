@@ -1,4 +1,5 @@
 #include "app/FileMenu.h"
+#include "app/InterfaceLanguage.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmExport.h"
 #include "dialogs/frmRank.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -164,6 +166,20 @@ private:
         return w.findChild<frmCompare *>("frmCompare");
     }
 
+    // The sheets the print preview that `open` shows lays out.
+    static int previewPages(MainWindowFixture &f, const std::function<void()> &open)
+    {
+        int pages = 0;
+        f.modal.onShow = [&](QWidget &box) {
+            auto *preview = box.findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            preview->updatePreview();
+            pages = preview->pageCount();
+        };
+        open();
+        return pages;
+    }
+
     static frmMain &startShown(MainWindowFixture &f)
     {
         frmMain &w = f.start();
@@ -211,6 +227,8 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As main() does in an English locale: the singular of the texts with a count.
+        QVERIFY(!InterfaceLanguage::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
         QVERIFY(m_out.isValid());
     }
 
@@ -545,7 +563,8 @@ private slots:
         QString words;
         for (int i = 0; i < 200000; ++i)
             words += QStringLiteral("word ");
-        QTest::newRow("one line of a million characters") << words << "more characters in 1 more lines";
+        QTest::newRow("one line of a million characters")
+                << words << "more characters in 1 more line are not printed";
     }
     void hugeValuePrintsCut()
     {
@@ -565,14 +584,7 @@ private slots:
         QVERIFY2(sheets >= 2 && sheets <= PagePrint::MostSheets, qPrintable(QString::number(sheets)));
         QVERIFY2(text.simplified().contains(left), qPrintable(text.right(400)));
         // The preview lays out the same sheets.
-        int pages = 0;
-        f.modal.onShow = [&](QWidget &box) {
-            auto *preview = box.findChild<QPrintPreviewWidget *>();
-            QVERIFY(preview);
-            preview->updatePreview();
-            pages = preview->pageCount();
-        };
-        w.findChild<QAction *>("mnuFilePrintPreview")->trigger();
+        const int pages = previewPages(f, [&] { w.findChild<QAction *>("mnuFilePrintPreview")->trigger(); });
         QVERIFY2(pages >= 2 && pages <= PagePrint::MostSheets, qPrintable(QString::number(pages)));
     }
 
@@ -592,7 +604,7 @@ private slots:
         QFile::remove(pdf);
         f.modal.onShow = printToPdf(pdf);
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
+        QCOMPARE(f.modal.shownNames.value(f.modal.shownNames.size() - 1), QStringLiteral("dlgPrint"));
         QVERIFY(f.messages.shown.isEmpty());
 
         const QString text = pdfText(pdf);
@@ -644,7 +656,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         };
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
+        QCOMPARE(f.modal.shownNames.value(f.modal.shownNames.size() - 1), QStringLiteral("dlgPrint"));
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -817,6 +829,82 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
                  QStringLiteral("Austria compared with C\u00f4te d'Ivoire,\"Source: %1\"").arg(Edition));
         QCOMPARE(lines.value(2), QStringLiteral("Overview,,Capital,Vienna,,Yamoussoukro,,"));
         QVERIFY(lines.contains(QStringLiteral("Geography,Area,Water,\"1,426 sq km\",1426,NA sq km,,sq km")));
+        compare->close();
+    }
+
+    void comparePrintsEveryColumn_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<int>("tables");
+        QTest::newRow("two countries, one table") << QStringList{} << 1;
+        QTest::newRow("six countries, two tables") << QStringList{"Chad", "Fiji", "Peru", "Mali"} << 2;
+        QTest::newRow("eight countries, two tables")
+                << QStringList{"Chad", "Fiji", "Peru", "Mali", "Oman", "Laos"} << 2;
+    }
+
+    // Ctrl+P in the Compare window prints every tab with a column for each
+    // country, the largest and smallest marked in words; more countries
+    // than fit across a sheet are printed in several tables.
+    void comparePrintsEveryColumn()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(int, tables);
+        MainWindowFixture f;
+        setUp(f);
+        const QStringList more{"Chad", "Fiji", "Peru", "Mali", "Oman", "Laos"};
+        for (int i = 0; i < more.size(); ++i)
+            QVERIFY(f.execSql(
+                    QStringLiteral("insert into tbl_Country values (%1, '%2', '%2', '', 'Capital of %2', "
+                                   "'', %3, 10, 100, '%4');")
+                            .arg(i + 3)
+                            .arg(more.at(i))
+                            .arg(1000 * (i + 1))
+                            .arg(Edition)));
+        frmMain &w = startShown(f);
+        frmCompare *compare = openCompare(f, w);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        for (const QString &name : added) {
+            QTest::keyClicks(compare->txtAdd, name);
+            QTest::keyClick(compare->txtAdd, Qt::Key_Return);
+        }
+        QCOMPARE(compare->names().size(), 2 + added.size());
+        // The window the user works in (the Find box's closing may have
+        // given the activation back to the main window meanwhile).
+        compare->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        QTRY_COMPARE(QApplication::activeWindow(), compare);
+
+        const QString pdf = out(QStringLiteral("compare-%1.pdf").arg(added.size()));
+        QFile::remove(pdf);
+        f.modal.onShow = printToPdf(pdf);
+        QTest::keyClick(compare->lvwCompare, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(f.messages.shown.isEmpty());
+        QCOMPARE(f.modal.shownNames.value(f.modal.shownNames.size() - 1), QStringLiteral("dlgPrint"));
+        const QString text = pdfText(pdf);
+        const QString flat = text.simplified();
+        QVERIFY2(flat.contains("Compare Austria with"), qPrintable(text.left(400)));
+        QVERIFY2(flat.contains("Source: " + Edition), qPrintable(text.left(400)));
+        // Every country's column: its name in a table's head and its capital.
+        for (const QString &name : compare->names()) {
+            QVERIFY2(flat.contains(name), qPrintable(name));
+            const QString capital = name == "Austria"              ? QStringLiteral("Vienna")
+                    : name.startsWith(QStringLiteral("C\u00f4te")) ? QStringLiteral("Yamoussoukro")
+                                                                   : "Capital of " + name;
+            QVERIFY2(flat.contains(capital), qPrintable(capital));
+        }
+        // The largest and the smallest land, marked in words.
+        QVERIFY2(flat.contains("(largest)"), qPrintable(text));
+        QVERIFY2(flat.contains("(smallest)"), qPrintable(text));
+        // A table's head per tab and per group of countries.
+        QCOMPARE(int(text.count(QRegularExpression(QStringLiteral("^\\s*Field\\s"),
+                                                   QRegularExpression::MultilineOption))),
+                 2 * tables);
+        QVERIFY(text.contains("Page 1 of"));
+
+        // The preview lays out the same sheets.
+        const int pages = previewPages(f, [&] { QTest::mouseClick(compare->cmdPrintPreview, Qt::LeftButton); });
+        QCOMPARE(pages, int(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size()));
         compare->close();
     }
 

@@ -1042,14 +1042,22 @@ private slots:
         QTest::addColumn<QString>("region");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QList<int>>("inside");
+        QTest::addColumn<bool>("acrossDateLine");
         QTest::newRow("Europe") << "Europe"
                                 << QStringList{"1\tFrance\t543,965 sq km", "2\tSpain\t498,980 sq km",
                                                "3\tPortugal\t91,470 sq km"}
-                                << QList<int>{1, 3, 7};
+                                << QList<int>{1, 3, 7} << false;
         QTest::newRow("one country") << "East and Southeast Asia" << QStringList{"1\tJapan\t364,485 sq km"}
-                                     << QList<int>{2};
+                                     << QList<int>{2} << false;
         QTest::newRow("a marker only") << "Australia and Oceania" << QStringList{"1\tTokelau\t10 sq km"}
-                                       << QList<int>{4};
+                                       << QList<int>{4} << false;
+        // New Zealand, Fiji and Kiribati west of the date line, Tokelau east of it:
+        // the map is centred across it, the region whole in the middle.
+        QTest::newRow("across the date line")
+                << "Australia and Oceania"
+                << QStringList{"1\tNew Zealand\t268,838 sq km", "2\tFiji\t18,274 sq km", "3\tKiribati\t811 sq km",
+                               "4\tTokelau\t10 sq km"}
+                << QList<int>{4, 11, 12, 13} << true;
     }
 
     // The region is chosen by typing its name in the choice, as a person does.
@@ -1058,11 +1066,17 @@ private slots:
         QFETCH(QString, region);
         QFETCH(QStringList, lines);
         QFETCH(QList<int>, inside);
+        QFETCH(bool, acrossDateLine);
         MainWindowFixture f;
         f.writeTemplate(Template);
         f.execSql(QString::fromLatin1(Countries));
         f.execSql(shapesSql());
         f.execSql(regionsSql());
+        if (acrossDateLine) {
+            QVERIFY(f.execSql(dateLineSql()));
+            QVERIFY(f.execSql("insert into tbl_Region values (11, 'Australia and Oceania'), "
+                              "(12, 'Australia and Oceania'), (13, 'Australia and Oceania');"));
+        }
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
@@ -1100,7 +1114,10 @@ private slots:
         for (int id : inside)
             QVERIFY2(!view->map()->pointOf(id).isNull(), qPrintable(QString::number(id)));
         QVERIFY(view->map()->pointOf(region == "Europe" ? 2 : 1).isNull());
-        QCOMPARE(view->legendTexts().size(), lines.size() == 1 ? 2 : 4);
+        // A class for each value, so few; then "No value".
+        QCOMPARE(view->legendTexts().size(), lines.size() + 1);
+        const double middle = view->map()->geometry().centralLongitude();
+        QVERIFY2(acrossDateLine ? std::abs(middle) > 150 : middle == 0, qPrintable(QString::number(middle)));
 
         // The export names the region.
         f.files.answers = {{f.path("region.csv"), QString()}};
@@ -1118,7 +1135,8 @@ private slots:
         QTest::keyClick(rank->cboRegion, Qt::Key_Home);
         QCOMPARE(rank->windowTitle(), QStringLiteral("Rank by Land"));
         QCOMPARE(rank->model().line(0), QStringLiteral("1\tFrance\t543,965 sq km"));
-        QCOMPARE(rank->model().rowCount(), 7);
+        QCOMPARE(rank->model().rowCount(), acrossDateLine ? 10 : 7);
+        QCOMPARE(view->map()->geometry().centralLongitude(), 0.0);
         QVERIFY(!view->map()->scene().limited);
         QCOMPARE(view->map()->scene().region, WorldMap::world());
         QVERIFY(f.messages.shown.isEmpty());

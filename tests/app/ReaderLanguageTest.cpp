@@ -3,12 +3,16 @@
 // names, their order, Find in other languages and the mirrored layout.
 #include "app/CountryList.h"
 #include "app/InterfaceLanguage.h"
+#include "core/data/RegionReader.h"
+#include "dialogs/RankModel.h"
+#include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "tools/LocalNames.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -148,6 +152,47 @@ private slots:
             QCOMPARE(action->text(), text);
         else
             QFAIL(qPrintable(object));
+    }
+
+    void regionsInTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("regions");
+        QTest::newRow("en") << "en" << QStringList{"Africa", "Europe"};
+        QTest::newRow("de") << "de" << QStringList{"Afrika", "Europa"};
+        QTest::newRow("ar") << "ar" << QStringList{"أفريقيا", "أوروبا"};
+    }
+
+    // Rank's region choice names the Factbook's regions in the reader's
+    // language; typing one chooses it, and the title names it so.
+    void regionsInTheReadersLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, regions);
+        ONLY_IN(lang);
+        MainWindowFixture f;
+        // Land on the first tab, before the picture's.
+        QVERIFY(f.writeTemplate({"!Overview", "", "Capital|0||", "Land|1|sq km|", "!Flag"}));
+        QVERIFY(f.execSql(Countries));
+        QVERIFY(f.execSql(RegionReader::createStatement()
+                          + ";insert into tbl_Region values (1, 'Europe'), (2, 'Europe'), (3, 'Africa'), "
+                            "(4, 'Europe'), (5, 'Europe');"));
+        frmMain &w = startShown(f);
+        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
+        QVERIFY(land);
+        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        auto *rank = w.findChild<frmRank *>("frmRank");
+        QVERIFY(rank);
+        QStringList offered;
+        for (int i = 1; i < rank->cboRegion->count(); ++i)
+            offered << rank->cboRegion->itemText(i);
+        QCOMPARE(offered, regions);
+        type(rank->cboRegion, regions.last());
+        QCOMPARE(rank->cboRegion->currentText(), regions.last());
+        QCOMPARE(rank->model().rowCount(), 4);
+        QVERIFY2(rank->windowTitle().contains(regions.last()), qPrintable(rank->windowTitle()));
+        rank->close();
     }
 
     void namesInTheReadersLanguage_data()

@@ -1,24 +1,30 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
+#include "app/InterfaceLanguage.h"
 #include "core/data/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
 #include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/ClosableHeader.h"
 #include "toolkit/TabStrip.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -105,6 +111,21 @@ private:
         return w;
     }
 
+    // Ctrl+M, "cote" typed in the Find box and Enter: Austria beside Cote d'Ivoire.
+    static frmCompare *compareWithCote(MainWindowFixture &f, frmMain &w)
+    {
+        f.modal.onShow = [](QWidget &box) {
+            auto *text = box.findChild<QLineEdit *>("txtFind");
+            QTest::keyClicks(text, "cote");
+            QTest::keyClick(text, Qt::Key_Return);
+        };
+        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
+        auto *window = w.findChild<frmCompare *>("frmCompare");
+        if (window && !QTest::qWaitForWindowActive(window))
+            qWarning("the Compare window is not active");
+        return window;
+    }
+
     static void setUp(MainWindowFixture &f)
     {
         QVERIFY(f.writeTemplate(Template));
@@ -112,7 +133,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // As main() does in an English locale: the singular of the texts with a count.
+        QVERIFY(!InterfaceLanguage::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)));
+    }
 
     void menusKeepTheirPlaceAndNames()
     {
@@ -486,13 +512,16 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QString>("largestLand");
+        QTest::addColumn<QStringList>("said");
         QTest::newRow("a third and a fourth")
                 << QStringList{"chad", "Federated States of Micronesia"}
                 << QStringList{"Field", "Austria", "Cote d'Ivoire", "Chad", "Micronesia, Federated States of"}
-                << "Chad";
+                << "Chad" << QStringList{"1 country added.", "1 country added."};
         QTest::newRow("a name twice, an unknown name")
                 << QStringList{"holy see", "HOLY SEE", "atlantis"}
-                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Holy See"} << "Cote d'Ivoire";
+                << QStringList{"Field", "Austria", "Cote d'Ivoire", "Holy See"} << "Cote d'Ivoire"
+                << QStringList{"1 country added.", "0 countries added.",
+                               QStringLiteral("No country or region is called \u201catlantis\u201d.")};
     }
 
     // Countries are added by typing their names, marked where largest and
@@ -502,22 +531,22 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, columns);
         QFETCH(QString, largestLand);
+        QFETCH(QStringList, said);
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "cote");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        frmCompare *window = compareWithCote(f, w);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The line under the list says what each name did, in plain English.
+        auto *lblSaid = window->findChild<QLabel *>("lblSaid");
+        QVERIFY(lblSaid);
+        QStringList saids;
         for (const QString &name : typed) {
             QTest::keyClicks(window->txtAdd, name);
             QTest::keyClick(window->txtAdd, Qt::Key_Return);
+            saids << lblSaid->text();
         }
+        QCOMPARE(saids, said);
         QTreeWidget *list = window->lvwCompare;
         QStringList heads;
         for (int c = 0; c < list->columnCount(); ++c)
@@ -553,6 +582,102 @@ private slots:
         QCOMPARE(window->names().size(), 2);
         QCOMPARE(list->columnCount(), 3);
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareColumnButtonRemoves_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("the first") << 1 << false << QStringList{"Cote d'Ivoire", "Chad"};
+        QTest::newRow("a middle one") << 2 << false << QStringList{"Austria", "Chad"};
+        // The last column starts at the window's edge: the list is scrolled to it.
+        QTest::newRow("the last") << 3 << true << QStringList{"Austria", "Cote d'Ivoire"};
+    }
+
+    // A click on the button at the end of a country's header removes that
+    // country; with two left, the buttons are unavailable.
+    void compareColumnButtonRemoves()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, scrolled);
+        QFETCH(QStringList, left);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        frmCompare *window = compareWithCote(f, w);
+        QVERIFY(window);
+        QTest::keyClicks(window->txtAdd, "chad");
+        QTest::keyClick(window->txtAdd, Qt::Key_Return);
+        const QStringList three = window->names();
+        QCOMPARE(three.size(), 3);
+        // The list lays itself out again, as between a person's actions.
+        QCoreApplication::processEvents();
+
+        // The button is what lies at the end of the section's visible part
+        // (the last one runs past the window's edge), named for its country.
+        const auto buttonAt = [window](int section) {
+            ClosableHeader *header = window->hdrCompare;
+            const int end = std::min(header->viewport()->width(),
+                                     header->sectionViewportPosition(section) + header->sectionSize(section));
+            const QPoint at(end - 8, header->viewport()->height() / 2);
+            return qobject_cast<QToolButton *>(window->childAt(header->viewport()->mapTo(window, at)));
+        };
+        if (scrolled) {
+            // Clicks on the scroll bar's trough, near its right end, page to the right.
+            QScrollBar *across = window->lvwCompare->horizontalScrollBar();
+            QVERIFY(across->isVisible());
+            for (int page = 0; page < 20 && across->value() < across->maximum(); ++page)
+                QTest::mouseClick(across, Qt::LeftButton, {}, QPoint(across->width() - 30, across->height() / 2));
+            QCOMPARE(across->value(), across->maximum());
+        }
+        QToolButton *button = buttonAt(column);
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), "Remove " + three.at(column - 1));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window->names(), left);
+        QCOMPARE(window->lvwCompare->columnCount(), 3);
+
+        for (const int section : {1, 2}) {
+            button = buttonAt(section);
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), "Remove " + left.at(section - 1));
+            QVERIFY(!button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(window->names(), left);
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    void compareShowsACutValueWholeOnHovering_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("a value that fits") << 1 << QString();
+        QTest::newRow("a value its column cuts") << 2 << QStringLiteral("Yamoussoukro, ") + QString(60, 'y');
+    }
+
+    // The tooltip, the event a pause of the mouse over a cell sends, shows
+    // a cut value whole, and nothing for a value shown whole.
+    void compareShowsACutValueWholeOnHovering()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, tip);
+        MainWindowFixture f;
+        setUp(f);
+        QVERIFY(f.execSql(QStringLiteral("update tbl_Country set Capital = 'Yamoussoukro, %1' where Id = 2;")
+                                  .arg(QString(60, 'y'))));
+        frmMain &w = startShown(f);
+        frmCompare *window = compareWithCote(f, w);
+        QVERIFY(window);
+        QTreeWidget *list = window->lvwCompare;
+        const QTreeWidgetItem *capital = list->findItems("Capital", Qt::MatchExactly).value(0);
+        QVERIFY(capital);
+        const QRect cell = list->visualRect(list->indexFromItem(capital, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        QToolTip::hideText();
     }
 
     void compareNeedsATabWithRows()

@@ -2,6 +2,7 @@
 
 #include "core/chart/BubbleSizes.h"
 #include "core/chart/LabelLayout.h"
+#include "core/data/RegionReader.h"
 #include "toolkit/chart/ChartPalette.h"
 
 #include <QAccessible>
@@ -452,10 +453,11 @@ void BubbleChart::paintLegend(QPainter &painter, const QRectF &area) const
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(QPointF(area.left() + Pad + 6, y - metrics.ascent() / 2 + 1), 6, 6);
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(QRectF(area.left() + Pad + 18, y - metrics.ascent(), area.width() - Pad * 2 - 18,
-                                metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(region, Qt::ElideRight, area.width() - Pad * 2 - 18));
+        painter.drawText(
+                QRectF(area.left() + Pad + 18, y - metrics.ascent(), area.width() - Pad * 2 - 18,
+                       metrics.height()),
+                Qt::AlignLeft | Qt::AlignTop,
+                metrics.elidedText(RegionReader::shownName(region), Qt::ElideRight, area.width() - Pad * 2 - 18));
     }
     if (!m_size.title.isEmpty()) {
         y += metrics.height() * 2;

@@ -3,6 +3,7 @@
 #include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
+#include "core/map/EqualEarth.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,7 +86,7 @@ private:
 
 ChoroplethView::ChoroplethView(std::shared_ptr<const MapGeometry> geometry, const FieldRanking &ranking,
                                QWidget *parent)
-    : QWidget(parent), m_ranking(ranking), m_classes(ranking.countries()),
+    : QWidget(parent), m_ranking(ranking), m_classes(ranking.countries()), m_world(geometry),
       picChoropleth(new MapCanvas(std::move(geometry), this)), m_legendView(new ChoroplethLegend(this))
 {
     setObjectName(QStringLiteral("picChoroplethView"));
@@ -146,11 +148,26 @@ void ChoroplethView::setRanking(const FieldRanking &ranking, bool limited)
     static_cast<ChoroplethLegend *>(m_legendView)->setTexts(m_legend);
 
     picChoropleth->setAccessibleDescription(
-            tr("The countries coloured in %1 classes; the ranking list holds the same values.")
-                    .arg(m_classes.count()));
+            tr("The countries coloured in %n classes; the ranking list holds the same values.", nullptr,
+               int(m_classes.count())));
     picChoropleth->setClasses(m_classOfId, m_classes.count());
     picChoropleth->setInside(limited, QSet<qint32>(ids.cbegin(), ids.cend()));
-    picChoropleth->setRegion(limited ? picChoropleth->geometry().map().regionOf(ids) : WorldMap::world());
+    const std::shared_ptr<const MapGeometry> map = limited ? mapFor(ids) : m_world;
+    picChoropleth->setShapes(map);
+    picChoropleth->setRegion(limited ? map->map().regionOf(ids) : WorldMap::world());
+}
+
+std::shared_ptr<const MapGeometry> ChoroplethView::mapFor(const QList<qint32> &ids)
+{
+    const std::optional<double> across = m_world->map().centreAcrossDateLine(ids);
+    if (!across)
+        return m_world;
+    // In steps of five degrees, as the map window's views: regions near
+    // each other share a map.
+    const double centre = EqualEarth::wrapped(std::round(*across / 5) * 5);
+    if (!m_centred || std::abs(m_centred->centralLongitude() - centre) > 1e-9)
+        m_centred = std::make_shared<const MapGeometry>(*m_world, centre);
+    return m_centred;
 }
 
 QString ChoroplethView::describe(qint32 id) const

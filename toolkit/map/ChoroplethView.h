@@ -43,12 +43,17 @@ signals:
 
 private:
     QString describe(qint32 id) const;
+    // The map to show these places on: the world's, or one centred across
+    // the date line for a region that lies on both sides of it.
+    std::shared_ptr<const MapGeometry> mapFor(const QList<qint32> &ids);
 
     FieldRanking m_ranking; // its own copy: the list beside it sorts its rows
     ChoroplethClasses m_classes;
     QHash<qint32, int> m_classOfId;
     QHash<qint32, int> m_indexOfId;
     QStringList m_legend;
+    std::shared_ptr<const MapGeometry> m_world;
+    std::shared_ptr<const MapGeometry> m_centred; // the last one made, kept for the next
     MapCanvas *picChoropleth;
     QWidget *m_legendView;
 };

@@ -3,6 +3,7 @@
 #include "core/errors/AppError.h"
 #include "core/query/CountryFinder.h"
 #include "core/query/FieldRanking.h"
+#include "core/query/PageComparison.h"
 #include "core/template/RowField.h"
 #include "core/template/clsFieldCol.h"
 #include "core/template/clsFieldEl.h"
@@ -63,6 +64,47 @@ private:
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void compareMarksTheLargestAndSmallest_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("smallest");
+        QTest::newRow("plain numbers") << DaoType::Double << QStringList{"82445.5", "318003", "1259200"} << 2
+                                       << 0;
+        // Money stored as the Factbook words it compares by its number.
+        QTest::newRow("figures in words")
+                << DaoType::Currency << QStringList{"$3.732 trillion", "$25.676 trillion", "$187.76 billion"} << 1
+                << 2;
+        QTest::newRow("no figure (-1) and all equal")
+                << DaoType::Double << QStringList{"-1", "5", "5"} << -1 << -1;
+        QTest::newRow("text") << DaoType::Text << QStringList{"3", "1", "2"} << -1 << -1;
+    }
+
+    void compareMarksTheLargestAndSmallest()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, stored);
+        QFETCH(int, largest);
+        QFETCH(int, smallest);
+        QList<PageContent> pages;
+        for (const QString &value : stored) {
+            PageContent page;
+            PageRow row;
+            row.text = QStringLiteral("GDP");
+            row.value = value;
+            row.stored = value;
+            row.type = type;
+            page.rows.append(row);
+            pages.append(page);
+        }
+        const QList<ComparedRow> rows = comparePages(pages);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().largest, largest);
+        QCOMPARE(rows.first().smallest, smallest);
+        QCOMPARE(comparedMark(rows.first(), largest).isEmpty(), largest < 0);
+    }
 
     void findIgnoresCaseAndAccents_data()
     {
