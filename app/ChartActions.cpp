@@ -11,6 +11,7 @@
 #include "dialogs/frmChart.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/TabStrip.h"
 
 #include <QAction>
@@ -18,16 +19,16 @@
 #include <QTreeWidget>
 
 ChartActions::ChartActions(Window window, Globals &globals, Platform &platform)
-    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform)
+    : QObject(&window.form), m_window(window), m_globals(globals), m_platform(platform),
+      m_follow(new SettledCall([this] { showSelected(); }, this))
 {
     mnuViewChart = new QAction(tr("C&hart..."), this);
     mnuViewChart->setObjectName(QStringLiteral("mnuViewChart"));
     mnuViewChart->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     connect(mnuViewChart, &QAction::triggered, this, &ChartActions::openChart);
     // Every way of selecting a country passes through the tree's selection.
-    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ChartActions::followCountry);
-    connect(&m_window.list, &QTreeWidget::currentItemChanged, this, &ChartActions::followRow);
+    connect(m_window.tree.selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChartActions::follow);
+    connect(&m_window.list, &QTreeWidget::currentItemChanged, this, &ChartActions::follow);
 }
 
 frmChart *ChartActions::chartWindow() const
@@ -50,8 +51,11 @@ void ChartActions::openChart()
         source.currencyFields = std::move(data.currencyFields);
         source.regions = std::move(data.regions);
         source.regionOrder = std::move(data.regionOrder);
-        source.columnsWithYears = std::move(data.columnsWithYears);
-        source.ranking = [path](const clsFieldEl &field) { return FieldRanking::read(path, field); };
+        source.yearColumns = [path] { return ChartData::yearColumns(path); };
+        // The countries under the names the tree gives them, in the interface's language.
+        source.ranking = [path, names = m_globals.Naming().shownNames()](const clsFieldEl &field) {
+            return ChartData::ranking(path, field, names);
+        };
         source.years = [path](qint32 id, const QString &column) { return ChartData::years(path, id, column); };
         const CountryTree &tree = m_window.tree;
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -67,10 +71,36 @@ void ChartActions::openChart()
         m_chart = new frmChart(std::move(source), &m_window.form);
         connect(m_chart, &frmChart::countryChosen, this, [this](qint32 id) { m_window.tree.select(id); });
         connect(m_chart, &frmChart::exportRequested, this, &ChartActions::exportChart);
-        followCountry();
-        followRow();
+        showSelected();
         m_chart->show();
     });
+}
+
+void ChartActions::addToHistory(const QList<qint32> &ids)
+{
+    openChart();
+    if (!m_chart)
+        return;
+    // The chart shows the selection of now before it adds beside it.
+    m_follow->settle();
+    m_chart->addCountries(ids);
+    m_chart->tabKind->setCurrentIndex(1);
+    m_chart->raise();
+    m_chart->activateWindow();
+}
+
+void ChartActions::follow()
+{
+    // The click's page is built and painted first; the chart redraws after
+    // it, once for a run of arrow keys through the tree or the page.
+    if (m_chart)
+        m_follow->request();
+}
+
+void ChartActions::showSelected()
+{
+    followCountry();
+    followRow();
 }
 
 void ChartActions::followCountry()
@@ -104,6 +134,8 @@ void ChartActions::exportChart()
 {
     if (!m_chart)
         return;
+    // The picture is of the country and the fact selected now.
+    m_follow->settle();
     frmChart *chart = m_chart;
     const QString title = chart->chartTitle();
     const QSize size = chart->pictureSize();

@@ -9,6 +9,7 @@ struct Platform;
 class QAction;
 class QTreeWidget;
 class QWidget;
+class SettledCall;
 class TabStrip;
 class clsItemCol;
 class frmChart;
@@ -34,9 +35,14 @@ public:
 
     QAction *mnuViewChart;
     frmChart *chartWindow() const;
+    // Opens the chart on the history with these countries added (those
+    // that fit beside the selected one).
+    void addToHistory(const QList<qint32> &ids);
 
 private:
     void openChart();
+    void follow();
+    void showSelected();
     void followCountry();
     void followRow();
     void exportChart();
@@ -45,4 +51,7 @@ private:
     Globals &m_globals;
     Platform &m_platform;
     QPointer<frmChart> m_chart;
+    // The chart follows the country and the page row once the page is on
+    // screen, once for a run of selections.
+    SettledCall *m_follow;
 };

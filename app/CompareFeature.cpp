@@ -92,6 +92,12 @@ void CompareFeature::compare()
                 [this, window, captions, tabCount] { printComparison(window, captions, tabCount, false); });
         connect(window, &frmCompare::printPreviewRequested, this,
                 [this, window, captions, tabCount] { printComparison(window, captions, tabCount, true); });
+        connect(window, &frmCompare::historyRequested, this, [this, window] {
+            QList<qint32> ids;
+            for (const frmCompare::Country &country : window->countries())
+                ids << country.id;
+            emit historyWanted(ids);
+        });
         connect(window, &frmCompare::wholeValueRequested, this,
                 [this, window](const QString &caption, const QString &text) {
                     frmSupp::showDetail(window, m_platform.modal, caption, text);

@@ -2,6 +2,7 @@
 
 #include "core/export/TableExport.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -44,6 +45,10 @@ public:
     // The entry shows whether it applies while `menu` is open; its key always
     // reaches the handler, which looks again.
     void watch(QMenu *menu);
+
+signals:
+    // A Compare window's countries, in its order, for the chart's history.
+    void historyWanted(const QList<qint32> &ids);
 
 private:
     bool applies() const;

@@ -113,6 +113,7 @@ void frmMain::createFeatures()
                                    m_platform);
     m_map = new MapActions(*this, *tvwCountry, m_globals, m_platform, *m_shapes);
     m_chart = new ChartActions({*this, *tvwCountry, *lvwInfo, *TabStrip1, m_tabs}, m_globals, m_platform);
+    connect(m_compare, &CompareFeature::historyWanted, m_chart, &ChartActions::addToHistory);
 }
 
 frmMain::~frmMain() = default;

@@ -21,7 +21,8 @@
 
 // The chart window's figures of `make bench` on the real data, each beside
 // a baseline of bare Qt doing the nearest plain work in the same run; with
-// --shots, pictures of the charts for a person to look at instead.
+// --shots, pictures of the charts for a person to look at instead; with
+// --open, the opening alone, for a profiler.
 namespace {
 
 qint32 idOf(frmMain &w, const QString &name)
@@ -53,7 +54,16 @@ void figures(frmMain &w)
     bareKept.resize(1100, 700);
     showAndPaint(bareKept);
     const long bareGrowth = residentKB() - before;
+    // What the first opening adds, then the same after a few openings and
+    // closings (what is not given back).
     before = residentKB();
+    if (frmChart *first = openChart(w)) {
+        showAndPaint(*first);
+        printFigure("memory growth, first opening", double(residentKB() - before) / 1024,
+                    double(bareGrowth) / 1024, "baseline: a bare window; goal <= 5 MB", "MB");
+        first->close();
+        QCoreApplication::processEvents();
+    }
     const double open = medianMs(5, [&] {
         frmChart *chart = openChart(w);
         showAndPaint(*chart);
@@ -63,7 +73,7 @@ void figures(frmMain &w)
     printFigure("chart window open, default bubble chart", open, bare, "goal < 60 ms");
     const double readOnly =
             medianMs(5, [&] { ChartData::read(dataFolder + QStringLiteral("/kartavia.mdb"), w.tabs()); });
-    printFigure("  of which reading fields, regions, years", readOnly, bare, "baseline: a bare window");
+    printFigure("  of which reading fields and regions", readOnly, bare, "baseline: a bare window");
     frmChart *chart = openChart(w);
     showAndPaint(*chart);
     const long growth = residentKB() - before;
@@ -110,12 +120,27 @@ void figures(frmMain &w)
         QMouseEvent move(QEvent::MouseMove, centre, chart->bubbles()->mapToGlobal(centre), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(chart->bubbles(), &move);
-        chart->bubbles()->repaint();
+        // What the hover asks to be redrawn, drawn as the window would.
+        QCoreApplication::processEvents();
     });
     printFigure("hover feedback (find the bubble, repaint)", hover, bareMs,
                 "baseline: bare repaint; goal < 4 ms");
-    printFigure("memory growth with the chart open", double(growth) / 1024, double(bareGrowth) / 1024,
-                "baseline: a bare window; goal <= 5 MB", "MB");
+    printFigure("memory growth after five reopenings", double(growth) / 1024,
+                double(bareGrowth) / 1024, "baseline: a bare window; goal <= 5 MB", "MB");
+}
+
+// Opens the chart window once and nothing else: what a profiler of the
+// opening (valgrind --tool=callgrind) is run on.
+// Kept out of line, so that a profiler can collect it alone.
+[[gnu::noinline]] void openOnce(frmMain &w)
+{
+    const long before = residentKB();
+    frmChart *chart = openChart(w);
+    if (!chart || !showAndPaint(*chart)) {
+        std::printf("chart: no window\n");
+        return;
+    }
+    std::printf("resident growth with the chart open: %ld kB\n", residentKB() - before);
 }
 
 void shots(frmMain &w, const QString &out, const QString &tag)
@@ -179,7 +204,9 @@ int main(int argc, char *argv[])
         std::printf("chart: no countries in %s (run make run first)\n", qPrintable(args.at(1)));
         return 0;
     }
-    if (shotsAt > 0 && shotsAt + 1 < args.size())
+    if (args.contains(QStringLiteral("--open")))
+        openOnce(w);
+    else if (shotsAt > 0 && shotsAt + 1 < args.size())
         shots(w, args.at(shotsAt + 1), dark ? QStringLiteral("dark") : QStringLiteral("light"));
     else
         figures(w);

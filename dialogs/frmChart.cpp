@@ -3,9 +3,9 @@
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubblePoints.h"
 #include "core/chart/FigureWords.h"
-#include "core/data/RegionReader.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"
+#include "dialogs/BubbleTableModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ShownText.h"
@@ -63,7 +63,9 @@ QTableWidgetItem *textItem(const QString &text)
 class NumberItem : public QTableWidgetItem
 {
 public:
-    NumberItem(double value, const QString &text) : QTableWidgetItem(text)
+    // The figure keeps its own order in a right-to-left table: "$3.7
+    // trillion", not "trillion $3.7" (an isolate, invisible elsewhere).
+    NumberItem(double value, const QString &text) : QTableWidgetItem(QChar(0x2066) + text + QChar(0x2069))
     {
         setData(Qt::UserRole, value);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -92,8 +94,11 @@ frmChart::frmChart(ChartSource source, QWidget *parent) : QWidget(parent, Qt::Wi
     tabKind->setObjectName(QStringLiteral("tabKind"));
     tabKind->addTab(createBubblePage(), tr("&Bubbles"));
     tabKind->addTab(createHistoryPage(), tr("&History"));
-    connect(tabKind, &QTabWidget::currentChanged, this,
-            [this] { setWindowTitle(ShownText::bounded(chartTitle())); });
+    connect(tabKind, &QTabWidget::currentChanged, this, [this] {
+        if (m_historyStale)
+            rebuildHistory();
+        setWindowTitle(ShownText::bounded(chartTitle()));
+    });
 
     cmdExport = createExportButton(this, &frmChart::exportRequested);
     auto *layout = new QVBoxLayout(this);
@@ -133,6 +138,12 @@ QWidget *frmChart::createBubblePage()
     cboSize = new QComboBox(page);
     cboSize->setObjectName(QStringLiteral("cboSize"));
     cboSize->addItem(tr("(all alike)"));
+    // Measuring every fact's name for the boxes' widths would cost more than
+    // drawing the chart: the layout gives them their room.
+    for (QComboBox *box : {cboX, cboY, cboSize}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(14);
+    }
     for (const auto &field : m_source.fields) {
         cboX->addItem(field->Name);
         cboY->addItem(field->Name);
@@ -172,19 +183,27 @@ QWidget *frmChart::createBubblePage()
                                          m_source.regionOrder[i], lstRegions);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
+        item->setToolTip(m_source.regionOrder[i]);
     }
+    // A long name ends in an ellipsis rather than under a scroll bar.
+    lstRegions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRegions->setTextElideMode(Qt::ElideRight);
     lstRegions->setVisible(!m_source.regionOrder.isEmpty());
     connect(lstRegions, &QListWidget::itemChanged, this, &frmChart::regionToggled);
 
-    tblBubbles = new QTableWidget(page);
+    tblBubbles = new QTableView(page);
     tblBubbles->setObjectName(QStringLiteral("tblBubbles"));
+    m_bubbleTable = new BubbleTableModel(tblBubbles);
+    tblBubbles->setModel(m_bubbleTable);
     tblBubbles->setAccessibleName(tr("Values of the bubble chart"));
     tblBubbles->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblBubbles->setSelectionMode(QAbstractItemView::SingleSelection);
     tblBubbles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblBubbles->verticalHeader()->hide();
+    tblBubbles->setWordWrap(false);
     tblBubbles->horizontalHeader()->setStretchLastSection(true);
-    connect(tblBubbles, &QTableWidget::cellActivated, this, [this](int row, int) { chooseFromTable(row); });
+    connect(tblBubbles, &QTableView::activated, this,
+            [this](const QModelIndex &index) { chooseFromTable(index.row()); });
 
     auto *side = new QSplitter(Qt::Vertical, page);
     side->addWidget(lstRegions);
@@ -207,9 +226,9 @@ QWidget *frmChart::createHistoryPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("pagHistory"));
-    lblHistory = new QLabel(page);
-    lblHistory->setObjectName(QStringLiteral("lblHistory"));
-    lblHistory->setWordWrap(true);
+    // The chart names its fact and says why it has no line: a heading that
+    // changed with the fact would lay the tabs out again and paint the chart
+    // twice for each row the main window moves to.
     picHistory = new HistoryChart(page);
     tblHistory = new QTableWidget(page);
     tblHistory->setObjectName(QStringLiteral("tblHistory"));
@@ -255,7 +274,6 @@ QWidget *frmChart::createHistoryPage()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(lblHistory);
     layout->addWidget(split, 1);
     layout->addLayout(adding);
     return page;
@@ -355,40 +373,35 @@ void frmChart::fillBubbleTable()
     const clsFieldEl *x = fieldAt(cboX);
     const clsFieldEl *y = fieldAt(cboY);
     const clsFieldEl *size = fieldAt(cboSize);
-    const QList<BubblePoint> points = picBubbles->shownPoints();
-    tblBubbles->setUpdatesEnabled(false);
-    tblBubbles->setSortingEnabled(false);
-    tblBubbles->clear();
     QStringList headers{tr("Country"), tr("Region"), x ? x->Name : QString(), y ? y->Name : QString()};
+    QList<BubbleTableModel::NumberText> texts;
+    for (const clsFieldEl *field : {x, y, size})
+        if (field)
+            texts << [this, field](double v) { return numberText(v, *field); };
+        else
+            texts << BubbleTableModel::NumberText();
     if (size)
         headers << size->Name;
-    tblBubbles->setColumnCount(int(headers.size()));
-    tblBubbles->setHorizontalHeaderLabels(headers);
-    tblBubbles->setRowCount(int(points.size()));
-    for (int row = 0; row < points.size(); ++row) {
-        const BubblePoint &p = points[row];
-        QTableWidgetItem *name = textItem(p.name);
-        name->setData(Qt::UserRole, p.id);
-        tblBubbles->setItem(row, 0, name);
-        tblBubbles->setItem(row, 1, textItem(RegionReader::shownName(p.region)));
-        tblBubbles->setItem(row, 2, numberItem(p.x, numberText(p.x, *x)));
-        tblBubbles->setItem(row, 3, numberItem(p.y, numberText(p.y, *y)));
-        if (size)
-            tblBubbles->setItem(row, 4, p.size ? numberItem(*p.size, numberText(*p.size, *size)) : textItem({}));
+    const bool sorted = tblBubbles->isSortingEnabled();
+    m_bubbleTable->setPoints(picBubbles->shownPoints(), headers, texts);
+    if (!sorted) {
+        tblBubbles->setSortingEnabled(true);
+        tblBubbles->sortByColumn(0, Qt::AscendingOrder);
+    } else {
+        m_bubbleTable->sort(tblBubbles->horizontalHeader()->sortIndicatorSection(),
+                            tblBubbles->horizontalHeader()->sortIndicatorOrder());
     }
-    tblBubbles->setSortingEnabled(true);
-    tblBubbles->sortByColumn(0, Qt::AscendingOrder);
     // Measuring every cell would cost more than the chart itself.
     tblBubbles->setColumnWidth(0, 170);
-    for (int c = 1; c < tblBubbles->columnCount(); ++c)
+    for (int c = 1; c < m_bubbleTable->columnCount(); ++c)
         tblBubbles->setColumnWidth(c, 120);
-    tblBubbles->setUpdatesEnabled(true);
 }
 
 void frmChart::chooseFromTable(int row)
 {
-    if (const QTableWidgetItem *item = tblBubbles->item(row, 0))
-        emit countryChosen(qint32(item->data(Qt::UserRole).toLongLong()));
+    const QVariant id = m_bubbleTable->index(row, BubbleTableModel::NameColumn).data(Qt::UserRole);
+    if (id.isValid())
+        emit countryChosen(qint32(id.toLongLong()));
 }
 
 void frmChart::regionToggled(QListWidgetItem *)
@@ -448,8 +461,35 @@ bool frmChart::addCountry(const QString &name)
     return true;
 }
 
+int frmChart::addCountries(const QList<qint32> &ids)
+{
+    int added = 0;
+    for (qint32 id : ids) {
+        if (m_added.size() >= MostAddedCountries)
+            break;
+        if (id != 0 && id != m_country && !m_added.contains(id)) {
+            m_added << id;
+            ++added;
+        }
+    }
+    if (added > 0)
+        rebuildHistory();
+    return added;
+}
+
+const QStringList &frmChart::columnsWithYears()
+{
+    if (!m_yearColumns)
+        m_yearColumns = m_source.yearColumns ? m_source.yearColumns() : QStringList();
+    return *m_yearColumns;
+}
+
 void frmChart::rebuildHistory()
 {
+    // Hidden, it waits until it is shown.
+    m_historyStale = !tabKind || tabKind->currentIndex() != 1;
+    if (m_historyStale)
+        return;
     const clsFieldEl *field = fieldNamed(m_fact);
     QString nameOfCountry;
     QList<HistoryChart::Series> series;
@@ -461,7 +501,7 @@ void frmChart::rebuildHistory()
         if (id == m_country)
             nameOfCountry = name;
         QList<YearValue> values;
-        if (field && m_source.years && m_source.columnsWithYears.contains(field->Name))
+        if (field && m_source.years && columnsWithYears().contains(field->Name))
             values = m_source.years(id, field->Name);
         series.append({id, name, values});
     }
@@ -470,12 +510,11 @@ void frmChart::rebuildHistory()
         notice = tr("Select a row of the page to see its fact over the years.");
     else if (!field)
         notice = tr("\"%1\" is not a figure; it has no history.").arg(m_fact);
-    else if (!m_source.columnsWithYears.contains(m_fact, Qt::CaseInsensitive))
+    else if (!columnsWithYears().contains(m_fact, Qt::CaseInsensitive))
         notice = tr("\"%1\" is given for one year only; it has no history.").arg(m_fact);
     else
         notice = tr("%1 gives \"%2\" for no year.")
                          .arg(nameOfCountry.isEmpty() ? tr("This country") : nameOfCountry, m_fact);
-    lblHistory->setText(m_fact.isEmpty() ? notice : tr("History of \"%1\"").arg(m_fact));
     picHistory->setSeries(
             m_fact, series,
             field ? HistoryChart::NumberText([this, field](double v) { return numberText(v, *field); })
@@ -551,21 +590,19 @@ QByteArray frmChart::valuesCsv() const
 {
     CsvWriter csv;
     csv.addRecord({CsvWriter::textCell(chartTitle()), CsvWriter::textCell(m_source.source)});
-    const QTableWidget *table = tabKind->currentIndex() == 1 ? tblHistory : tblBubbles;
+    const QAbstractItemModel *table = tabKind->currentIndex() == 1 ? tblHistory->model() : m_bubbleTable;
     QStringList headers;
     for (int c = 0; c < table->columnCount(); ++c)
-        headers << CsvWriter::textCell(table->horizontalHeaderItem(c)->text());
+        headers << CsvWriter::textCell(table->headerData(c, Qt::Horizontal).toString());
     csv.addRecord(headers);
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList fields;
         for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem *item = table->item(r, c);
-            if (!item)
-                fields << QString();
-            else if (item->data(Qt::UserRole).typeId() == QMetaType::Double)
-                fields << QString::number(item->data(Qt::UserRole).toDouble(), 'g', 15);
+            const QModelIndex cell = table->index(r, c);
+            if (cell.data(Qt::UserRole).typeId() == QMetaType::Double)
+                fields << QString::number(cell.data(Qt::UserRole).toDouble(), 'g', 15);
             else
-                fields << CsvWriter::textCell(item->text());
+                fields << CsvWriter::textCell(cell.data().toString());
         }
         csv.addRecord(fields);
     }

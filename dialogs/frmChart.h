@@ -13,13 +13,16 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BubbleChart;
+class BubbleTableModel;
 class HistoryChart;
 class clsFieldEl;
 
@@ -34,7 +37,8 @@ struct ChartSource
     QStringList regionOrder;
     // A country's values of a column over the years, oldest first.
     std::function<QList<YearValue>(qint32 id, const QString &column)> years;
-    QStringList columnsWithYears;
+    // The columns given for several years, read when the history is first shown.
+    std::function<QStringList()> yearColumns;
     // Every country of the list by name, to add to a history.
     QList<QPair<qint32, QString>> countries;
     // The data's source line ("The World Factbook, 2025 edition").
@@ -59,12 +63,16 @@ public:
     void showCountry(qint32 id);
     void showFact(const QString &column);
     qint32 shownCountry() const { return m_country; }
+    const QString &shownFact() const { return m_fact; }
 
     BubbleChart *bubbles() const { return picBubbles; }
     HistoryChart *history() const { return picHistory; }
     // Adds a country to the history by its name as listed; false when no
     // country has it or the history is full.
     bool addCountry(const QString &name);
+    // Adds the countries of `ids` that are not shown yet, while the history
+    // has room; returns how many.
+    int addCountries(const QList<qint32> &ids);
     QList<qint32> historyCountries() const;
     // The field shown on each axis; -1 for none.
     void chooseFields(const QString &x, const QString &y, const QString &size);
@@ -83,8 +91,7 @@ public:
     QCheckBox *chkLogX;
     QCheckBox *chkLogY;
     QListWidget *lstRegions;
-    QTableWidget *tblBubbles;
-    QLabel *lblHistory;
+    QTableView *tblBubbles;
     QTableWidget *tblHistory;
     QLineEdit *txtAddCountry;
     QPushButton *cmdAddCountry;
@@ -108,15 +115,21 @@ private:
     void rebuildBubbles();
     void fillBubbleTable();
     void rebuildHistory();
+    const QStringList &columnsWithYears();
     void regionToggled(QListWidgetItem *item);
     void chooseFromTable(int row);
 
     ChartSource m_source;
     QHash<QString, std::shared_ptr<FieldRanking>> m_rankings;
+    BubbleTableModel *m_bubbleTable = nullptr;
     BubbleChart *picBubbles = nullptr;
     HistoryChart *picHistory = nullptr;
     qint32 m_country = 0;
     QString m_fact;
     QList<qint32> m_added;
+    // The history is drawn when its tab is shown, and again on a change
+    // while it is.
+    bool m_historyStale = true;
+    std::optional<QStringList> m_yearColumns;
     FirstShowCentring m_centring;
 };

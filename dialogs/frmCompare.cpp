@@ -1,10 +1,12 @@
 #include "dialogs/frmCompare.h"
 
+#include "core/chart/FigureWords.h"
 #include "core/export/TableExport.h"
 #include "toolkit/ClosableHeader.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
 #include "toolkit/ImageList.h"
+#include "toolkit/ReadingOrderDelegate.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/WindowAccessible.h"
@@ -30,10 +32,10 @@ namespace {
 // row's largest. A value that its column cuts shows whole on hovering it,
 // measured only then: measuring every cell of eight columns on each tab
 // would cost a quarter of the tab's time.
-class ShareBarDelegate : public QStyledItemDelegate
+class ShareBarDelegate : public ReadingOrderDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ReadingOrderDelegate::ReadingOrderDelegate;
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
@@ -171,6 +173,10 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     layout->addWidget(lvwCompare);
 
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
+    cmdHistory = new QPushButton(tr("Add to &History"), this);
+    cmdHistory->setObjectName(QStringLiteral("cmdHistory"));
+    cmdHistory->setToolTip(tr("Shows these countries in the chart window's history of a fact"));
+    connect(cmdHistory, &QPushButton::clicked, this, &frmCompare::historyRequested);
     // Printing as the main window prints a page: Ctrl+P, and a preview.
     cmdPrint = new QPushButton(tr("&Print..."), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -186,6 +192,7 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->addWidget(lblSaid, 1);
+    buttons->addWidget(cmdHistory);
     buttons->addWidget(cmdPrintPreview);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExport);
@@ -311,13 +318,20 @@ void frmCompare::showTab(int tab)
         for (const std::optional<double> &number : row.numbers)
             if (number)
                 top = std::max(top, std::fabs(*number));
+        const FigureWords words(row.unit, row.currency);
         for (int c = 0; c < row.values.size(); ++c) {
             const QString mark = comparedMark(row, c);
-            ShownText::setCellText(*item, c + 1,
-                                   mark.isEmpty() ? row.values.at(c) : row.values.at(c).trimmed() + mark);
+            // A large figure also reads as the Factbook words it, beside the page's own text.
+            QString value = row.values.at(c);
+            if (const std::optional<double> number = row.numbers.value(c)) {
+                const QString said = words.besidePage(*number, value);
+                if (!said.isEmpty())
+                    value = tr("%1 (%2)").arg(value.trimmed(), said);
+            }
+            ShownText::setCellText(*item, c + 1, mark.isEmpty() ? value : value.trimmed() + mark);
             if (!mark.isEmpty()) {
                 item->setBackground(c + 1, c == row.largest ? largest : smallest);
-                item->setData(c + 1, Qt::AccessibleTextRole, row.values.at(c).trimmed() + mark);
+                item->setData(c + 1, Qt::AccessibleTextRole, value.trimmed() + mark);
             }
             if (row.numbers.value(c) && top > 0 && row.largest >= 0)
                 item->setData(c + 1, ShareRole, std::fabs(*row.numbers.at(c)) / top);

@@ -65,11 +65,15 @@ public:
     // Every tab of the comparison on paper (also Ctrl+P), or shown first.
     QPushButton *cmdPrint;
     QPushButton *cmdPrintPreview;
+    // The countries compared into the chart window's history.
+    QPushButton *cmdHistory;
 
 signals:
     void exportRequested();
     void printRequested();
     void printPreviewRequested();
+    // The countries compared are wanted in the chart window's history.
+    void historyRequested();
     // A row's whole value, asked for by a double-click or Enter: the
     // caption names the field (and the country), the text is whole.
     void wholeValueRequested(const QString &caption, const QString &text);

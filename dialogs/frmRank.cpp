@@ -4,6 +4,7 @@
 #include "dialogs/RankModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
+#include "toolkit/ReadingOrderDelegate.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/WindowAccessible.h"
 #include "toolkit/map/ChoroplethView.h"
@@ -31,6 +32,7 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     setWindowTitle(ShownText::bounded(title()));
 
     lvwRank->setObjectName(QStringLiteral("lvwRank"));
+    lvwRank->setItemDelegate(new ReadingOrderDelegate(lvwRank));
     lvwRank->setAccessibleName(tr("Ranking"));
     lvwRank->setRootIsDecorated(false);
     lvwRank->setUniformRowHeights(true);

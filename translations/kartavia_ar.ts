@@ -826,10 +826,6 @@ Do you want to replace it?</source>
         <translation>هذا البلد</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>تاريخ «%1»</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>السنة</translation>
     </message>
@@ -878,7 +874,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>بلد، أو منطقة مثل «all of South America»</translation>
+        <translation>بلد، أو منطقة مثل «أمريكا الجنوبية»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -930,6 +926,18 @@ Do you want to replace it?</source>
     <message>
         <source>Print</source>
         <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>إضافة إلى التا&amp;ريخ</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>يعرض هذه البلدان في تاريخ معلومة في نافذة الرسوم البيانية</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

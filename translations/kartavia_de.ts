@@ -794,10 +794,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Dieses Land</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>Verlauf von „%1“</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -846,7 +842,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>ein Land oder eine Region, etwa „all of South America“</translation>
+        <translation>ein Land oder eine Region, etwa „Südamerika“</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -894,6 +890,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Print</source>
         <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>Zum &amp;Verlauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>Zeigt diese Länder im Verlauf einer Angabe im Diagrammfenster</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -794,10 +794,6 @@ Do you want to replace it?</source>
         <translation>Este país</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>Evolución de «%1»</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -846,7 +842,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>un país, o una región como «all of South America»</translation>
+        <translation>un país, o una región como «América del Sur»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -894,6 +890,18 @@ Do you want to replace it?</source>
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>Añadir a la e&amp;volución</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>Muestra estos países en la evolución de un dato en la ventana de gráficos</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -794,10 +794,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ce pays</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>Historique de « %1 »</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Année</translation>
     </message>
@@ -846,7 +842,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>un pays, ou une région comme « all of South America »</translation>
+        <translation>un pays, ou une région comme « Amérique du Sud »</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -894,6 +890,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Print</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>Ajouter à l’&amp;historique</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>Montre ces pays dans l’historique d’une donnée de la fenêtre des graphiques</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -794,10 +794,6 @@ Deseja substituí-lo?</translation>
         <translation>Este país</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>Evolução de “%1”</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Ano</translation>
     </message>
@@ -846,7 +842,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>um país, ou uma região como “all of South America”</translation>
+        <translation>um país, ou uma região como “América do Sul”</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -894,6 +890,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Print</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>Adicionar à e&amp;volução</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>Mostra estes países na evolução de um dado na janela de gráficos</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -802,10 +802,6 @@ Do you want to replace it?</source>
         <translation>Эта страна</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>История: «%1»</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Год</translation>
     </message>
@@ -854,7 +850,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>страна или регион, например «all of South America»</translation>
+        <translation>страна или регион, например «Южная Америка»</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -903,6 +899,18 @@ Do you want to replace it?</source>
     <message>
         <source>Print</source>
         <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>Добавить в &amp;историю</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>Показывает эти страны в истории показателя в окне диаграмм</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

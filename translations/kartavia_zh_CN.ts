@@ -786,10 +786,6 @@ Do you want to replace it?</source>
         <translation>本国</translation>
     </message>
     <message>
-        <source>History of &quot;%1&quot;</source>
-        <translation>“%1”的历史</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>年份</translation>
     </message>
@@ -838,7 +834,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>a country, or a region such as “all of South America”</source>
-        <translation>国家，或地区，例如“all of South America”</translation>
+        <translation>国家，或地区，例如“南美洲”</translation>
     </message>
     <message>
         <source>Add &amp;country:</source>
@@ -885,6 +881,18 @@ Do you want to replace it?</source>
     <message>
         <source>Print</source>
         <translation>打印</translation>
+    </message>
+    <message>
+        <source>Add to &amp;History</source>
+        <translation>添加到历史(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Shows these countries in the chart window&apos;s history of a fact</source>
+        <translation>在图表窗口中显示这些国家某项数据的历史</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

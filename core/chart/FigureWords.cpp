@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 FigureWords::FigureWords(const QString &trailer, bool currency)
     : m_prefix(currency ? QStringLiteral("$") : QString())
 {
@@ -37,4 +39,16 @@ QString FigureWords::text(double pageValue, int significant, bool thousands, con
     if (m_percent && !text.isEmpty())
         text += u'%';
     return text;
+}
+
+QString FigureWords::besidePage(double pageValue, const QString &pageText, const QLocale &locale) const
+{
+    if (!(std::fabs(actual(pageValue)) >= 1e6))
+        return {};
+    const QString words = text(pageValue, 3, false, locale);
+    // Compared without spaces and group separators: "620 billion " is "620 billion".
+    const auto bare = [&locale](QString text) {
+        return text.remove(u' ').remove(locale.groupSeparator()).remove(u'\u00a0');
+    };
+    return bare(words) == bare(pageText) ? QString() : words;
 }

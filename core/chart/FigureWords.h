@@ -22,6 +22,12 @@ public:
     QString text(double pageValue, int significant = 3, bool thousands = false,
                  const QLocale &locale = QLocale()) const;
 
+    // The words to give beside a page's text `pageText` of the value: a
+    // figure of a million or more whose page form is not already these
+    // words ("1,410,000,000 people" gains "1.41 billion people", "620
+    // billion" gains nothing); empty otherwise.
+    QString besidePage(double pageValue, const QString &pageText, const QLocale &locale = QLocale()) const;
+
 private:
     double m_factor = 1.0;
     QString m_prefix;

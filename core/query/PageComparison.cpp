@@ -47,6 +47,8 @@ QList<ComparedRow> comparePages(const QList<PageContent> &pages)
             if (!shaped) {
                 row.kind = cell.kind;
                 row.text = cell.text;
+                row.unit = cell.unit;
+                row.currency = cell.type == DaoType::Currency;
                 shaped = true;
             }
             row.values.append(cell.value);

@@ -20,6 +20,9 @@ struct ComparedRow
     // than two countries have one or all are equal.
     int largest = -1;
     int smallest = -1;
+    // The field's unit text, and whether it holds money, for the numbers.
+    QString unit;
+    bool currency = false;
 };
 
 // The mark in words after a row's largest or smallest value, " (largest)",

@@ -3,15 +3,20 @@
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
+#include "support/CompareOpening.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintLog.h"
 #include "toolkit/PictureExport.h"
+#include "toolkit/SettledCall.h"
 #include "toolkit/chart/BubbleChart.h"
 #include "toolkit/chart/HistoryChart.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -128,6 +133,14 @@ private:
         return chart;
     }
 
+    // The same, opened on the page row `field` of `country`.
+    static frmChart *openIncomeChartOn(frmMain &w, const QString &country, const QString &field)
+    {
+        clickNode(w, country);
+        clickRow(w, field);
+        return openIncomeChart(w);
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -185,10 +198,76 @@ private slots:
         QTest::mouseClick(chart->bubbles(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(w.tvwCountry->selectedItems().value(0), node(w, country));
         QCOMPARE(pageValue(w, "Capital"), capital);
-        QCOMPARE(chart->bubbles()->selected(), id);
+        QTRY_COMPARE(chart->bubbles()->selected(), id);
         // The mark follows a selection made elsewhere.
         clickNode(w, "Japan");
-        QCOMPARE(chart->bubbles()->selected(), 2);
+        QTRY_COMPARE(chart->bubbles()->selected(), 2);
+    }
+
+    // The page is painted before the chart follows it, and a run of arrow
+    // keys through the tree or down the page's rows redraws the chart once,
+    // with the last country or fact.
+    void pageComesFirstAndTheChartFollowsOnce_data()
+    {
+        QTest::addColumn<bool>("downThePage");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("upKeys");
+        QTest::addColumn<int>("shownId");
+        QTest::addColumn<QString>("shownFact");
+        // The tree lists Aruba, Chad, France, India, Japan; the page Capital,
+        // Income, Life, Population, Exports, Change.
+        QTest::newRow("a click") << false << 0 << 0 << 1 << "Exports";
+        QTest::newRow("one arrow key") << false << 0 << 1 << 3 << "Exports";
+        QTest::newRow("a run of arrow keys") << false << 0 << 3 << 6 << "Exports";
+        QTest::newRow("a run of arrow keys, history shown") << false << 1 << 3 << 6 << "Exports";
+        QTest::newRow("one arrow key down the page") << true << 1 << 1 << 2 << "Change";
+        QTest::newRow("a run up the page") << true << 1 << 3 << 2 << "Income";
+    }
+    void pageComesFirstAndTheChartFollowsOnce()
+    {
+        QFETCH(bool, downThePage);
+        QFETCH(int, tab);
+        QFETCH(int, upKeys);
+        QFETCH(int, shownId);
+        QFETCH(QString, shownFact);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmChart *chart = openIncomeChartOn(w, "Japan", "Exports");
+        QVERIFY(chart);
+        QCOMPARE(chart->shownCountry(), 2);
+        QCOMPARE(chart->shownFact(), "Exports");
+        chart->tabKind->setCurrentIndex(tab);
+        QWidget *follower = tab == 1 ? static_cast<QWidget *>(chart->history()) : chart->bubbles();
+        QWidget *keys = downThePage ? static_cast<QWidget *>(w.lvwInfo) : w.tvwCountry;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        keys->setFocus();
+        QTest::qWait(SettledCall::QuietMs * 3);
+        PaintLog log;
+        log.watch(w.lvwInfo->viewport(), "page");
+        log.watch(follower, "chart");
+        log.state = [chart] {
+            return QStringLiteral("%1 %2").arg(chart->shownCountry()).arg(chart->shownFact());
+        };
+
+        if (upKeys == 0)
+            clickNode(w, "France");
+        // Each key's page is built and painted before the next key comes, as
+        // a held key's repeats are.
+        for (int i = 0; i < upKeys; ++i) {
+            QTest::keyClick(keys, downThePage && upKeys == 1 ? Qt::Key_Down : Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(chart->shownCountry(), shownId);
+        QTRY_COMPARE(chart->shownFact(), shownFact);
+        QTRY_VERIFY(log.painted.contains("chart"));
+        QTest::qWait(SettledCall::QuietMs * 3);
+        QVERIFY2(log.painted.value(0) == "page", qPrintable(log.painted.join(',')));
+        // When the page was first drawn the chart had not moved yet.
+        QCOMPARE(log.states.value(0), "2 Exports");
+        QCOMPARE(log.painted.count("chart"), 1);
+        if (tab == 1)
+            QCOMPARE(chart->history()->series().value(0).id, shownId);
     }
 
     void hoverShowsTheNameAndTheValues()
@@ -219,7 +298,7 @@ private slots:
         frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
-        QCOMPARE(chart->tblBubbles->rowCount(), 5);
+        QCOMPARE(chart->tblBubbles->model()->rowCount(), 5);
         // The legend in the Factbook's order; Space on a region switches it off.
         QListWidget *legend = chart->lstRegions;
         QVERIFY(legend->isVisible());
@@ -231,10 +310,49 @@ private slots:
         QCOMPARE(regions.first()->checkState(), Qt::Unchecked);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 4, 6}));
         QVERIFY(chart->bubbles()->centreOf(3).isNull());
-        QCOMPARE(chart->tblBubbles->rowCount(), 4);
+        QCOMPARE(chart->tblBubbles->model()->rowCount(), 4);
         // And on again.
         QTest::keyClick(legend, Qt::Key_Space);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
+    }
+
+    // A click on a header sorts the table by that column, figures as
+    // numbers; Enter on a row builds that country's page.
+    void tableSortsAndChooses_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("capital");
+        QTest::newRow("by name") << 0 << 0 << "Aruba (dependency)"
+                                 << "Oranjestad ";
+        QTest::newRow("by income, lowest first") << 2 << 1 << "Chad"
+                                                 << "N'Djamena ";
+        QTest::newRow("by income, highest first") << 2 << 2 << "France"
+                                                  << "Paris ";
+        QTest::newRow("by population, highest first") << 4 << 2 << "India"
+                                                      << "New Delhi ";
+    }
+    void tableSortsAndChooses()
+    {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QString, first);
+        QFETCH(QString, capital);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmChart *chart = openIncomeChart(w);
+        QVERIFY(chart);
+        QTableView *table = chart->tblBubbles;
+        QHeaderView *header = table->horizontalHeader();
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        QCOMPARE(table->model()->index(0, 0).data().toString(), first);
+        const QRect row = table->visualRect(table->model()->index(0, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(pageValue(w, "Capital"), capital);
     }
 
     void logarithmicWhereEveryValueIsPositive()
@@ -304,10 +422,62 @@ private slots:
 
         // A fact of one year says so.
         clickRow(w, "Capital");
-        QVERIFY(history->notice().contains("Capital"));
+        QTRY_VERIFY(history->notice().contains("Capital"));
         QVERIFY(history->accessibleDescription().contains("Capital"));
         clickRow(w, "Income");
-        QVERIFY2(history->notice().contains("one year only"), qPrintable(history->notice()));
+        QTRY_VERIFY2(history->notice().contains("one year only"), qPrintable(history->notice()));
+    }
+
+    // Compare's countries join the history beside the selected one, as many
+    // as it has room for, whether the chart was open or not.
+    void compareAddsItsCountriesToTheHistory_data()
+    {
+        QTest::addColumn<bool>("chartOpen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<qint32>>("shown");
+        QTest::newRow("a pair, chart closed") << false << QStringList{} << QList<qint32>{1, 2};
+        QTest::newRow("three, chart open") << true << QStringList{"india"} << QList<qint32>{1, 2, 3};
+        QTest::newRow("more than fit") << false << QStringList{"india", "aruba", "chad", "nauru"}
+                                       << QList<qint32>{1, 2, 3, 4, 6};
+    }
+    void compareAddsItsCountriesToTheHistory()
+    {
+        QFETCH(bool, chartOpen);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<qint32>, shown);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        clickNode(w, "France");
+        clickRow(w, "Exports");
+        if (chartOpen) {
+            frmChart *open = openChart(w);
+            QVERIFY(open);
+            QVERIFY(QTest::qWaitForWindowActive(open));
+            w.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &w);
+        }
+        frmCompare *compare = openCompare(w, f.modal, "japan");
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        for (const QString &name : typed) {
+            QTest::keyClicks(compare->txtAdd, name);
+            QTest::keyClick(compare->txtAdd, Qt::Key_Return);
+        }
+        QCOMPARE(compare->countries().size(), typed.size() + 2);
+
+        QTest::mouseClick(compare->cmdHistory, Qt::LeftButton);
+        auto *chart = w.findChild<frmChart *>("frmChart");
+        QVERIFY(chart);
+        QCOMPARE(chart->tabKind->currentIndex(), 1);
+        QCOMPARE(chart->historyCountries(), shown);
+        const HistoryChart *history = chart->history();
+        QCOMPARE(history->series().size(), shown.size());
+        QCOMPARE(history->series().value(1).values, QList<YearValue>({{2023, 700}, {2024, 710}}));
+        QVERIFY(!history->pointOf(2, 2024).isNull());
+        QCOMPARE(chart->tblHistory->columnCount(), shown.size() + 1);
+        // Again: nothing is added twice.
+        QTest::mouseClick(compare->cmdHistory, Qt::LeftButton);
+        QCOMPARE(chart->historyCountries(), shown);
     }
 
     void exportWritesTheWholeFile_data()
@@ -326,9 +496,7 @@ private slots:
         QFETCH(QString, filter);
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        clickNode(w, "France");
-        clickRow(w, "Exports");
-        frmChart *chart = openIncomeChart(w);
+        frmChart *chart = openIncomeChartOn(w, "France", "Exports");
         QVERIFY(chart);
         chart->tabKind->setCurrentIndex(tab);
         const QString path = f.dir.filePath("chart");

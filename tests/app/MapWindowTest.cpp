@@ -10,6 +10,7 @@
 #include "dialogs/frmRank.h"
 #include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintLog.h"
 #include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
 #include "toolkit/PictureExport.h"
@@ -188,29 +189,6 @@ frmRank *rankByLand(frmMain &w)
         return nullptr;
     return rank;
 }
-
-// The order in which the watched widgets are painted.
-class PaintLog : public QObject
-{
-public:
-    void watch(QWidget *widget, const QString &name)
-    {
-        m_names.insert(widget, name);
-        widget->installEventFilter(this);
-    }
-    QStringList painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted.append(m_names.value(watched));
-        return false;
-    }
-
-private:
-    QHash<QObject *, QString> m_names;
-};
 
 QString pageValue(frmMain &w, const QString &field)
 {

@@ -5,6 +5,7 @@
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"
+#include "support/CompareOpening.h"
 #include "support/CountingVfs.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/ClosableHeader.h"
@@ -114,13 +115,7 @@ private:
     // Ctrl+M, "cote" typed in the Find box and Enter: Austria beside Cote d'Ivoire.
     static frmCompare *compareWithCote(MainWindowFixture &f, frmMain &w)
     {
-        f.modal.onShow = [](QWidget &box) {
-            auto *text = box.findChild<QLineEdit *>("txtFind");
-            QTest::keyClicks(text, "cote");
-            QTest::keyClick(text, Qt::Key_Return);
-        };
-        QTest::keyClick(w.tvwCountry, Qt::Key_M, Qt::ControlModifier);
-        auto *window = w.findChild<frmCompare *>("frmCompare");
+        auto *window = openCompare(w, f.modal, "cote");
         if (window && !QTest::qWaitForWindowActive(window))
             qWarning("the Compare window is not active");
         return window;
@@ -484,7 +479,8 @@ private slots:
                 // The marks of the larger and the smaller value aside.
                 compared.append(QString(item->text(0) + '|' + item->text(1) + '|' + item->text(2))
                                         .remove(" (largest)")
-                                        .remove(" (smallest)"));
+                                        .remove(" (smallest)")
+                                        .remove(QRegularExpression(" \\([^()]*(million|billion)[^()]*\\)")));
             }
             w.tvwCountry_NodeClick(node(w, "Austria"));
             const QStringList first = pageRows(w);
@@ -505,6 +501,40 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Capital\tVienna\tYamoussoukro\nLand\t82,445.5 sq km\t318,003.0 sq km"));
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // A large figure reads in words beside the page's text, before the
+    // marks of the largest and smallest.
+    void compareGivesLargeFiguresInWords_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("money in millions") << "Income" << 1 << "$47,500.25 million ($47.5 billion)";
+        QTest::newRow("the largest area")
+                << "      Land" << 2 << "1,259,200.0 sq km (1.26 million sq km) (largest)";
+        QTest::newRow("the smallest area") << "      Land" << 1 << "82,445.5 sq km (smallest)";
+        QTest::newRow("below a million") << "      Water" << 2 << "24,800 sq km (largest)";
+        QTest::newRow("no figure") << "Income" << 2 << "$ million";
+        QTest::newRow("a text") << "Capital" << 2 << "N'Djamena";
+    }
+    void compareGivesLargeFiguresInWords()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        MainWindowFixture f;
+        setUp(f);
+        frmMain &w = startShown(f);
+        frmCompare *window = openCompare(w, f.modal, "chad");
+        QVERIFY(window);
+        QCOMPARE(window->names(), QStringList({"Austria", "Chad"}));
+        const QTreeWidgetItem *item = window->lvwCompare->findItems(field, Qt::MatchExactly).value(0);
+        QVERIFY2(item, qPrintable(field));
+        QCOMPARE(item->text(column).trimmed(), cell);
+        // A screen reader hears the words and the mark too.
+        if (cell.endsWith(')') && item->background(column).style() != Qt::NoBrush)
+            QCOMPARE(item->data(column, Qt::AccessibleTextRole).toString(), cell);
     }
 
     void compareTakesMoreCountriesByTyping_data()

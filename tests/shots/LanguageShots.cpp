@@ -5,15 +5,18 @@
 // what they show.
 #include "app/InterfaceLanguage.h"
 #include "app/frmMain.h"
+#include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
-#include "toolkit/TabStrip.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BuildInfo.h"
+#include "toolkit/TabStrip.h"
+#include "toolkit/chart/HistoryChart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -80,6 +83,35 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the Rank window did not show\n");
         save(*rank, out.filePath(QStringLiteral("rank-%1.png").arg(language)));
         rank->close();
+    }
+
+    // The chart window: the first bubble chart, then the history of the
+    // first row that has one, with a few countries added by name.
+    window.findChild<QAction *>(QStringLiteral("mnuViewChart"))->trigger();
+    if (auto *chart = window.findChild<frmChart *>(QStringLiteral("frmChart"))) {
+        chart->resize(1180, 720);
+        if (!QTest::qWaitForWindowExposed(chart))
+            std::fprintf(stderr, "the chart window did not show\n");
+        save(*chart, out.filePath(QStringLiteral("chart-bubbles-%1.png").arg(language)));
+        chart->tabKind->setCurrentIndex(1);
+        for (int tab = 1; tab < window.TabStrip1->count() && chart->history()->series().value(0).values.isEmpty();
+             ++tab) {
+            window.TabStrip1->setSelectedIndex(tab);
+            for (int i = 0; i < window.lvwInfo->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *row = window.lvwInfo->topLevelItem(i);
+                window.lvwInfo->scrollToItem(row);
+                QTest::mouseClick(window.lvwInfo->viewport(), Qt::LeftButton, {},
+                                  window.lvwInfo->visualItemRect(row).center());
+                QTest::qWait(100);
+                if (!chart->history()->series().value(0).values.isEmpty())
+                    break;
+            }
+        }
+        for (const QTreeWidgetItem *node : window.tvwCountry->findItems(QStringLiteral("*"), Qt::MatchWildcard))
+            if (chart->historyCountries().size() < 3 && node->text(0) != typed)
+                chart->addCountry(node->text(0));
+        save(*chart, out.filePath(QStringLiteral("chart-history-%1.png").arg(language)));
+        chart->close();
     }
 
     // The About box, from the Help menu.

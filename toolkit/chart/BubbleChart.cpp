@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -81,26 +80,14 @@ void BubbleChart::setPoints(QList<BubblePoint> points, Axis x, Axis y, Size size
     if (!find(m_current))
         m_current = 0;
     setAccessibleDescription(description());
-    invalidate();
-}
-
-void BubbleChart::invalidate()
-{
-    m_keptValid = false;
     update();
-}
-
-void BubbleChart::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_keptValid = false;
 }
 
 void BubbleChart::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
-        invalidate();
+        update();
 }
 
 void BubbleChart::setHiddenRegions(const QSet<QString> &regions)
@@ -109,7 +96,7 @@ void BubbleChart::setHiddenRegions(const QSet<QString> &regions)
     if (const BubblePoint *p = find(m_hovered); p && !shown(*p))
         setHovered(0);
     setAccessibleDescription(description());
-    invalidate();
+    update();
 }
 
 void BubbleChart::setSelected(qint32 id)
@@ -117,7 +104,7 @@ void BubbleChart::setSelected(qint32 id)
     if (id == m_selected)
         return;
     m_selected = id;
-    invalidate();
+    update();
 }
 
 bool BubbleChart::shown(const BubblePoint &point) const
@@ -163,8 +150,12 @@ QString BubbleChart::description() const
 QString BubbleChart::hoverText() const
 {
     const BubblePoint *p = find(m_hovered);
-    if (!p)
-        return {};
+    return p ? hoverText(*p) : QString();
+}
+
+QString BubbleChart::hoverText(const BubblePoint &point) const
+{
+    const BubblePoint *p = &point;
     QStringList lines{p->name};
     if (!p->region.isEmpty())
         lines.first() += QStringLiteral(" \u2013 ") + p->region;
@@ -241,20 +232,16 @@ qint32 BubbleChart::pointAt(const QPointF &at) const
     return best != 0 ? best : nearestId;
 }
 
-void BubbleChart::paintEvent(QPaintEvent *)
+void BubbleChart::paintEvent(QPaintEvent *event)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (!m_keptValid || m_kept.size() != size() * ratio) {
-        m_kept = QPixmap(size() * ratio);
-        m_kept.setDevicePixelRatio(ratio);
-        m_kept.fill(palette().color(backgroundRole()));
-        QPainter keep(&m_kept);
-        keep.setFont(font());
-        paint(keep, rect());
-        m_keptValid = true;
-    }
+    // The window's backing store keeps the picture: a hover repaints only
+    // the boxes it changes, and what lies wholly outside them is skipped.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_kept);
+    // Each text runs its own way: "90 years" stays so in a right-to-left
+    // interface, whose charts keep their axes as the figures read.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    painter.setClipRegion(event->region());
+    paint(painter, rect(), event->region().boundingRect());
     painter.setRenderHint(QPainter::Antialiasing);
     const Frame f = frame(rect(), QFontMetricsF(font()));
     if (m_current != 0 && m_current != m_selected && hasFocus()) {
@@ -265,7 +252,7 @@ void BubbleChart::paintEvent(QPaintEvent *)
             painter.drawEllipse(position(*p, f), r, r);
         }
     }
-    paintHover(painter, f, rect());
+    paintHover(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -280,21 +267,25 @@ QSize BubbleChart::pictureSize() const
 
 void BubbleChart::paintPicture(QPainter &painter, const QSize &size) const
 {
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     painter.fillRect(QRect(QPoint(0, 0), size), palette().color(QPalette::Base));
     painter.setFont(font());
     const QRectF whole(QPointF(0, 0), size);
     const QRectF legend(whole.right() - 220, whole.top(), 220, whole.height());
-    paint(painter, whole.adjusted(0, 0, -220, 0));
+    paint(painter, whole.adjusted(0, 0, -220, 0), whole);
     paintLegend(painter, legend);
 }
 
-void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
+void BubbleChart::paintAxes(QPainter &painter, const Frame &f, const QRectF &clip) const
 {
     const QFontMetricsF metrics(painter.font());
     const QColor text = palette().color(QPalette::Text);
     QColor grid = text;
     grid.setAlphaF(0.12);
     painter.setBrush(Qt::NoBrush);
+    // The labels below and left of the plot are written only where painted.
+    const bool below = clip.bottom() > f.plot.bottom();
+    const bool left = clip.left() < f.plot.left();
     double labelledTo = -1e9; // a tick's label is left out where it would touch the one before
     for (double tick : m_xScale.ticks().values) {
         const double x = f.plot.left() + m_xScale.fraction(tick) * f.plot.width();
@@ -302,6 +293,8 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
         painter.setPen(text);
         painter.drawLine(QPointF(x, f.plot.bottom()), QPointF(x, f.plot.bottom() + TickLength));
+        if (!below)
+            continue;
         const QString label = m_x.text(tick);
         const double w = metrics.horizontalAdvance(label);
         if (x - w / 2 < labelledTo + metrics.horizontalAdvance(u' '))
@@ -315,12 +308,16 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
         painter.drawLine(QPointF(f.plot.left(), y), QPointF(f.plot.right(), y));
         painter.setPen(text);
         painter.drawLine(QPointF(f.plot.left() - TickLength, y), QPointF(f.plot.left(), y));
+        if (!left)
+            continue;
         const QString label = m_y.text(tick);
         const double w = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(f.plot.left() - TickLength - 2 - w, y + metrics.ascent() / 2 - 1), label);
     }
     painter.setPen(text);
     painter.drawRect(f.plot);
+    if (!below && !left)
+        return;
     // The axes' titles: below, and up the left side.
     QString xTitle = m_x.title;
     if (m_xScale.kind() == AxisScale::Kind::Logarithmic)
@@ -339,12 +336,12 @@ void BubbleChart::paintAxes(QPainter &painter, const Frame &f) const
     painter.restore();
 }
 
-void BubbleChart::paint(QPainter &painter, const QRectF &area) const
+void BubbleChart::paint(QPainter &painter, const QRectF &area, const QRectF &clip) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font());
     const Frame f = frame(area, metrics);
-    paintAxes(painter, f);
+    paintAxes(painter, f, clip);
     if (m_points.isEmpty()) {
         painter.drawText(f.plot, Qt::AlignCenter | Qt::TextWordWrap, tr("No country gives both of these facts."));
         return;
@@ -369,7 +366,9 @@ void BubbleChart::paint(QPainter &painter, const QRectF &area) const
         painter.setBrush(fill);
         painter.setPen(QPen(rim, 0.8));
         const double r = radius(*p, f);
-        painter.drawEllipse(position(*p, f), r, r);
+        const QPointF c = position(*p, f);
+        if (clip.intersects(QRectF(c.x() - r - 1, c.y() - r - 1, 2 * r + 2, 2 * r + 2)))
+            painter.drawEllipse(c, r, r);
     }
     painter.restore();
 
@@ -410,18 +409,20 @@ void BubbleChart::paint(QPainter &painter, const QRectF &area) const
     const QList<std::optional<QRectF>> places = LabelLayout::place(requests, f.plot);
     painter.setPen(outline);
     for (qsizetype i = 0; i < places.size(); ++i)
-        if (places[i])
+        if (places[i] && clip.intersects(*places[i]))
             painter.drawText(*places[i], Qt::AlignCenter, texts[i]);
 }
 
-void BubbleChart::paintHover(QPainter &painter, const Frame &f, const QRectF &area) const
+QRectF BubbleChart::hoverBox(qint32 id) const
 {
-    const BubblePoint *p = find(m_hovered);
+    const BubblePoint *p = find(id);
     if (!p || !shown(*p))
-        return;
-    const QString text = hoverText();
-    const QFontMetricsF metrics(painter.font());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 400, 400), Qt::AlignLeft | Qt::AlignTop, text);
+        return {};
+    const QRectF area = rect();
+    const Frame f = frame(area, QFontMetricsF(font()));
+    const QFontMetricsF metrics(font());
+    const QRectF bounds =
+            metrics.boundingRect(QRectF(0, 0, 400, 400), Qt::AlignLeft | Qt::AlignTop, hoverText(*p));
     const QPointF c = position(*p, f);
     const double r = radius(*p, f);
     QRectF box(c.x() + r + 6, c.y() - bounds.height() / 2 - 4, bounds.width() + 12, bounds.height() + 8);
@@ -431,10 +432,18 @@ void BubbleChart::paintHover(QPainter &painter, const Frame &f, const QRectF &ar
         box.moveTop(area.top());
     if (box.bottom() > area.bottom())
         box.moveBottom(area.bottom());
+    return box;
+}
+
+void BubbleChart::paintHover(QPainter &painter) const
+{
+    const QRectF box = hoverBox(m_hovered);
+    if (box.isEmpty())
+        return;
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setBrush(palette().color(QPalette::ToolTipBase));
     painter.drawRoundedRect(box, 3, 3);
-    painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop, hoverText(*find(m_hovered)));
 }
 
 void BubbleChart::paintLegend(QPainter &painter, const QRectF &area) const
@@ -471,8 +480,10 @@ void BubbleChart::setHovered(qint32 id)
 {
     if (id == m_hovered)
         return;
+    // Only the boxes redraw, the old one and the new.
+    update(hoverBox(m_hovered).toAlignedRect().adjusted(-1, -1, 1, 1));
     m_hovered = id;
-    update();
+    update(hoverBox(m_hovered).toAlignedRect().adjusted(-1, -1, 1, 1));
     emit hoverChanged(id);
 }
 

@@ -71,7 +71,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -86,15 +85,15 @@ private:
     bool shown(const BubblePoint &point) const;
     const BubblePoint *find(qint32 id) const;
     qint32 pointAt(const QPointF &at) const;
-    void paint(QPainter &painter, const QRectF &area) const;
-    void paintAxes(QPainter &painter, const Frame &frame) const;
+    // Draws what meets `clip`.
+    void paint(QPainter &painter, const QRectF &area, const QRectF &clip) const;
+    void paintAxes(QPainter &painter, const Frame &frame, const QRectF &clip) const;
     void paintLegend(QPainter &painter, const QRectF &area) const;
-    void paintHover(QPainter &painter, const Frame &frame, const QRectF &area) const;
+    void paintHover(QPainter &painter) const;
+    QString hoverText(const BubblePoint &point) const;
+    // Where the hover box of a country is drawn; empty for none.
+    QRectF hoverBox(qint32 id) const;
     void moveCurrent(int key);
-    // The chart without the hover box, rings of the keys and focus frame,
-    // drawn again only when what it shows changes: hovering repaints the
-    // picture kept and the box over it.
-    void invalidate();
     void setHovered(qint32 id);
 
     QList<BubblePoint> m_points;
@@ -109,6 +108,4 @@ private:
     qint32 m_selected = 0;
     qint32 m_hovered = 0;
     qint32 m_current = 0;
-    QPixmap m_kept;
-    bool m_keptValid = false;
 };

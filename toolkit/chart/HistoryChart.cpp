@@ -128,6 +128,9 @@ void HistoryChart::paintPicture(QPainter &painter, const QSize &size) const
 
 void HistoryChart::paint(QPainter &painter, const QRectF &area) const
 {
+    // Each text runs its own way: "$3.7 trillion" stays so in a
+    // right-to-left interface, whose charts keep their axes as the figures read.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font());
     const QColor text = palette().color(QPalette::Text);
@@ -188,8 +191,11 @@ void HistoryChart::paint(QPainter &painter, const QRectF &area) const
             colours << colour;
         }
     }
-    // Labels above or below their points first, then beside them.
-    const QList<std::optional<QRectF>> places = LabelLayout::place(requests, area, LabelLayout::Prefer::Over);
+    // Labels above or below their points first, then beside them; never
+    // over the axis's own figures on the left.
+    const QRectF labelRoom(f.plot.left(), area.top(), area.right() - f.plot.left(), area.height());
+    const QList<std::optional<QRectF>> places =
+            LabelLayout::place(requests, labelRoom, LabelLayout::Prefer::Over);
     painter.setPen(text);
     for (qsizetype i = 0; i < places.size(); ++i)
         if (places[i])

@@ -190,6 +190,42 @@ private slots:
         QCOMPARE(FigureWords(trailer, currency).text(value, 4, true, QLocale(QLocale::English)), words);
     }
 
+    // Beside a page's text: the words of a figure of a million or more,
+    // unless the page already gives those words.
+    void wordsBesideThePage_data()
+    {
+        QTest::addColumn<QString>("trailer");
+        QTest::addColumn<bool>("currency");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pageText");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("people") << "people" << false << 1410000000.0 << "1,410,000,000 people "
+                                << "1.41 billion people";
+        QTest::newRow("money in millions") << "million" << true << 47500.25 << "$47,500.25 million"
+                                           << "$47.5 billion";
+        QTest::newRow("area") << "sq km" << false << 1259200.0 << "1,259,200.0 sq km"
+                              << "1.26 million sq km";
+        QTest::newRow("negative money") << "billion" << true << -3730.0 << "-$3,730 billion"
+                                        << "-$3.73 trillion";
+        QTest::newRow("below a million") << "sq km" << false << 82445.5 << "82,445.5 sq km"
+                                         << "";
+        QTest::newRow("the page's own words") << "billion" << false << 620.0 << "620 billion "
+                                              << "";
+        QTest::newRow("a share") << "%" << false << 5.2 << "5.2%"
+                                 << "";
+        QTest::newRow("not a number") << "people" << false << std::nan("") << "NA"
+                                      << "";
+    }
+    void wordsBesideThePage()
+    {
+        QFETCH(QString, trailer);
+        QFETCH(bool, currency);
+        QFETCH(double, value);
+        QFETCH(QString, pageText);
+        QFETCH(QString, words);
+        QCOMPARE(FigureWords(trailer, currency).besidePage(value, pageText, QLocale(QLocale::English)), words);
+    }
+
     // The choropleth's class breaks are the roundest numbers between classes.
     void roundBreaks_data()
     {
