@@ -133,7 +133,7 @@ QImage FileMenu::locatorOfSelected() const
     // Shapes that cannot be read cost the page only its locator map: the map
     // window and the Rank window say why, in the map's place.
     try {
-        return MapPainter::locator(*m_shapes.geometry(), *id, QSize(1200, 600));
+        return MapPainter::locator(m_shapes.geometry(), *id, QSize(1200, 600));
     } catch (const AppError &) {
         return {};
     }

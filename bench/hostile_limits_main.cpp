@@ -61,7 +61,20 @@ GeoRing ringOf(qsizetype count)
     return ring;
 }
 
-QString shapeDatabase(const QTemporaryDir &dir, const QString &name, qsizetype points, int repeats)
+// A ring of spikes: every other point 8 degrees further out, so that no
+// point lies near the last and each spike is a thin wedge of its own.
+GeoRing jaggedRingOf(qsizetype count)
+{
+    GeoRing ring;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double angle = 6.283185307179586 * double(i) / double(count);
+        const double out = i % 2 ? 8 : 0;
+        ring.append(QPointF((16 + out) * std::cos(angle), (8 + out) * std::sin(angle) + 40));
+    }
+    return ring;
+}
+
+QString shapeDatabase(const QTemporaryDir &dir, const QString &name, const GeoRing &ring, int repeats)
 {
     const QString path = dir.filePath(name);
     QString members;
@@ -69,17 +82,19 @@ QString shapeDatabase(const QTemporaryDir &dir, const QString &name, qsizetype p
         members += QStringLiteral("1,");
     TestDatabase::create(path, ShapeReader::createStatement(),
                          {{1, "outline", 40, 0, 40, 0, QVariant(), QVariant(),
-                           ShapeBlob::encode({GeoPolygon{{ringOf(points)}}}), "Europe"},
+                           ShapeBlob::encode({GeoPolygon{{ring}}}), "Europe"},
                           {2, "members", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                            members + "1", QVariant(), QVariant()}});
     return path;
 }
 
 // Read, project, open the map window on the union and paint it; then the
-// map as a PNG picture and the locator map of a printed page.
-double mapMs(const QString &path)
+// map as a PNG picture and the locator map of a printed page. `pngMs`, when
+// given, receives the median of the PNG export alone.
+double mapMs(const QString &path, double *pngMs = nullptr)
 {
-    return medianMs(3, [&] {
+    std::vector<double> png;
+    const double all = medianMs(3, [&] {
         Database db = Database::open(path);
         auto geometry = std::make_shared<const MapGeometry>(WorldMap(ShapeReader::read(db)));
         db.close();
@@ -88,10 +103,15 @@ double mapMs(const QString &path)
         showAndPaint(map);
         map.showCountry(1);
         showAndPaint(map);
-        PictureExport::png(map.pictureSize(), [&](QPainter &p, const QSize &s) { map.paintPicture(p, s); },
-                           {QStringLiteral("Map"), QStringLiteral("Source")});
-        MapPainter::locator(*geometry, 1, QSize(1200, 600));
+        png.push_back(medianMs(1, [&] {
+            PictureExport::png(map.pictureSize(), [&](QPainter &p, const QSize &s) { map.paintPicture(p, s); },
+                               {QStringLiteral("Map"), QStringLiteral("Source")});
+        }));
+        MapPainter::locator(geometry, 1, QSize(1200, 600));
     });
+    if (pngMs)
+        *pngMs = percentile(png, 0.5);
+    return all;
 }
 
 double printMs(const QString &value)
@@ -116,19 +136,41 @@ double printMs(const QString &value)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // A word as the first argument runs only the figures of that group: map, jagged, print, import.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&only](const char *group) { return only.isEmpty() || only == QLatin1String(group); };
     QTemporaryDir dir;
     std::printf("%-52s %13s %13s %8s\n", "figure", "kartavia", "baseline", "ratio");
-    const QString real = shapeDatabase(dir, QStringLiteral("real.mdb"), 7800, 27);
-    const double realMap = mapMs(real);
-    const QString worst = shapeDatabase(dir, QStringLiteral("worst.mdb"), ShapeLimits::MaxOutlinePoints, 5999);
-    printFigure("map: outline of 100,000 points, union named 6,000x", mapMs(worst), realMap);
-
-    QString lines;
-    for (int i = 0; i < 5000000; ++i)
-        lines += QStringLiteral("line\n");
-    const double realPrint = printMs(QStringLiteral("A paragraph of a real background. ").repeated(100));
-    printFigure("print: a value of 5,000,000 lines", printMs(lines), realPrint);
-    printFigure("print: one 10 MB line", printMs(QStringLiteral("word ").repeated(2000000)), realPrint);
+    const QString real = shapeDatabase(dir, QStringLiteral("real.mdb"), ringOf(7800), 27);
+    double realPng = 0;
+    const double realMap = wanted("map") || wanted("jagged") ? mapMs(real, &realPng) : 0;
+    if (wanted("map")) {
+        const QString worst =
+                shapeDatabase(dir, QStringLiteral("worst.mdb"), ringOf(ShapeLimits::MaxOutlinePoints), 5999);
+        printFigure("map: outline of 100,000 points, union named 6,000x", mapMs(worst), realMap);
+    }
+    if (wanted("jagged")) {
+        // Every other point 8 degrees out: simplified by distance, every spike would stay.
+        for (const qsizetype points : {qsizetype(7800), ShapeLimits::MaxOutlinePoints}) {
+            const QString jagged =
+                    shapeDatabase(dir, QStringLiteral("jagged%1.mdb").arg(points), jaggedRingOf(points), 27);
+            double png = 0;
+            const double all = mapMs(jagged, &png);
+            const QByteArray name = QStringLiteral("map: jagged outline of %1 points").arg(points).toUtf8();
+            printFigure(name.constData(), all, realMap);
+            printFigure("  of it the PNG export", png, realPng);
+        }
+    }
+    if (wanted("print")) {
+        QString lines;
+        for (int i = 0; i < 5000000; ++i)
+            lines += QStringLiteral("line\n");
+        const double realPrint = printMs(QStringLiteral("A paragraph of a real background. ").repeated(100));
+        printFigure("print: a value of 5,000,000 lines", printMs(lines), realPrint);
+        printFigure("print: one 10 MB line", printMs(QStringLiteral("word ").repeated(2000000)), realPrint);
+    }
+    if (!wanted("import"))
+        return 0;
 
     QByteArray arcs = "[0";
     for (int i = 1; i < 200000; ++i)

@@ -130,8 +130,9 @@ void mapFigures(const QString &folder)
     printFigure("map zoom step 1280x800 (+ or -)", zoom, bareRepaint, "goal < 16 ms");
     // A far place: the map centred on its longitude, made anew (once per
     // place far east or west; the next places near it share it).
+    const MapGeometry world{WorldMap(shapes)};
     const double centred = medianMs(5, [&] {
-        const MapGeometry moved(map->map()->geometry(), 175.0 + 5 * step++);
+        const MapGeometry moved(world, 175.0 + 5 * step++);
         Q_UNUSED(moved);
     });
     printFigure("map centred on another longitude, made anew", centred, bareRepaint, "once per far place");

@@ -165,7 +165,7 @@ static QPainterPath placeShown(const MapCanvas &view, const QRectF &target)
         return shown;
     const QTransform toDevice = MapGeometry::transform(view.scene().region, target);
     if (place->outlined && !MapPainter::drawnAsCircle(*place))
-        return toDevice.map(view.geometry().path(place->id, 0));
+        return toDevice.map(view.geometry().path(place->id, MapGeometry::scaleOf(toDevice)));
     const QPointF centre = toDevice.map(MapGeometry::drawn(place->centre));
     const double reach = std::max(MapPainter::circleRadius(target) * 3.5,
                                   place->radius > 0 ? 40.0 : 0.0); // an ocean's name

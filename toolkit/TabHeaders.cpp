@@ -1,6 +1,7 @@
 #include "toolkit/TabHeaders.h"
 
 #include "toolkit/FocusFrame.h"
+#include "toolkit/ScrollArrowButton.h"
 #include "toolkit/TabHeadersAccessible.h"
 
 #include <QKeyEvent>
@@ -35,7 +36,7 @@ constexpr int WidestCaption = 40;
 } // namespace
 
 TabHeaders::TabHeaders(QWidget *parent)
-    : QWidget(parent), m_left(new QToolButton(this)), m_right(new QToolButton(this))
+    : QWidget(parent), m_left(new ScrollArrowButton(this)), m_right(new ScrollArrowButton(this))
 {
     TabHeadersAccessible::install();
     setFocusPolicy(Qt::TabFocus);
@@ -199,9 +200,14 @@ int TabHeaders::widestCaption() const
 
 int TabHeaders::viewWidth() const
 {
-    return m_right->isHidden()
-            ? width()
-            : width() - 2 * style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
+    return m_right->isHidden() ? width() : width() - 2 * scrollButtonWidth();
+}
+
+int TabHeaders::scrollButtonWidth() const
+{
+    // As wide as a line of text is high, wider than some styles make them.
+    return std::max(style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this),
+                    fontMetrics().height());
 }
 
 void TabHeaders::scrollTo(int offset)
@@ -234,7 +240,7 @@ void TabHeaders::arrangeScrollButtons()
 {
     measure();
     const bool overflow = m_edges.back() > width();
-    const int buttonWidth = style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, this);
+    const int buttonWidth = scrollButtonWidth();
     m_right->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
                                             QRect(width() - buttonWidth, 0, buttonWidth, tabHeight())));
     m_left->setGeometry(QStyle::visualRect(layoutDirection(), rect(),

@@ -59,6 +59,7 @@ private:
     void scrollTo(int offset);
     void makeVisible(int index);
     void arrangeScrollButtons();
+    int scrollButtonWidth() const;
     void invalidate();
     void announce(QAccessible::Event kind, int index);
 

@@ -1,6 +1,7 @@
 #include "core/map/EqualEarth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -68,6 +69,35 @@ QPointF EqualEarth::inverse(const QPointF &projected)
     const double lambda = cosine > 1e-12 ? projected.x() * M * slope / cosine : 0.0;
     const double phi = std::asin(std::clamp(std::sin(theta) / M, -1.0, 1.0));
     return {std::clamp(lambda * degrees, -180.0, 180.0), phi * degrees};
+}
+
+double EqualEarth::radianWidth(double y)
+{
+    // The width at evenly spaced heights from the equator to the pole, made
+    // once; between two of them, a straight line (within 1e-9 of the curve).
+    constexpr int Steps = 8192;
+    static const auto table = [] {
+        std::array<double, Steps + 2> widths{};
+        const double top = project(0, 90).y();
+        for (int i = 0; i <= Steps + 1; ++i) {
+            const double latitude = inverse(QPointF(0, std::min(top, top * i / Steps))).y();
+            widths[std::size_t(i)] = project(180, latitude).x() / std::numbers::pi;
+        }
+        return widths;
+    }();
+    static const double top = project(0, 90).y();
+    const double at = std::min(std::abs(y) / top, 1.0) * Steps;
+    const int below = std::min(int(at), Steps);
+    const double share = at - below;
+    return table[std::size_t(below)] * (1 - share) + table[std::size_t(below) + 1] * share;
+}
+
+QPointF EqualEarth::recentred(const QPointF &projected, double centralLongitude)
+{
+    constexpr double radians = std::numbers::pi / 180.0;
+    const double width = radianWidth(projected.y());
+    const double longitude = projected.x() / width / radians;
+    return {std::clamp(wrapped(longitude - centralLongitude), -180.0, 180.0) * radians * width, projected.y()};
 }
 
 QRectF EqualEarth::worldBounds()

@@ -132,7 +132,7 @@ void WorldMap::releaseRings()
 WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const
 {
     const auto moved = [centralLongitude](const QPointF &projected) {
-        return EqualEarth::project(EqualEarth::inverse(projected), centralLongitude);
+        return EqualEarth::recentred(projected, centralLongitude);
     };
     // A box is followed along its edges, which curve once moved.
     const auto movedBox = [&moved](const QRectF &box) {

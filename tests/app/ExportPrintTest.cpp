@@ -190,6 +190,39 @@ private:
 
     QString out(const QString &name) const { return m_out.filePath(name); }
 
+    // Runs the current row of `testFunction` of this program again in a
+    // user and mount namespace of its own, with a 64 KB tmpfs mounted there
+    // and named by KARTAVIA_FULL_TMPFS; skips where namespaces or the mount
+    // are not allowed.
+    static void runInsideAFullTmpfs(const char *testFunction)
+    {
+        const QString row = QStringLiteral("%1:%2").arg(QLatin1String(testFunction),
+                                                        QString::fromLatin1(QTest::currentDataTag()));
+        QTemporaryDir mountPoint;
+        QProcess probe;
+        probe.start("unshare",
+                    {"-rm", "mount", "-t", "tmpfs", "-o", "size=64k", "kartavia-full", mountPoint.path()});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("a tmpfs cannot be mounted in a user namespace here: %1")
+                                     .arg(QString::fromLocal8Bit(probe.readAllStandardError()).trimmed())));
+        QProcess inside;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KARTAVIA_FULL_TMPFS", mountPoint.path());
+        inside.setProcessEnvironment(environment);
+        inside.setProcessChannelMode(QProcess::MergedChannels);
+        inside.start("unshare",
+                     {"-rm", "sh", "-c",
+                      "mount -t tmpfs -o size=64k kartavia-full \"$KARTAVIA_FULL_TMPFS\" && exec \"$0\" \"$1\"",
+                      QCoreApplication::applicationFilePath(), row});
+        QVERIFY(inside.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(inside.readAll());
+        QVERIFY2(inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(
+                         QStringLiteral("PASS   : ExportPrintTest::%1(%2)")
+                                 .arg(QLatin1String(testFunction), QLatin1String(QTest::currentDataTag()))),
+                 qPrintable(output));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -373,23 +406,47 @@ private slots:
     // bytes, no file is left and one box names the file and the reason.
     // The files are small, as a real page's are: a write that a buffer holds
     // until the end must fail as surely as a large one.
+    // A write that fails part way leaves nothing and a box naming the file
+    // and the reason: on a file size limit, and on a real full file system
+    // (a small tmpfs, filled, mounted in a user and mount namespace of the
+    // test's own: the test runs that row again inside one).
     void fullDiskLeavesNothing_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::newRow("CSV") << "optCsv";
-        QTest::newRow("HTML") << "optHtml";
-        QTest::newRow("PDF") << "pdf";
+        QTest::addColumn<bool>("tmpfs");
+        QTest::addColumn<QString>("reason");
+        for (const auto &[name, format] : {std::pair{"CSV", "optCsv"}, {"HTML", "optHtml"}, {"PDF", "pdf"}}) {
+            QTest::addRow("%s, file size limit", name) << format << false << "too large";
+            QTest::addRow("%s, full tmpfs", name) << format << true << "no space left";
+        }
     }
     void fullDiskLeavesNothing()
     {
         QFETCH(QString, format);
+        QFETCH(bool, tmpfs);
+        QFETCH(QString, reason);
+        const QString mounted = qEnvironmentVariable("KARTAVIA_FULL_TMPFS");
+        if (tmpfs && mounted.isEmpty()) {
+            runInsideAFullTmpfs("fullDiskLeavesNothing");
+            return;
+        }
+        if (!tmpfs && !mounted.isEmpty())
+            QSKIP("run outside the tmpfs");
         MainWindowFixture f;
         setUp(f);
         frmMain &w = startShown(f);
         clickNode(w, "Austria");
-        QTemporaryDir target;
-        const QString path = target.filePath(format == u"pdf" ? "page.pdf" : "page.out");
-        const FolderSnapshot before(target.path());
+        QTemporaryDir limited;
+        const QString folder = tmpfs ? mounted : limited.path();
+        if (tmpfs) {
+            // Filled to the last block.
+            QFile filler(folder + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {}
+        }
+        const QString path = folder + (format == u"pdf" ? "/page.pdf" : "/page.out");
+        const FolderSnapshot before(folder);
         if (format == u"pdf") {
             f.modal.onShow = printToPdf(path);
         } else {
@@ -397,22 +454,22 @@ private slots:
             f.files.answers = {{path, QString()}};
         }
         {
-            FileSizeLimit limit(200);
-            if (!limit.effective())
-                QSKIP("the file size limit cannot be set here");
+            std::optional<FileSizeLimit> limit;
+            if (!tmpfs) {
+                limit.emplace(200);
+                if (!limit->effective())
+                    QSKIP("the file size limit cannot be set here");
+            }
             QTest::keyClick(&w, format == u"pdf" ? Qt::Key_P : Qt::Key_E, Qt::ControlModifier);
         }
         QCOMPARE(f.messages.shown.size(), 1);
         const QString box = f.messages.shown.first().text;
         QVERIFY2(box.contains(path), qPrintable(box));
-        QVERIFY2(box.contains("too large", Qt::CaseInsensitive), qPrintable(box));
-        const FolderSnapshot after(target.path());
+        QVERIFY2(box.contains(reason, Qt::CaseInsensitive), qPrintable(box));
+        const FolderSnapshot after(folder);
         QVERIFY2(after == before, qPrintable(after.differenceTo(before)));
     }
 
-    // The name offered for the file is made of the country's name: no
-    // folder, no control or direction-changing character, no more bytes than
-    // a file system takes, no character cut in half.
     void suggestedNameIsSafe_data()
     {
         QTest::addColumn<QString>("country");

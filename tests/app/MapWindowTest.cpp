@@ -127,6 +127,39 @@ QString dateLineSql()
                  QString::fromLatin1(kiribati.toHex()));
 }
 
+// The first sheet of a printed PDF as a picture (pdftoppm).
+QImage firstSheet(const QString &pdf, int dpi = 60)
+{
+    QProcess render;
+    const QString sheet = pdf + QStringLiteral("-sheet");
+    render.start("pdftoppm",
+                 {"-r", QString::number(dpi), "-png", "-singlefile", "-f", "1", "-l", "1", pdf, sheet});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(sheet + ".png");
+}
+
+// The bounds of the pixels in one of the paper map's colours (by default
+// the highlight), and how many there are.
+QRect highlighted(const QImage &image, int *count, QColor highlight = {}, int tolerance = 40)
+{
+    if (!highlight.isValid())
+        highlight = MapStyle::of(QPalette(QColor(Qt::white))).highlight;
+    QRect bounds;
+    *count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green())
+                        + std::abs(c.blue() - highlight.blue())
+                < tolerance) {
+                ++*count;
+                bounds = bounds.united(QRect(x, y, 1, 1));
+            }
+        }
+    return bounds;
+}
+
 QTreeWidgetItem *node(frmMain &w, const QString &text)
 {
     return w.tvwCountry->findItems(text, Qt::MatchExactly).value(0);
@@ -198,12 +231,15 @@ class MapWindowTest : public QObject
     Q_OBJECT
 
 private:
-    static frmMain &startShown(MainWindowFixture &f, bool withShapes = true)
+    // With `dateLine`, the places across the date line too.
+    static frmMain &startShown(MainWindowFixture &f, bool withShapes = true, bool dateLine = false)
     {
         f.writeTemplate(Template);
         f.execSql(QString::fromLatin1(Countries));
         if (withShapes)
             f.execSql(shapesSql());
+        if (dateLine)
+            f.execSql(dateLineSql());
         frmMain &w = f.start();
         if (!f.showActive())
             qWarning("main window not active");
@@ -370,12 +406,8 @@ private slots:
         QFETCH(double, east);
         QFETCH(QPointF, eastPart);
         MainWindowFixture f;
-        f.writeTemplate(Template);
-        f.execSql(QString::fromLatin1(Countries));
-        f.execSql(shapesSql());
-        f.execSql(dateLineSql());
-        frmMain &w = f.start();
-        QVERIFY(f.showActive());
+        frmMain &w = startShown(f, true, true);
+        QVERIFY(w.isActiveWindow());
         frmMap *map = openMap(w);
         QVERIFY(map);
         clickNode(w, country);
@@ -912,31 +944,75 @@ private slots:
         QVERIFY(f.messages.shown.isEmpty());
         QVERIFY(QFile::exists(pdf));
 
-        QProcess render;
-        const QString sheet = f.dir.filePath("sheet");
-        render.start("pdftoppm", {"-r", "60", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, sheet});
-        QVERIFY(render.waitForFinished(60000));
-        QCOMPARE(render.exitCode(), 0);
-        const QImage image(sheet + ".png");
+        const QImage image = firstSheet(pdf);
         QVERIFY(image.width() > 300);
         if (qEnvironmentVariableIsSet("KARTAVIA_SHOTS"))
             image.save(qEnvironmentVariable("KARTAVIA_SHOTS")
                        + (withShapes ? "/print-map.png" : "/print-nomap.png"));
-        const QColor highlight = MapStyle::of(QPalette(QColor(Qt::white))).highlight;
         int near = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green())
-                            + std::abs(c.blue() - highlight.blue())
-                    < 40)
-                    ++near;
-            }
+        highlighted(image, &near);
         // Japan filled: a patch, not a stray pixel.
         if (withShapes)
             QVERIFY2(near > 100, qPrintable(QString::number(near)));
         else
             QCOMPARE(near, 0);
+    }
+
+    // The printed locator map shows a place across the date line whole, on
+    // the map the map window shows it on: its parts on both sides of the
+    // date line, across most of the map and around its middle (on a map
+    // centred on 0 the far parts would lie beyond the map's edge).
+    void printedLocatorKeepsAPlaceWhole_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<double>("leastShare"); // of the map's width the highlight spans
+        QTest::addColumn<int>("parts");         // apart from west to east
+        QTest::newRow("New Zealand with the Chatham Islands") << "New Zealand" << 0.4 << 2;
+        QTest::newRow("Kiribati") << "Kiribati" << 0.6 << 3;
+    }
+    void printedLocatorKeepsAPlaceWhole()
+    {
+        QFETCH(QString, country);
+        QFETCH(double, leastShare);
+        QFETCH(int, parts);
+        MainWindowFixture f;
+        frmMain &w = startShown(f, true, true);
+        QVERIFY(w.isActiveWindow());
+        clickNode(w, country);
+        const QString pdf = f.dir.filePath("page.pdf");
+        f.modal.onShow = printToPdf(pdf);
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.modal.shownNames, QStringList{"dlgPrint"});
+        QVERIFY(f.messages.shown.isEmpty());
+        const QImage image = firstSheet(pdf, 150);
+        QVERIFY(image.width() > 300);
+        if (qEnvironmentVariableIsSet("KARTAVIA_SHOTS"))
+            image.save(qEnvironmentVariable("KARTAVIA_SHOTS") + "/print-" + country + ".png");
+        int near = 0, seaPixels = 0;
+        const QRect patch = highlighted(image, &near);
+        // Only the map has the sea's colour (the rule above the footer is a
+        // grey near it): its extent is the map's.
+        const QRect sea = highlighted(image, &seaPixels, MapStyle::of(QPalette(QColor(Qt::white))).sea, 8);
+        QVERIFY2(near > 10 && seaPixels > 1000, qPrintable(QStringLiteral("%1 %2").arg(near).arg(seaPixels)));
+        QVERIFY(sea.contains(patch));
+        const QString where = QStringLiteral("highlight %1..%2, map %3..%4")
+                                      .arg(patch.left())
+                                      .arg(patch.right())
+                                      .arg(sea.left())
+                                      .arg(sea.right());
+        QVERIFY2(patch.width() >= sea.width() * leastShare, qPrintable(where));
+        QVERIFY2(std::abs(patch.center().x() - sea.center().x()) < sea.width() / 10, qPrintable(where));
+        // Each part is there: runs of columns with the highlight, apart from one another.
+        const QColor highlight = MapStyle::of(QPalette(QColor(Qt::white))).highlight;
+        int runs = 0;
+        bool inRun = false;
+        for (int x = sea.left(); x <= sea.right(); ++x) {
+            int column = 0;
+            highlighted(image.copy(x, sea.top(), 1, sea.height()), &column, highlight);
+            runs += column > 0 && !inRun;
+            inRun = column > 0;
+        }
+        QCOMPARE(runs, parts);
     }
 
     void rankByRegionRenumbersAndZooms_data()

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
+
 namespace {
 
 const char *const Countries = R"(
@@ -27,6 +29,44 @@ void clickTab(TabStrip &strip, int index)
 {
     QTest::mouseClick(strip.tabBar(), Qt::LeftButton, Qt::NoModifier,
                       strip.tabBar()->tabRect(index - 1).center());
+}
+
+// A dark palette as a dark desktop theme gives: light text, dark buttons,
+// disabled text a grey close to the buttons.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x44, 0x44, 0x44));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xaf, 0xaf, 0xaf));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(QPalette::Disabled, role, QColor(0x50, 0x50, 0x50));
+    return dark;
+}
+
+// The relative luminance of a colour (WCAG).
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// How far the arrow drawn on a button stands out from the button: the
+// contrast ratio of the pixel furthest from the colour at the button's corner.
+double arrowContrast(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    if (qEnvironmentVariableIsSet("KARTAVIA_SHOTS"))
+        image.save(qEnvironmentVariable("KARTAVIA_SHOTS") + "/arrow-" + button->accessibleName() + ".png");
+    const double ground = luminance(image.pixelColor(image.width() / 2, 3));
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+            const double l = luminance(image.pixelColor(x, y));
+            best = std::max(best, (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05));
+        }
+    return best;
 }
 
 } // namespace
@@ -77,6 +117,54 @@ private slots:
         QCOMPARE(w.TabStrip1->selectedIndex(), shown - 1);
         QVERIFY(w.lvwInfo->isVisible());
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // The main window's tabs in a row too narrow for them, in a light and a
+    // dark palette: the scroll arrows stand out from their buttons (a
+    // disabled one less, but still there), and clicking them reaches Flag;
+    // Military is reached on the way.
+    void scrollArrowsShowInEveryPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void scrollArrowsShowInEveryPalette()
+    {
+        QFETCH(bool, dark);
+        TabStrip strip;
+        if (dark)
+            strip.setPalette(darkPalette());
+        for (const char *caption :
+             {"Overview", "Geography", "People and Society", "Economy", "Energy", "Communications",
+              "Transportation", "Military", "Transnational Issues", "Flag"})
+            strip.addTab(QString::fromLatin1(caption));
+        strip.resize(520, 200);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        TabHeaders *headers = strip.tabBar();
+        auto buttons = headers->findChildren<QToolButton *>();
+        QCOMPARE(buttons.size(), 2);
+        QToolButton *right = buttons[0]->arrowType() == Qt::RightArrow ? buttons[0] : buttons[1];
+        QToolButton *left = buttons[0] == right ? buttons[1] : buttons[0];
+        QVERIFY(right->isVisible() && right->isEnabled() && !left->isEnabled());
+        QVERIFY2(arrowContrast(right) >= 4.5, qPrintable(QString::number(arrowContrast(right))));
+        QVERIFY2(arrowContrast(left) >= 2, qPrintable(QString::number(arrowContrast(left))));
+        bool sawMilitary = false;
+        while (right->isEnabled()) {
+            QTest::mouseClick(right, Qt::LeftButton);
+            sawMilitary = sawMilitary || headers->rect().contains(headers->tabRect(7));
+        }
+        QVERIFY(sawMilitary);
+        QVERIFY(headers->tabRect(9).right() < left->x());
+        QTest::mouseClick(headers, Qt::LeftButton, Qt::NoModifier, headers->tabRect(9).center());
+        QCOMPARE(strip.selectedIndex(), 10);
+        QCOMPARE(strip.caption(10), QStringLiteral("Flag"));
+        QTest::mouseClick(left, Qt::LeftButton);
+        QTest::mouseClick(left, Qt::LeftButton);
+        QVERIFY(headers->rect().contains(headers->tabRect(7)));
+        QTest::mouseClick(headers, Qt::LeftButton, Qt::NoModifier, headers->tabRect(7).center());
+        QCOMPARE(strip.caption(strip.selectedIndex()), QStringLiteral("Military"));
     }
 
     void clicksSelectTabs()

@@ -10,7 +10,7 @@ LocatorView::LocatorView(std::shared_ptr<const MapGeometry> world) : m_world(std
 
 std::optional<std::pair<double, double>> LocatorView::span(const MapGeometry &world, qint32 id)
 {
-    const QPainterPath path = world.path(id, 0);
+    const QPainterPath path = world.path(id, MapGeometry::CoarseScale);
     if (path.isEmpty())
         return std::nullopt;
     QList<double> longitudes;

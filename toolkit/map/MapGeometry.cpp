@@ -7,44 +7,25 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// The ring without the points that lie within `tolerance` of the last one
-// kept; a ring that would shrink below a triangle stays whole.
-QPolygonF simplified(const QPolygonF &ring, double tolerance)
-{
-    QPolygonF kept;
-    kept.reserve(ring.size() / 4 + 4);
-    for (const QPointF &p : ring) {
-        if (kept.isEmpty() || std::abs(p.x() - kept.last().x()) + std::abs(p.y() - kept.last().y()) > tolerance)
-            kept.append(p);
-    }
-    if (kept.size() < 4)
-        return ring;
-    kept.append(kept.first());
-    return kept;
-}
-
-} // namespace
+#include <numbers>
 
 MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 {
     for (const MapPlace &place : m_map.places()) {
         if (place.rings.isEmpty())
             continue;
-        QList<QPolygonF> rings;
+        QList<ScaledRing> rings;
         rings.reserve(place.rings.size());
         for (const QList<QPointF> &ring : place.rings) {
             if (ring.isEmpty())
                 continue;
-            QPolygonF polygon;
-            polygon.reserve(ring.size() + 1);
+            QList<QPointF> points;
+            points.reserve(ring.size());
             for (const QPointF &p : ring)
-                polygon.append(drawn(p));
-            rings.append(polygon);
+                points.append(drawn(p));
+            rings.append(ScaledRing(std::move(points)));
         }
-        addPath(place.id, rings);
+        addPath(place.id, std::move(rings));
     }
     // The points live on in the rings.
     m_map.releaseRings();
@@ -58,102 +39,113 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
     m_globe.closeSubpath();
 }
 
-void MapGeometry::addPath(qint32 id, const QList<QPolygonF> &rings)
+void MapGeometry::addPath(qint32 id, QList<ScaledRing> rings)
 {
-    QList<QPolygonF> closed;
-    closed.reserve(rings.size());
     QRectF bounds;
-    for (QPolygonF polygon : rings) {
-        if (polygon.isEmpty())
-            continue;
-        if (polygon.first() != polygon.last())
-            polygon.append(polygon.first());
-        bounds = bounds.united(polygon.boundingRect());
-        closed.append(std::move(polygon));
-    }
+    for (const ScaledRing &ring : std::as_const(rings))
+        bounds = bounds.united(ring.bounds());
     m_pathBounds.insert(id, bounds);
-    m_rings.insert(id, std::move(closed));
+    m_rings.insert(id, std::move(rings));
 }
 
-QPainterPath MapGeometry::path(qint32 id, int level) const
+QPainterPath MapGeometry::path(qint32 id) const
 {
-    const auto found = m_rings.constFind(id);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
+    const auto found = m_rings.constFind(id);
     if (found == m_rings.constEnd())
         return path;
-    const bool full = level >= FullLevel;
+    qsizetype points = 0;
+    for (const ScaledRing &ring : *found)
+        points += ring.points().size() + 1;
+    path.reserve(points);
+    for (const ScaledRing &ring : *found) {
+        QPolygonF closed(ring.points());
+        if (!closed.isEmpty())
+            closed.append(closed.first());
+        path.addPolygon(closed);
+    }
+    return path;
+}
+
+QPainterPath MapGeometry::path(qint32 id, double scale) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const auto found = m_rings.constFind(id);
+    if (found == m_rings.constEnd())
+        return path;
     QList<QPolygonF> kept;
     kept.reserve(found->size());
     qsizetype points = 0;
-    for (const QPolygonF &ring : *found) {
-        if (full) {
-            points += ring.size();
-            continue;
-        }
-        // The ring without its closing point, simplified, closes itself again.
-        QPolygonF simpler = simplified(ring.mid(0, ring.size() - 1), Tolerances[level]);
-        points += simpler.size();
-        kept.append(std::move(simpler));
+    for (const ScaledRing &ring : *found) {
+        QPolygonF drawnRing(ring.at(scale));
+        points += drawnRing.size();
+        kept.append(std::move(drawnRing));
     }
     path.reserve(points);
-    for (const QPolygonF &ring : full ? *found : kept)
+    for (const QPolygonF &ring : std::as_const(kept))
         path.addPolygon(ring);
     return path;
 }
 
-namespace {
-
-// The ring's points as longitude and latitude, taken from its drawing on a map centred on 0.
-QList<QPointF> degreesOf(const QPolygonF &drawnRing)
+double MapGeometry::scaleOf(const QTransform &transform)
 {
-    QList<QPointF> degrees;
-    degrees.reserve(drawnRing.size());
-    for (const QPointF &p : drawnRing)
-        degrees.append(EqualEarth::inverse(QPointF(p.x(), -p.y())));
-    return degrees;
+    return std::sqrt(std::abs(transform.determinant()));
 }
 
-// The ring drawn on a map centred on `centre`. A ring that the map's edge
-// cuts (a jump of more than half the world between two points) is drawn
-// twice, each copy with the points beyond its side of the edge held on it.
-QList<QPolygonF> moved(const QList<QPointF> &degrees, double centre)
+namespace {
+
+// The ring drawn on a map centred on `centre`. Equal Earth keeps each
+// point's height and draws its longitude in proportion at that height, so a
+// point moves along its row without a way back to degrees. A ring that the
+// map's edge cuts (a jump of more than half the world between two points)
+// is drawn twice, each copy with the points beyond its side of the edge
+// held on it. Each point stays in its place in the ring, so the ring's
+// simplification carries over.
+QList<ScaledRing> moved(const ScaledRing &ring, double centre)
 {
-    QList<double> lambdas;
-    lambdas.reserve(degrees.size());
+    constexpr double radians = std::numbers::pi / 180.0;
+    const QList<QPointF> &points = ring.points();
+    QList<double> widths, lambdas;
+    widths.reserve(points.size());
+    lambdas.reserve(points.size());
     bool cut = false;
-    for (const QPointF &p : degrees) {
-        lambdas.append(EqualEarth::wrapped(p.x() - centre));
+    for (const QPointF &p : points) {
+        widths.append(EqualEarth::radianWidth(p.y()));
+        lambdas.append(EqualEarth::wrapped(p.x() / widths.last() / radians - centre));
         if (lambdas.size() > 1 && std::abs(lambdas.last() - lambdas.at(lambdas.size() - 2)) > 180)
             cut = true;
     }
-    const auto drawnAt = [](double lambda, double latitude) {
-        return MapGeometry::drawn(EqualEarth::project(std::clamp(lambda, -180.0, 180.0), latitude));
+    if (lambdas.size() > 1 && std::abs(lambdas.last() - lambdas.first()) > 180)
+        cut = true;
+    const auto drawnAt = [&](qsizetype i, double lambda) {
+        return QPointF(std::clamp(lambda, -180.0, 180.0) * radians * widths[i], points[i].y());
     };
-    QList<QPolygonF> rings;
+    QList<ScaledRing> rings;
     if (!cut) {
-        QPolygonF ring;
-        ring.reserve(degrees.size());
-        for (qsizetype i = 0; i < degrees.size(); ++i)
-            ring.append(drawnAt(lambdas[i], degrees[i].y()));
-        rings.append(ring);
+        QList<QPointF> drawn;
+        drawn.reserve(points.size());
+        for (qsizetype i = 0; i < points.size(); ++i)
+            drawn.append(drawnAt(i, lambdas[i]));
+        rings.append(ring.withPoints(std::move(drawn)));
         return rings;
     }
     for (const int side : {-1, 1}) {
-        QPolygonF ring;
-        ring.reserve(degrees.size());
+        QList<QPointF> drawn;
+        drawn.reserve(points.size());
         bool inside = false; // some point off the edge itself
-        for (qsizetype i = 0; i < degrees.size(); ++i) {
+        for (qsizetype i = 0; i < points.size(); ++i) {
             double lambda = lambdas[i];
             if (side > 0 && lambda < 0)
                 lambda += 360;
             else if (side < 0 && lambda > 0)
                 lambda -= 360;
             inside = inside || std::abs(lambda) < 179.999;
-            ring.append(drawnAt(lambda, degrees[i].y()));
+            drawn.append(drawnAt(i, lambda));
         }
         if (inside)
-            rings.append(ring);
+            rings.append(ring.withPoints(std::move(drawn)));
     }
     return rings;
 }
@@ -178,26 +170,13 @@ MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
         const double fromMiddle = std::min(std::abs(EqualEarth::wrapped(west - m_centralLongitude)),
                                            std::abs(EqualEarth::wrapped(east - m_centralLongitude)));
         const bool near = (west <= m_centralLongitude && m_centralLongitude <= east) || fromMiddle < NearDegrees;
-        QList<QPolygonF> rings;
-        for (const QPolygonF &ring : it.value()) {
-            // The far ones in their coarsest form: the ring without its
-            // closing point, simplified.
-            const QPolygonF source = near ? ring : simplified(ring.mid(0, ring.size() - 1), Tolerances[0]);
-            rings.append(moved(degreesOf(source), m_centralLongitude));
-        }
-        addPath(id, rings);
+        QList<ScaledRing> rings;
+        for (const ScaledRing &ring : it.value())
+            rings.append(moved(near ? ring : ring.reduced(CoarseScale), m_centralLongitude));
+        addPath(id, std::move(rings));
         bounds.insert(id, drawn(m_pathBounds.value(id)));
     }
     m_map = world.m_map.recentred(m_centralLongitude, bounds);
-}
-
-int MapGeometry::levelAt(double scale)
-{
-    // Within a pixel and a half of the points kept, the ones left out are not missed.
-    for (int level = 0; level < SimplifiedLevels; ++level)
-        if (scale * Tolerances[level] < 1.5)
-            return level;
-    return FullLevel;
 }
 
 QTransform MapGeometry::transform(const QRectF &region, const QRectF &target)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/map/ScaledRing.h"
 #include "core/map/WorldMap.h"
 
 #include <QHash>
@@ -25,19 +26,20 @@ public:
 
     const WorldMap &map() const { return m_map; }
     bool available() const { return m_map.available(); }
-    // The outlines in four levels of detail: points closer than a level's
-    // tolerance (projected units) to the one before are left out.
-    static constexpr int SimplifiedLevels = 3;
-    static constexpr double Tolerances[SimplifiedLevels] = {0.003, 0.0008, 0.0002};
-    static constexpr int FullLevel = SimplifiedLevels;
-    // The level that looks like the full outline at this many device pixels
-    // per projected unit.
-    static int levelAt(double scale);
-    // Empty for a place without an outline. Made for each drawing from the
-    // one stored set of outlines: a stored path per level of detail would
-    // hold the points four times over, and a path that has been drawn keeps
-    // a second form of its points for as long as it lives.
-    QPainterPath path(qint32 id, int level = FullLevel) const;
+    // The scale (device pixels per projected unit) of the coarsest drawing
+    // kept: a world map of about 2,000 pixels across.
+    static constexpr double CoarseScale = 400;
+    // The outline with every stored point; empty for a place without one.
+    QPainterPath path(qint32 id) const;
+    // The outline as drawn at `scale` device pixels per projected unit: only
+    // the points that scale shows, and never more than the outline's size on
+    // screen can show (see ScaledRing). Made for each drawing from the one
+    // stored set of outlines: a stored path per scale would hold the points
+    // many times over, and a path that has been drawn keeps a second form of
+    // its points for as long as it lives.
+    QPainterPath path(qint32 id, double scale) const;
+    // The scale of a painter's transformation (device pixels per unit).
+    static double scaleOf(const QTransform &transform);
     // The outline's bounds, y down.
     QRectF pathBounds(qint32 id) const { return m_pathBounds.value(id); }
     // The outline of the whole globe (the sea).
@@ -57,12 +59,12 @@ public:
     qint32 placeAt(const QPointF &device, const QTransform &toDevice, double pickRadius) const;
 
 private:
-    void addPath(qint32 id, const QList<QPolygonF> &rings);
+    void addPath(qint32 id, QList<ScaledRing> rings);
 
     WorldMap m_map;
     double m_centralLongitude = 0;
-    // Each outline's rings, closed, filled even-odd.
-    QHash<qint32, QList<QPolygonF>> m_rings;
+    // Each outline's rings, y down, filled even-odd.
+    QHash<qint32, QList<ScaledRing>> m_rings;
     QHash<qint32, QRectF> m_pathBounds;
     QPainterPath m_globe;
 };

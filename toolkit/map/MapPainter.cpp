@@ -1,6 +1,7 @@
 #include "toolkit/map/MapPainter.h"
 
 #include "core/map/EqualEarth.h"
+#include "toolkit/map/LocatorView.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -112,7 +113,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     const WorldMap &map = m_geometry.map();
     // Only what the view shows, in as much detail as its scale can show.
     const QRectF visible = toDevice.inverted().mapRect(target);
-    const int level = MapGeometry::levelAt(toDevice.m11());
+    const double scale = MapGeometry::scaleOf(toDevice * outer);
     QList<const MapPlace *> shown;
     for (const MapPlace &place : map.places())
         if (place.outlined && !place.small && m_geometry.pathBounds(place.id).intersects(visible))
@@ -124,7 +125,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // Each path is made for its fill and again for its border: kept for
     // both, the paths of a whole view would all be held at once.
     for (const MapPlace *place : std::as_const(shown)) {
-        const QPainterPath path = m_geometry.path(place->id, level);
+        const QPainterPath path = m_geometry.path(place->id, scale);
         const QBrush brush = landBrush(place->id, scene);
         painter.setBrush(brush);
         painter.drawPath(path);
@@ -138,7 +139,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     painter.setPen(hairline(m_style.border));
     painter.setBrush(Qt::NoBrush);
     for (const MapPlace *place : std::as_const(shown))
-        painter.drawPath(m_geometry.path(place->id, level));
+        painter.drawPath(m_geometry.path(place->id, scale));
     painter.setTransform(outer);
 
     // Places too small to see are circles of a fixed size at any zoom.
@@ -169,10 +170,20 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     auto fillPlace = [&](const MapPlace &shown, bool withCapital) {
         if (shown.outlined && !shown.small) {
             painter.setTransform(toDevice * outer);
+            const QPainterPath path = m_geometry.path(shown.id, MapGeometry::scaleOf(toDevice * outer));
+            // Filled without smoothing and outlined smoothed over it, as the
+            // base's land: a smoothed fill costs twice as much.
+            if (!scene.choropleth) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(m_style.highlight);
+                painter.drawPath(path);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+            }
             // One pixel: a wider line goes through the general stroker, slow on long coasts.
             painter.setPen(hairline(m_style.highlightBorder));
-            painter.setBrush(scene.choropleth ? QBrush(Qt::NoBrush) : QBrush(m_style.highlight));
-            painter.drawPath(m_geometry.path(shown.id, MapGeometry::levelAt(toDevice.m11())));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
             painter.setTransform(outer);
         }
         const QPointF centre = toDevice.map(MapGeometry::drawn(shown.centre));
@@ -193,14 +204,14 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
             painter.setBrush(wash);
             painter.drawEllipse(centre, radius, radius);
             const QRectF reached = toDevice.inverted().mapRect(reach.boundingRect());
-            const int level = MapGeometry::levelAt(toDevice.m11());
+            const double scale = MapGeometry::scaleOf(toDevice * outer);
             painter.setTransform(toDevice * outer);
             for (const MapPlace &land : m_geometry.map().places()) {
                 if (!land.outlined || land.small || !m_geometry.pathBounds(land.id).intersects(reached))
                     continue;
                 painter.setPen(hairline(m_style.border));
                 painter.setBrush(landBrush(land.id, scene));
-                painter.drawPath(m_geometry.path(land.id, level));
+                painter.drawPath(m_geometry.path(land.id, scale));
             }
             painter.restore();
         }
@@ -267,12 +278,14 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
     painter.restore();
 }
 
-QImage MapPainter::locator(const MapGeometry &geometry, qint32 id, const QSize &size)
+QImage MapPainter::locator(const std::shared_ptr<const MapGeometry> &world, qint32 id, const QSize &size)
 {
-    if (!geometry.available() || !geometry.map().place(id) || size.isEmpty())
+    if (!world || !world->available() || !world->map().place(id) || size.isEmpty())
         return {};
+    const LocatorView::View view = LocatorView(world).of(id);
+    const MapGeometry &geometry = *view.geometry;
     MapScene scene;
-    scene.region = geometry.map().regionOf(id);
+    scene.region = view.region;
     scene.selected = id;
     // Paper is white whatever the screen's palette.
     const MapStyle style = MapStyle::of(QPalette(QColor(Qt::white)));

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QSet>
 
+#include <memory>
+
 class QPainter;
 class QPalette;
 
@@ -62,8 +64,10 @@ public:
     }
 
     // Where the country lies, for paper: its region with it filled and its
-    // capital marked, in the light colours; empty when it is not on the map.
-    static QImage locator(const MapGeometry &geometry, qint32 id, const QSize &size);
+    // capital marked, in the light colours, on the map the map window shows
+    // it on (centred on a far place, a place across the date line whole);
+    // empty when it is not on the map. `world` is the map centred on 0.
+    static QImage locator(const std::shared_ptr<const MapGeometry> &world, qint32 id, const QSize &size);
 
     // True for a place that is drawn as a circle.
     static bool drawnAsCircle(const MapPlace &place);

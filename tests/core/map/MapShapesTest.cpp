@@ -2,6 +2,7 @@
 #include "core/errors/AppError.h"
 #include "core/map/ChoroplethClasses.h"
 #include "core/map/EqualEarth.h"
+#include "core/map/ScaledRing.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"
@@ -9,6 +10,8 @@
 #include "support/TestDatabase.h"
 #include "tools/TopoJson.h"
 
+#include <QLineF>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +45,58 @@ double area(const QList<QPointF> &ring)
     for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
         sum += ring[j].x() * ring[i].y() - ring[i].x() * ring[j].y();
     return std::abs(sum) / 2;
+}
+
+// Rings for drawing at a scale, by kind, centred near (0.5, 0.3) in projected units.
+enum class RingKind { Circle, SquareOfManyPoints, Jagged, Noise, Tiny };
+
+QList<QPointF> ringOf(RingKind kind, qsizetype count)
+{
+    QList<QPointF> ring;
+    QRandomGenerator random(29);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * double(i) / double(count);
+        switch (kind) {
+        case RingKind::Circle:
+            ring.append(QPointF(0.5 + 0.3 * std::cos(angle), 0.3 + 0.2 * std::sin(angle)));
+            break;
+        case RingKind::SquareOfManyPoints: {
+            // Four sides of count / 4 points each, every one on a straight line.
+            const double along = double(i % (count / 4)) / double(count / 4);
+            const QPointF corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+            const qsizetype side = std::min<qsizetype>(i / (count / 4), 3);
+            ring.append(corners[side] + (corners[side + 1] - corners[side]) * along);
+            break;
+        }
+        case RingKind::Jagged: {
+            // Every other point far out: a ring of thin spikes.
+            const double out = i % 2 ? 0.12 : 0;
+            ring.append(QPointF(0.5 + (0.3 + out) * std::cos(angle), 0.3 + (0.2 + out) * std::sin(angle)));
+            break;
+        }
+        case RingKind::Noise:
+            ring.append(QPointF(random.generateDouble(), random.generateDouble()));
+            break;
+        case RingKind::Tiny:
+            ring.append(QPointF(0.5 + 0.0005 * std::cos(angle), 0.3 + 0.0005 * std::sin(angle)));
+            break;
+        }
+    }
+    return ring;
+}
+
+// How far `p` lies from the closed outline through `ring`.
+double distanceToOutline(const QPointF &p, const QList<QPointF> &ring)
+{
+    double nearest = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i + 1 < ring.size(); ++i) {
+        const QPointF a = ring[i], b = ring[i + 1];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, QLineF(p, a + ab * t).length());
+    }
+    return nearest;
 }
 
 QList<QPointF> projectedCell(double lon, double lat, double size)
@@ -210,6 +265,33 @@ private slots:
         }
     }
 
+    // A point moved to a map with another middle lands where projecting its
+    // longitude and latitude anew puts it, at every latitude up to the poles.
+    void recentringMatchesProjectingAnew_data()
+    {
+        QTest::addColumn<double>("centre");
+        QTest::newRow("175 east") << 175.0;
+        QTest::newRow("150 west") << -150.0;
+        QTest::newRow("90 east") << 90.0;
+    }
+    void recentringMatchesProjectingAnew()
+    {
+        QFETCH(double, centre);
+        for (double latitude = -90; latitude <= 90; latitude += 2.5)
+            for (double longitude = -180; longitude <= 180; longitude += 7.5) {
+                const QPointF moved = EqualEarth::recentred(EqualEarth::project(longitude, latitude), centre);
+                const QPointF anew = EqualEarth::project(QPointF(longitude, latitude), centre);
+                // The point on the new edge itself may go to either side.
+                if (std::abs(std::abs(EqualEarth::wrapped(longitude - centre)) - 180) < 1e-6)
+                    continue;
+                QVERIFY2(QLineF(moved, anew).length() < 1e-7,
+                         qPrintable(QStringLiteral("%1, %2: %3")
+                                            .arg(longitude)
+                                            .arg(latitude)
+                                            .arg(QLineF(moved, anew).length())));
+            }
+    }
+
     void equalEarthKeepsAreas()
     {
         QCOMPARE(EqualEarth::project(0, 0), QPointF(0, 0));
@@ -274,6 +356,70 @@ private slots:
     // What a stored shape may weigh: an outline within the bounds is drawn
     // with at most MaxDrawnPoints points whatever it holds, a union's
     // repeated members count once, and a shape beyond the bounds is refused.
+    // An outline drawn at a scale: ordinary rings stay within a pixel of
+    // what is stored with far fewer points, hostile ones are cut to what
+    // their size on screen can show, and rings under a pixel are a dot.
+    void drawingKeepsWhatThePixelsShow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<double>("scale");  // device pixels per unit
+        QTest::addColumn<bool>("ordinary"); // within a pixel of every stored point
+        QTest::addColumn<qsizetype>("atMost");
+        const auto row = [](const char *name, RingKind kind, qsizetype count, double scale, bool ordinary,
+                            qsizetype atMost) {
+            QTest::newRow(name) << int(kind) << count << scale << ordinary << atMost;
+        };
+        // A world map of 1,280 pixels is about 236 pixels per unit. A hostile
+        // ring is drawn with at most one point per pixel of its width and
+        // height on screen, and a few (the jagged rings span 0.84 by 0.64).
+        const auto pixels = [](double width, double height, double scale) {
+            return qsizetype(16 + std::ceil((width + height) * scale) + 1);
+        };
+        row("circle of 7,800 points, world", RingKind::Circle, 7800, 236, true, 200);
+        row("circle of 7,800 points, zoomed in", RingKind::Circle, 7800, 15000, true, 3000);
+        row("square of 4,000 points on its sides", RingKind::SquareOfManyPoints, 4000, 800, true, 5);
+        row("jagged ring of 7,800 points, world", RingKind::Jagged, 7800, 236, false, pixels(0.84, 0.64, 236));
+        row("jagged ring of 7,800 points, zoomed in", RingKind::Jagged, 7800, 2000, false,
+            pixels(0.84, 0.64, 2000));
+        row("jagged ring of 100,000 points, zoomed in far", RingKind::Jagged, 100000, 15000, false,
+            pixels(0.84, 0.64, 15000));
+        row("100,000 points of noise", RingKind::Noise, 100000, 800, false, pixels(1, 1, 800));
+        row("island under a pixel: a dot", RingKind::Tiny, 500, 236, false, 5);
+    }
+    void drawingKeepsWhatThePixelsShow()
+    {
+        QFETCH(int, kind);
+        QFETCH(qsizetype, count);
+        QFETCH(double, scale);
+        QFETCH(bool, ordinary);
+        QFETCH(qsizetype, atMost);
+        const QList<QPointF> stored = ringOf(RingKind(kind), count);
+        const ScaledRing ring(stored);
+        const QList<QPointF> drawn = ring.at(scale);
+        QVERIFY2(drawn.size() <= atMost, qPrintable(QString::number(drawn.size())));
+        QVERIFY(drawn.size() >= 4);
+        QCOMPARE(drawn.first(), drawn.last());
+        // Every point drawn lies within the stored ring's bounds (a dot: within a pixel of them).
+        const QRectF around = ring.bounds().adjusted(-1 / scale, -1 / scale, 1 / scale, 1 / scale);
+        for (const QPointF &p : drawn)
+            QVERIFY(around.contains(p));
+        if (RingKind(kind) == RingKind::Tiny) {
+            // A pixel's square about the island.
+            QVERIFY(std::abs(area(drawn) * scale * scale - 1) < 1e-6);
+            QVERIFY(QRectF(drawn.first(), drawn.at(2)).normalized().contains(ring.bounds().center()));
+        }
+        if (ordinary) {
+            double farthest = 0;
+            for (const QPointF &p : stored)
+                farthest = std::max(farthest, distanceToOutline(p, drawn) * scale);
+            QVERIFY2(farthest <= 1.0, qPrintable(QStringLiteral("%1 px").arg(farthest)));
+        }
+        // What a coarser scale keeps, a finer one keeps too.
+        const QList<QPointF> coarser = ring.at(scale / 4);
+        QVERIFY(coarser.size() <= drawn.size());
+    }
+
     void shapesCostWhatIsDrawn_data()
     {
         QTest::addColumn<QVariant>("members");

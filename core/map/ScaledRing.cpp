@@ -1,0 +1,219 @@
+#include "core/map/ScaledRing.h"
+
+#include "core/map/GeoShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+double triangleArea(const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    return std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
+}
+
+// The points of a ring still in it, smallest area first: a binary heap of
+// point indices that knows where each point sits, so that a neighbour's new
+// area moves it in place rather than adding a second entry.
+class AreaHeap
+{
+public:
+    explicit AreaHeap(const std::vector<double> &area) : m_area(area), m_place(area.size())
+    {
+        m_heap.resize(area.size());
+        for (std::size_t i = 0; i < area.size(); ++i)
+            m_heap[i] = qint32(i);
+        for (std::size_t i = m_heap.size() / 2; i-- > 0;)
+            down(i);
+        for (std::size_t i = 0; i < m_heap.size(); ++i)
+            m_place[std::size_t(m_heap[i])] = i;
+    }
+    qint32 pop()
+    {
+        const qint32 top = m_heap.front();
+        set(0, m_heap.back());
+        m_heap.pop_back();
+        if (!m_heap.empty())
+            down(0);
+        return top;
+    }
+    // After the area of `point` changed.
+    void update(qint32 point)
+    {
+        const std::size_t at = m_place[std::size_t(point)];
+        up(at);
+        down(m_place[std::size_t(point)]);
+    }
+
+private:
+    bool before(qint32 a, qint32 b) const
+    {
+        const double x = m_area[std::size_t(a)], y = m_area[std::size_t(b)];
+        return x < y || (x == y && a < b);
+    }
+    void set(std::size_t at, qint32 point)
+    {
+        m_heap[at] = point;
+        m_place[std::size_t(point)] = at;
+    }
+    void up(std::size_t at)
+    {
+        const qint32 point = m_heap[at];
+        while (at > 0 && before(point, m_heap[(at - 1) / 2])) {
+            set(at, m_heap[(at - 1) / 2]);
+            at = (at - 1) / 2;
+        }
+        set(at, point);
+    }
+    void down(std::size_t at)
+    {
+        const qint32 point = m_heap[at];
+        for (;;) {
+            std::size_t child = 2 * at + 1;
+            if (child >= m_heap.size())
+                break;
+            if (child + 1 < m_heap.size() && before(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!before(m_heap[child], point))
+                break;
+            set(at, m_heap[child]);
+            at = child;
+        }
+        set(at, point);
+    }
+
+    const std::vector<double> &m_area;
+    std::vector<qint32> m_heap;
+    std::vector<std::size_t> m_place;
+};
+
+// The area at which each point of the closed ring is left out, smallest
+// first; the last three (a triangle) are never left out. Each area is above
+// the one before it, so that keeping the n largest keeps the ring as it
+// was with n points left, even where many points had the same area.
+QList<float> areasOf(const QList<QPointF> &points)
+{
+    const qsizetype n = points.size();
+    QList<float> areas(n, std::numeric_limits<float>::infinity());
+    if (n <= 3)
+        return areas;
+    std::vector<qint32> previous(static_cast<std::size_t>(n)), next(static_cast<std::size_t>(n));
+    std::vector<double> current(static_cast<std::size_t>(n));
+    const auto areaAt = [&](qint32 i) {
+        return triangleArea(points[previous[std::size_t(i)]], points[i], points[next[std::size_t(i)]]);
+    };
+    for (qint32 i = 0; i < qint32(n); ++i) {
+        previous[std::size_t(i)] = qint32((i + n - 1) % n);
+        next[std::size_t(i)] = qint32((i + 1) % n);
+    }
+    for (qint32 i = 0; i < qint32(n); ++i)
+        current[std::size_t(i)] = areaAt(i);
+    AreaHeap heap(current);
+    float largest = 0;
+    for (qsizetype left = n; left > 3; --left) {
+        const qint32 gone = heap.pop();
+        const float area = float(current[std::size_t(gone)]);
+        largest = area > largest ? area : std::nextafter(largest, std::numeric_limits<float>::infinity());
+        areas[gone] = largest;
+        const qint32 before = previous[std::size_t(gone)], after = next[std::size_t(gone)];
+        next[std::size_t(before)] = after;
+        previous[std::size_t(after)] = before;
+        for (const qint32 i : {before, after}) {
+            current[std::size_t(i)] = areaAt(i);
+            heap.update(i);
+        }
+    }
+    return areas;
+}
+
+} // namespace
+
+ScaledRing::ScaledRing(QList<QPointF> points) : m_points(std::move(points))
+{
+    if (m_points.size() > 1 && m_points.first() == m_points.last())
+        m_points.removeLast();
+    m_areas = areasOf(m_points);
+    m_bounds = ringBounds(m_points);
+}
+
+ScaledRing::ScaledRing(QList<QPointF> points, QList<float> areas)
+    : m_points(std::move(points)), m_areas(std::move(areas))
+{
+    m_bounds = ringBounds(m_points);
+}
+
+ScaledRing ScaledRing::withPoints(QList<QPointF> points) const
+{
+    Q_ASSERT(points.size() == m_points.size());
+    return ScaledRing(std::move(points), m_areas);
+}
+
+qsizetype ScaledRing::budget(double width, double height)
+{
+    return 16 + qsizetype(std::ceil(std::max(width, 0.0) + std::max(height, 0.0)));
+}
+
+void ScaledRing::keptAt(double scale, float *above, qsizetype *equal) const
+{
+    // Just under the least area, so that an area of exactly that much stays.
+    *above = std::nextafter(float(LeastArea / (scale * scale)), 0.0f);
+    *equal = 0;
+    const qsizetype most = budget(m_bounds.width() * scale, m_bounds.height() * scale);
+    if (m_points.size() <= most)
+        return;
+    const qsizetype kept = std::count_if(m_areas.cbegin(), m_areas.cend(), [&](float a) { return a > *above; });
+    if (kept <= most)
+        return;
+    // Too many points cover enough to stay: the largest ones, up to the budget.
+    std::vector<float> sorted(m_areas.cbegin(), m_areas.cend());
+    std::nth_element(sorted.begin(), sorted.begin() + (most - 1), sorted.end(), std::greater<>());
+    *above = sorted[most - 1];
+    *equal = most - std::count_if(m_areas.cbegin(), m_areas.cend(), [&](float a) { return a > *above; });
+}
+
+template <typename Keep>
+void ScaledRing::eachKept(double scale, Keep keep) const
+{
+    float above = 0;
+    qsizetype equal = 0;
+    keptAt(scale, &above, &equal);
+    for (qsizetype i = 0; i < m_points.size(); ++i) {
+        const float area = m_areas[i];
+        if (area > above || (area == above && equal-- > 0))
+            keep(i);
+    }
+}
+
+QList<QPointF> ScaledRing::at(double scale) const
+{
+    QList<QPointF> drawn;
+    if (m_points.isEmpty() || !(scale > 0))
+        return drawn;
+    if (std::max(m_bounds.width(), m_bounds.height()) * scale < DotPixels) {
+        // A pixel's square about the ring's middle.
+        const double half = DotPixels / scale / 2;
+        const QPointF c = m_bounds.center();
+        drawn = {c + QPointF(-half, -half), c + QPointF(half, -half), c + QPointF(half, half),
+                 c + QPointF(-half, half), c + QPointF(-half, -half)};
+        return drawn;
+    }
+    drawn.reserve(std::min(m_points.size(), budget(m_bounds.width() * scale, m_bounds.height() * scale)) + 1);
+    eachKept(scale, [&](qsizetype i) { drawn.append(m_points[i]); });
+    if (!drawn.isEmpty())
+        drawn.append(drawn.first());
+    return drawn;
+}
+
+ScaledRing ScaledRing::reduced(double scale) const
+{
+    QList<QPointF> points;
+    QList<float> areas;
+    if (!m_points.isEmpty() && scale > 0)
+        eachKept(scale, [&](qsizetype i) {
+            points.append(m_points[i]);
+            areas.append(m_areas[i]);
+        });
+    return ScaledRing(std::move(points), std::move(areas));
+}
