@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -121,12 +122,9 @@ const MapPlace *WorldMap::place(qint32 id) const
     return it == m_index.constEnd() ? nullptr : &m_places[it.value()];
 }
 
-void WorldMap::releaseRings()
+QList<QList<QPointF>> WorldMap::takeRings(qsizetype index)
 {
-    for (MapPlace &place : m_places) {
-        place.rings.clear();
-        place.rings.squeeze();
-    }
+    return std::exchange(m_places[index].rings, {});
 }
 
 WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const
