@@ -43,10 +43,10 @@ double projectedDegrees(double degrees)
 
 } // namespace
 
-WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
+WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
 {
     m_places.reserve(set.shapes.size());
-    for (const CountryShape &shape : set.shapes) {
+    for (CountryShape &shape : set.shapes) {
         MapPlace place;
         place.id = shape.id;
         place.kind = shape.kind;
@@ -113,6 +113,9 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         place.radius = projectedDegrees(shape.extent) / 2;
         m_index.insert(place.id, m_places.size());
         m_places.append(std::move(place));
+        // The outline in degrees goes once projected: the points are held
+        // in one form at a time.
+        shape.outline = {};
     }
 }
 

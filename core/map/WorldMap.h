@@ -32,7 +32,8 @@ class WorldMap
 {
 public:
     WorldMap() = default;
-    explicit WorldMap(const ShapeSet &set);
+    // `set` given as a temporary is let go shape by shape while projected.
+    explicit WorldMap(ShapeSet set);
 
     bool available() const { return m_available; }
     const QList<MapPlace> &places() const { return m_places; }
