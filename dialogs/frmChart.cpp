@@ -3,6 +3,7 @@
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubblePoints.h"
 #include "core/chart/FigureWords.h"
+#include "core/data/RegionReader.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"
 #include "dialogs/BubbleTableModel.h"
@@ -179,11 +180,13 @@ QWidget *frmChart::createBubblePage()
     lstRegions->setObjectName(QStringLiteral("lstRegions"));
     lstRegions->setAccessibleName(tr("Regions"));
     for (qsizetype i = 0; i < m_source.regionOrder.size(); ++i) {
-        auto *item = new QListWidgetItem(regionIcon(ChartPalette::colour(int(i), palette())),
-                                         m_source.regionOrder[i], lstRegions);
+        // Shown in the reader's language; the data's name switches it.
+        const QString shown = RegionReader::shownName(m_source.regionOrder[i]);
+        auto *item = new QListWidgetItem(regionIcon(ChartPalette::colour(int(i), palette())), shown, lstRegions);
+        item->setData(Qt::UserRole, m_source.regionOrder[i]);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Checked);
-        item->setToolTip(m_source.regionOrder[i]);
+        item->setToolTip(shown);
     }
     // A long name ends in an ellipsis rather than under a scroll bar.
     lstRegions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -409,7 +412,7 @@ void frmChart::regionToggled(QListWidgetItem *)
     QSet<QString> hidden;
     for (int i = 0; i < lstRegions->count(); ++i)
         if (lstRegions->item(i)->checkState() != Qt::Checked)
-            hidden.insert(lstRegions->item(i)->text());
+            hidden.insert(lstRegions->item(i)->data(Qt::UserRole).toString());
     picBubbles->setHiddenRegions(hidden);
     fillBubbleTable();
 }

@@ -53,6 +53,10 @@ frmRank::frmRank(const QString &fieldName, FieldRanking ranking, const QVariant 
     lvwRank->resizeColumnToContents(RankModel::CountryColumn);
     lvwRank->setColumnWidth(RankModel::CountryColumn,
                             std::clamp(lvwRank->columnWidth(RankModel::CountryColumn) + 8, 220, 380));
+    // The largest figures are the widest ("7,741,220 sq km", "$25.676 trillion").
+    lvwRank->resizeColumnToContents(RankModel::ValueColumn);
+    lvwRank->setColumnWidth(RankModel::ValueColumn,
+                            std::clamp(lvwRank->columnWidth(RankModel::ValueColumn) + 8, 100, 240));
 
     cmdExport = createExportButton(this, &frmRank::exportRequested);
     cboRegion->setObjectName(QStringLiteral("cboRegion"));

@@ -8,6 +8,7 @@
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 #include "dialogs/RankModel.h"
+#include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabHeaders.h"
@@ -230,6 +231,17 @@ private slots:
         QCOMPARE(rank->model().rowCount(), 4);
         QVERIFY2(rank->windowTitle().contains(regions.last()), qPrintable(rank->windowTitle()));
         rank->close();
+        // The chart's legend names them so too.
+        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *chart = w.findChild<frmChart *>("frmChart");
+        QVERIFY(chart);
+        QStringList legend;
+        for (int i = 0; i < chart->lstRegions->count(); ++i)
+            legend << chart->lstRegions->item(i)->text();
+        legend.sort();
+        QStringList wanted = regions;
+        wanted.sort();
+        QCOMPARE(legend, wanted);
     }
 
     void namesInTheReadersLanguage_data()

@@ -296,6 +296,10 @@ private slots:
         const int austria = model.rowOfId(1);
         QCOMPARE(view->currentIndex().row(), austria);
         QCOMPARE(model.index(austria, RankModel::ValueColumn).data().toString(), row(w, "      Land")->text(1));
+        // The widest figure is not cut.
+        const QString widest = model.index(0, RankModel::ValueColumn).data().toString();
+        QVERIFY2(view->fontMetrics().horizontalAdvance(widest) < view->columnWidth(RankModel::ValueColumn),
+                 qPrintable(widest));
 
         // Ctrl+C copies the selected lines.
         view->selectionModel()->clearSelection();
