@@ -108,6 +108,10 @@ void frmMap::showCountry(qint32 id)
     setWindowTitle(name.isEmpty() ? tr("Map") : ShownText::bounded(tr("Map - %1").arg(name)));
     if (!picMap)
         return;
+    // The views let go of a centred map before the next place's view is
+    // asked for, so that a new centre never holds two of them at once.
+    picMap->setShapes(m_geometry);
+    picWorld->setShapes(m_geometry);
     const LocatorView::View view = m_locator->of(id);
     const QRectF region = view.region;
     picMap->setShapes(view.geometry);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -42,10 +43,10 @@ double projectedDegrees(double degrees)
 
 } // namespace
 
-WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
+WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
 {
     m_places.reserve(set.shapes.size());
-    for (const CountryShape &shape : set.shapes) {
+    for (CountryShape &shape : set.shapes) {
         MapPlace place;
         place.id = shape.id;
         place.kind = shape.kind;
@@ -112,6 +113,9 @@ WorldMap::WorldMap(const ShapeSet &set) : m_available(set.available)
         place.radius = projectedDegrees(shape.extent) / 2;
         m_index.insert(place.id, m_places.size());
         m_places.append(std::move(place));
+        // The outline in degrees goes once projected: the points are held
+        // in one form at a time.
+        shape.outline = {};
     }
 }
 
@@ -121,12 +125,9 @@ const MapPlace *WorldMap::place(qint32 id) const
     return it == m_index.constEnd() ? nullptr : &m_places[it.value()];
 }
 
-void WorldMap::releaseRings()
+QList<QList<QPointF>> WorldMap::takeRings(qsizetype index)
 {
-    for (MapPlace &place : m_places) {
-        place.rings.clear();
-        place.rings.squeeze();
-    }
+    return std::exchange(m_places[index].rings, {});
 }
 
 WorldMap WorldMap::recentred(double centralLongitude, const QHash<qint32, QRectF> &bounds) const

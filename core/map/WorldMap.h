@@ -32,13 +32,15 @@ class WorldMap
 {
 public:
     WorldMap() = default;
-    explicit WorldMap(const ShapeSet &set);
+    // `set` given as a temporary is let go shape by shape while projected.
+    explicit WorldMap(ShapeSet set);
 
     bool available() const { return m_available; }
     const QList<MapPlace> &places() const { return m_places; }
     const MapPlace *place(qint32 id) const;
-    // Frees the outlines' points once a drawing of them has been made.
-    void releaseRings();
+    // Hands over the outline points of the place at `index` (in places()),
+    // leaving it none: its drawing is made from them without a copy.
+    QList<QList<QPointF>> takeRings(qsizetype index);
     // What a view shows to put the country in its region: the whole world
     // for the World, for a country without a shape and for an unknown Id.
     QRectF regionOf(qint32 id) const;

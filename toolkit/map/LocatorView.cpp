@@ -41,8 +41,11 @@ std::shared_ptr<const MapGeometry> LocatorView::centredOn(double longitude)
     const double centre = EqualEarth::wrapped(std::round(longitude / 5) * 5);
     if (std::abs(centre) < 1e-9)
         return m_world;
-    if (!m_centred || std::abs(m_centred->centralLongitude() - centre) > 1e-9)
+    if (!m_centred || std::abs(m_centred->centralLongitude() - centre) > 1e-9) {
+        // The last centred map goes before the next is made: one at a time.
+        m_centred.reset();
         m_centred = std::make_shared<const MapGeometry>(*m_world, centre);
+    }
     return m_centred;
 }
 

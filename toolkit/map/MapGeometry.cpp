@@ -11,24 +11,23 @@
 
 MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 {
-    for (const MapPlace &place : m_map.places()) {
-        if (place.rings.isEmpty())
+    // Each place's points are turned y down where they lie and live on in
+    // its rings: the outlines are never held twice, not even while made.
+    for (qsizetype i = 0; i < m_map.places().size(); ++i) {
+        QList<QList<QPointF>> taken = m_map.takeRings(i);
+        if (taken.isEmpty())
             continue;
         QList<ScaledRing> rings;
-        rings.reserve(place.rings.size());
-        for (const QList<QPointF> &ring : place.rings) {
+        rings.reserve(taken.size());
+        for (QList<QPointF> &ring : taken) {
             if (ring.isEmpty())
                 continue;
-            QList<QPointF> points;
-            points.reserve(ring.size());
-            for (const QPointF &p : ring)
-                points.append(drawn(p));
-            rings.append(ScaledRing(std::move(points)));
+            for (QPointF &p : ring)
+                p = drawn(p);
+            rings.append(ScaledRing(std::move(ring)));
         }
-        addPath(place.id, std::move(rings));
+        addPath(m_map.places().at(i).id, std::move(rings));
     }
-    // The points live on in the rings.
-    m_map.releaseRings();
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
     for (int lat = -90; lat <= 90; ++lat)
