@@ -2,6 +2,7 @@
 
 #include "core/numbers/ScaleWords.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -44,6 +45,14 @@ QString FigureWords::text(double pageValue, int significant, bool thousands, con
 QString FigureWords::besidePage(double pageValue, const QString &pageText, const QLocale &locale) const
 {
     if (!(std::fabs(actual(pageValue)) >= 1e6))
+        return {};
+    // A page that already says the figure with the same scale word ("$943.1
+    // billion") gains nothing: the page is the Factbook's English, so the
+    // words are compared in English whatever the reader's language.
+    static const QRegularExpression scaleWord(QStringLiteral("\\b(thousand|million|billion|trillion)\\b"));
+    const QRegularExpressionMatch onPage = scaleWord.match(pageText);
+    const QRegularExpressionMatch inWords = scaleWord.match(text(pageValue, 3, false, QLocale::c()));
+    if (onPage.hasMatch() && inWords.hasMatch() && onPage.captured(1) == inWords.captured(1))
         return {};
     const QString words = text(pageValue, 3, false, locale);
     // Compared without spaces and group separators: "620 billion " is "620 billion".

@@ -25,7 +25,7 @@ public:
     // The words to give beside a page's text `pageText` of the value: a
     // figure of a million or more whose page form is not already these
     // words ("1,410,000,000 people" gains "1.41 billion people", "620
-    // billion" gains nothing); empty otherwise.
+    // billion" and "$943.1 billion" gain nothing); empty otherwise.
     QString besidePage(double pageValue, const QString &pageText, const QLocale &locale = QLocale()) const;
 
 private:

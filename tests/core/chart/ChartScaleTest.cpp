@@ -211,6 +211,8 @@ private slots:
                                          << "";
         QTest::newRow("the page's own words") << "billion" << false << 620.0 << "620 billion "
                                               << "";
+        QTest::newRow("a figure stored in words") << "" << true << 943.1e9 << "$943.1 billion"
+                                                  << "";
         QTest::newRow("a share") << "%" << false << 5.2 << "5.2%"
                                  << "";
         QTest::newRow("not a number") << "people" << false << std::nan("") << "NA"
