@@ -66,9 +66,7 @@ QVariant BubbleTableModel::data(const QModelIndex &index, int role) const
     if (written.isEmpty())
         written.resize(m_texts.size());
     if (written.at(text).isEmpty())
-        // The figure keeps its own order in a right-to-left table: "$3.7
-        // trillion", not "trillion $3.7" (an isolate, invisible elsewhere).
-        written[text] = QChar(0x2066) + m_texts.at(text)(*number) + QChar(0x2069);
+        written[text] = m_texts.at(text)(*number);
     return written.at(text);
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/BubbleTableModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
+#include "toolkit/ReadingOrderDelegate.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/chart/BubbleChart.h"
 #include "toolkit/chart/ChartPalette.h"
@@ -64,9 +65,7 @@ QTableWidgetItem *textItem(const QString &text)
 class NumberItem : public QTableWidgetItem
 {
 public:
-    // The figure keeps its own order in a right-to-left table: "$3.7
-    // trillion", not "trillion $3.7" (an isolate, invisible elsewhere).
-    NumberItem(double value, const QString &text) : QTableWidgetItem(QChar(0x2066) + text + QChar(0x2069))
+    NumberItem(double value, const QString &text) : QTableWidgetItem(text)
     {
         setData(Qt::UserRole, value);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -198,6 +197,8 @@ QWidget *frmChart::createBubblePage()
     tblBubbles->setObjectName(QStringLiteral("tblBubbles"));
     m_bubbleTable = new BubbleTableModel(tblBubbles);
     tblBubbles->setModel(m_bubbleTable);
+    // Figures keep their own order in a right-to-left table: "$3.7 trillion".
+    tblBubbles->setItemDelegate(new ReadingOrderDelegate(tblBubbles));
     tblBubbles->setAccessibleName(tr("Values of the bubble chart"));
     tblBubbles->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblBubbles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -235,6 +236,7 @@ QWidget *frmChart::createHistoryPage()
     picHistory = new HistoryChart(page);
     tblHistory = new QTableWidget(page);
     tblHistory->setObjectName(QStringLiteral("tblHistory"));
+    tblHistory->setItemDelegate(new ReadingOrderDelegate(tblHistory));
     tblHistory->setAccessibleName(tr("Values over the years"));
     tblHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblHistory->verticalHeader()->hide();
