@@ -24,8 +24,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 // The map's figures of `make bench` on the real data, each beside a
 // baseline of bare Qt doing the nearest plain work in the same run.
@@ -215,6 +223,28 @@ void mapFigures(const QString &folder)
                 "baseline: a bare window; goal <= 10 MB", "MB");
 }
 
+// One first opening of the map window through its menu item, from the
+// trigger to the painted window, for `valgrind --tool=callgrind
+// --instr-atstart=no`: only the opening is counted.
+void profileOpening(const QString &folder)
+{
+    FakePlatform platform(folder);
+    frmMain w(platform.platform);
+    w.Form_Load();
+    if (!showAndPaint(w))
+        return;
+    QAction *open = w.findChild<QAction *>(QStringLiteral("mnuViewMap"));
+    auto *actions = w.findChild<MapActions *>();
+    if (!open || !actions)
+        return;
+    CALLGRIND_START_INSTRUMENTATION;
+    open->trigger();
+    if (frmMap *map = actions->mapWindow())
+        showAndPaint(*map);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    printPeakMemory();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -224,6 +254,9 @@ int main(int argc, char *argv[])
         std::printf("map: no data folder given\n");
         return 0;
     }
-    mapFigures(QString::fromLocal8Bit(argv[1]));
+    if (argc > 2 && std::strcmp(argv[2], "--profile-opening") == 0)
+        profileOpening(QString::fromLocal8Bit(argv[1]));
+    else
+        mapFigures(QString::fromLocal8Bit(argv[1]));
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "core/map/ScaledRing.h"
 
-#include "core/map/GeoShape.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,9 +7,24 @@
 
 namespace {
 
-double triangleArea(const QPointF &a, const QPointF &b, const QPointF &c)
+double triangleArea(const RingPoint &a, const RingPoint &b, const RingPoint &c)
 {
-    return std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
+    const double ax = a.x, ay = a.y;
+    return std::abs((b.x - ax) * (c.y - ay) - (c.x - ax) * (b.y - ay)) / 2;
+}
+
+QRectF boundsOf(const RingPoints &ring)
+{
+    if (ring.isEmpty())
+        return {};
+    float left = ring.first().x, right = left, bottom = ring.first().y, top = bottom;
+    for (const RingPoint &p : ring) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
 }
 
 // The points of a ring still in it, smallest area first: a binary heap of
@@ -93,7 +106,7 @@ private:
 // first; the last three (a triangle) are never left out. Each area is above
 // the one before it, so that keeping the n largest keeps the ring as it
 // was with n points left, even where many points had the same area.
-QList<float> areasOf(const QList<QPointF> &points)
+QList<float> areasOf(const RingPoints &points)
 {
     const qsizetype n = points.size();
     QList<float> areas(n, std::numeric_limits<float>::infinity());
@@ -130,24 +143,36 @@ QList<float> areasOf(const QList<QPointF> &points)
 
 } // namespace
 
-ScaledRing::ScaledRing(QList<QPointF> points) : m_points(std::move(points))
+namespace {
+
+RingPoints compact(const QList<QPointF> &points)
+{
+    RingPoints ring;
+    ring.reserve(points.size());
+    for (const QPointF &p : points)
+        ring.append(RingPoint(p));
+    return ring;
+}
+
+} // namespace
+
+ScaledRing::ScaledRing(const QList<QPointF> &points) : ScaledRing(compact(points)) {}
+
+ScaledRing::ScaledRing(RingPoints points) : m_points(std::move(points))
 {
     if (m_points.size() > 1 && m_points.first() == m_points.last())
         m_points.removeLast();
     m_areas = areasOf(m_points);
-    m_bounds = ringBounds(m_points);
+    m_bounds = boundsOf(m_points);
 }
 
-ScaledRing::ScaledRing(QList<QPointF> points, QList<float> areas)
-    : m_points(std::move(points)), m_areas(std::move(areas))
+QList<QPointF> ScaledRing::points() const
 {
-    m_bounds = ringBounds(m_points);
-}
-
-ScaledRing ScaledRing::withPoints(QList<QPointF> points) const
-{
-    Q_ASSERT(points.size() == m_points.size());
-    return ScaledRing(std::move(points), m_areas);
+    QList<QPointF> points;
+    points.reserve(m_points.size());
+    for (const RingPoint &p : m_points)
+        points.append(p.point());
+    return points;
 }
 
 qsizetype ScaledRing::budget(double width, double height)
@@ -186,7 +211,7 @@ void ScaledRing::eachKept(double scale, Keep keep) const
     }
 }
 
-QList<QPointF> ScaledRing::at(double scale) const
+QList<QPointF> ScaledRing::at(double scale, double finest) const
 {
     QList<QPointF> drawn;
     if (m_points.isEmpty() || !(scale > 0))
@@ -199,21 +224,10 @@ QList<QPointF> ScaledRing::at(double scale) const
                  c + QPointF(-half, half), c + QPointF(-half, -half)};
         return drawn;
     }
-    drawn.reserve(std::min(m_points.size(), budget(m_bounds.width() * scale, m_bounds.height() * scale)) + 1);
-    eachKept(scale, [&](qsizetype i) { drawn.append(m_points[i]); });
+    const double detail = std::min(scale, finest);
+    drawn.reserve(std::min(m_points.size(), budget(m_bounds.width() * detail, m_bounds.height() * detail)) + 1);
+    eachKept(detail, [&](qsizetype i) { drawn.append(m_points[i].point()); });
     if (!drawn.isEmpty())
         drawn.append(drawn.first());
     return drawn;
-}
-
-ScaledRing ScaledRing::reduced(double scale) const
-{
-    QList<QPointF> points;
-    QList<float> areas;
-    if (!m_points.isEmpty() && scale > 0)
-        eachKept(scale, [&](qsizetype i) {
-            points.append(m_points[i]);
-            areas.append(m_areas[i]);
-        });
-    return ScaledRing(std::move(points), std::move(areas));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/map/RingPoint.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+
+#include <limits>
 
 // One ring of an outline, ready to be drawn at any scale with only the
 // points that scale can show, so that a drawing costs what it covers on
@@ -14,7 +18,7 @@
 // scale keeps the points whose area is at least `LeastArea` square pixels:
 // a thin spike, however long, covers little and goes, while a gentle curve
 // stays within about a pixel. The areas are worked out once; every scale
-// then takes its points in one pass.
+// then takes its points in one pass. The points are stored as floats.
 class ScaledRing
 {
 public:
@@ -25,23 +29,20 @@ public:
 
     ScaledRing() = default;
     // `points` closed or not: a last point equal to the first is left out.
-    explicit ScaledRing(QList<QPointF> points);
+    explicit ScaledRing(const QList<QPointF> &points);
+    explicit ScaledRing(RingPoints points);
 
     bool isEmpty() const { return m_points.isEmpty(); }
     // The stored points, without a closing point.
-    const QList<QPointF> &points() const { return m_points; }
+    QList<QPointF> points() const;
     const QRectF &bounds() const { return m_bounds; }
 
     // The points to draw at `scale` device pixels per unit, closed (the
     // first point again at the end); a dot of a pixel for a ring smaller
     // than that. Never more than `budget` of the ring's size on screen.
-    QList<QPointF> at(double scale) const;
-    // The same ring reduced to what `scale` shows, areas kept.
-    ScaledRing reduced(double scale) const;
-    // The same ring with its points moved elsewhere (`points` has one for
-    // each point, in the same order): the areas are kept, since a move that
-    // bends the ring a little changes even less which points matter.
-    ScaledRing withPoints(QList<QPointF> points) const;
+    // With `finest`, no more detail than that scale shows (a far place on a
+    // map centred elsewhere).
+    QList<QPointF> at(double scale, double finest = std::numeric_limits<double>::infinity()) const;
 
     // The most points a ring spanning `width` by `height` device pixels is
     // drawn with: one for each pixel of its width and height (and a few).
@@ -51,7 +52,6 @@ public:
     static qsizetype budget(double width, double height);
 
 private:
-    ScaledRing(QList<QPointF> points, QList<float> areas);
     // Which points `scale` keeps: those with an area over `*above`, and of
     // those with exactly that area the first `*equal` (all of them when
     // nothing had to be cut for the budget).
@@ -60,7 +60,7 @@ private:
     template <typename Keep>
     void eachKept(double scale, Keep keep) const;
 
-    QList<QPointF> m_points;
+    RingPoints m_points;
     QList<float> m_areas; // one per point, in units squared
     QRectF m_bounds;
 };

@@ -58,12 +58,14 @@ WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
         QRectF degrees;
         double largest = -1;
         const GeoPolygon *main = nullptr;
+        qsizetype mainRing = -1; // its outline's place in place.rings
         bool mainHasCapital = false;
         // More points than any real country has are thinned here, once: what
         // is drawn, exported and printed then costs what a real country does.
         const qsizetype points = ShapeLimits::pointCount(shape.outline);
         const double share =
                 points > ShapeLimits::MaxDrawnPoints ? double(ShapeLimits::MaxDrawnPoints) / points : 1;
+        QList<QRectF> ringBoxes; // of each projected ring, as exact as the projection
         for (const GeoPolygon &polygon : shape.outline) {
             if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
                 continue;
@@ -71,15 +73,19 @@ WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
             degrees = degrees.isNull() ? outer : degrees.united(outer);
             // The part with the capital is the country's main part; without
             // a capital inside any part, the largest one.
+            bool isMain = false;
             if (!mainHasCapital) {
                 const double size = outer.width() * outer.height();
                 if (shape.capital && ringContains(polygon.rings.first(), *shape.capital)) {
-                    main = &polygon;
-                    mainHasCapital = true;
+                    isMain = mainHasCapital = true;
                 } else if (size > largest) {
                     largest = size;
-                    main = &polygon;
+                    isMain = true;
                 }
+            }
+            if (isMain) {
+                main = &polygon;
+                mainRing = place.rings.size();
             }
             for (const GeoRing &ring : polygon.rings) {
                 if (ring.isEmpty())
@@ -87,22 +93,35 @@ WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
                 const GeoRing drawn = share < 1
                         ? ShapeLimits::thinned(ring, std::max<qsizetype>(3, qsizetype(ring.size() * share)))
                         : ring;
-                QList<QPointF> projected;
+                RingPoints projected;
                 projected.reserve(drawn.size());
-                for (const QPointF &p : drawn)
-                    projected.append(EqualEarth::project(p));
+                double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
+                for (const QPointF &p : drawn) {
+                    const QPointF at = EqualEarth::project(p);
+                    left = std::min(left, at.x());
+                    right = std::max(right, at.x());
+                    bottom = std::min(bottom, at.y());
+                    top = std::max(top, at.y());
+                    projected.append(RingPoint(at));
+                }
+                ringBoxes.append(QRectF(QPointF(left, bottom), QPointF(right, top)));
                 place.rings.append(std::move(projected));
             }
         }
         place.outlined = !place.rings.isEmpty();
         if (place.outlined) {
-            place.bounds = ringBounds(place.rings.first());
-            for (const QList<QPointF> &ring : std::as_const(place.rings))
-                place.bounds = place.bounds.united(ringBounds(ring));
-            QList<QPointF> outer;
-            for (const QPointF &p : main->rings.first())
-                outer.append(EqualEarth::project(p));
-            place.mainBounds = ringBounds(outer);
+            place.bounds = ringBoxes.first();
+            for (const QRectF &box : std::as_const(ringBoxes))
+                place.bounds = place.bounds.united(box);
+            if (share < 1) {
+                // The main part's whole outline, not only the points drawn.
+                QList<QPointF> outer;
+                for (const QPointF &p : main->rings.first())
+                    outer.append(EqualEarth::project(p));
+                place.mainBounds = ringBounds(outer);
+            } else {
+                place.mainBounds = ringBoxes.at(mainRing);
+            }
             place.small = std::max(degrees.width(), degrees.height()) < SmallDegrees;
             place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
         } else if (shape.place) {
@@ -125,7 +144,7 @@ const MapPlace *WorldMap::place(qint32 id) const
     return it == m_index.constEnd() ? nullptr : &m_places[it.value()];
 }
 
-QList<QList<QPointF>> WorldMap::takeRings(qsizetype index)
+QList<RingPoints> WorldMap::takeRings(qsizetype index)
 {
     return std::exchange(m_places[index].rings, {});
 }

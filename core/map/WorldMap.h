@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/CountryShape.h"
+#include "core/map/RingPoint.h"
 
 #include <QHash>
 #include <QList>
@@ -15,7 +16,7 @@ struct MapPlace
 {
     qint32 id = 0;
     CountryShape::Kind kind = CountryShape::Kind::Marker;
-    QList<QList<QPointF>> rings;    // outlines and holes, filled even-odd (until released)
+    QList<RingPoints> rings;        // outlines and holes, filled even-odd (until taken)
     bool outlined = false;          // has an outline of its own
     QRectF bounds;                  // of every ring; empty for a marker
     QRectF mainBounds;              // of the part with the capital, or the largest part
@@ -40,7 +41,7 @@ public:
     const MapPlace *place(qint32 id) const;
     // Hands over the outline points of the place at `index` (in places()),
     // leaving it none: its drawing is made from them without a copy.
-    QList<QList<QPointF>> takeRings(qsizetype index);
+    QList<RingPoints> takeRings(qsizetype index);
     // What a view shows to put the country in its region: the whole world
     // for the World, for a country without a shape and for an unknown Id.
     QRectF regionOf(qint32 id) const;

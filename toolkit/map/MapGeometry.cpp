@@ -14,16 +14,16 @@ MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
     // Each place's points are turned y down where they lie and live on in
     // its rings: the outlines are never held twice, not even while made.
     for (qsizetype i = 0; i < m_map.places().size(); ++i) {
-        QList<QList<QPointF>> taken = m_map.takeRings(i);
+        QList<RingPoints> taken = m_map.takeRings(i);
         if (taken.isEmpty())
             continue;
         QList<ScaledRing> rings;
         rings.reserve(taken.size());
-        for (QList<QPointF> &ring : taken) {
+        for (RingPoints &ring : taken) {
             if (ring.isEmpty())
                 continue;
-            for (QPointF &p : ring)
-                p = drawn(p);
+            for (RingPoint &p : ring)
+                p.y = -p.y;
             rings.append(ScaledRing(std::move(ring)));
         }
         addPath(m_map.places().at(i).id, std::move(rings));
@@ -54,16 +54,13 @@ QPainterPath MapGeometry::path(qint32 id) const
     const auto found = m_rings.constFind(id);
     if (found == m_rings.constEnd())
         return path;
+    const QList<QPolygonF> rings = drawnRings(id, *found, std::nullopt);
     qsizetype points = 0;
-    for (const ScaledRing &ring : *found)
-        points += ring.points().size() + 1;
+    for (const QPolygonF &ring : rings)
+        points += ring.size();
     path.reserve(points);
-    for (const ScaledRing &ring : *found) {
-        QPolygonF closed(ring.points());
-        if (!closed.isEmpty())
-            closed.append(closed.first());
-        path.addPolygon(closed);
-    }
+    for (const QPolygonF &ring : rings)
+        path.addPolygon(ring);
     return path;
 }
 
@@ -74,16 +71,12 @@ QPainterPath MapGeometry::path(qint32 id, double scale) const
     const auto found = m_rings.constFind(id);
     if (found == m_rings.constEnd())
         return path;
-    QList<QPolygonF> kept;
-    kept.reserve(found->size());
+    const QList<QPolygonF> rings = drawnRings(id, *found, scale);
     qsizetype points = 0;
-    for (const ScaledRing &ring : *found) {
-        QPolygonF drawnRing(ring.at(scale));
-        points += drawnRing.size();
-        kept.append(std::move(drawnRing));
-    }
+    for (const QPolygonF &ring : rings)
+        points += ring.size();
     path.reserve(points);
-    for (const QPolygonF &ring : std::as_const(kept))
+    for (const QPolygonF &ring : rings)
         path.addPolygon(ring);
     return path;
 }
@@ -95,17 +88,15 @@ double MapGeometry::scaleOf(const QTransform &transform)
 
 namespace {
 
-// The ring drawn on a map centred on `centre`. Equal Earth keeps each
-// point's height and draws its longitude in proportion at that height, so a
-// point moves along its row without a way back to degrees. A ring that the
-// map's edge cuts (a jump of more than half the world between two points)
-// is drawn twice, each copy with the points beyond its side of the edge
-// held on it. Each point stays in its place in the ring, so the ring's
-// simplification carries over.
-QList<ScaledRing> moved(const ScaledRing &ring, double centre)
+// The ring (without its closing point) drawn on a map centred on `centre`.
+// Equal Earth keeps each point's height and draws its longitude in
+// proportion at that height, so a point moves along its row without a way
+// back to degrees. A ring that the map's edge cuts (a jump of more than half
+// the world between two points) is drawn twice, each copy with the points
+// beyond its side of the edge held on it. Each copy is closed.
+QList<QPolygonF> moved(const QList<QPointF> &points, double centre)
 {
     constexpr double radians = std::numbers::pi / 180.0;
-    const QList<QPointF> &points = ring.points();
     QList<double> widths, lambdas;
     widths.reserve(points.size());
     lambdas.reserve(points.size());
@@ -121,18 +112,24 @@ QList<ScaledRing> moved(const ScaledRing &ring, double centre)
     const auto drawnAt = [&](qsizetype i, double lambda) {
         return QPointF(std::clamp(lambda, -180.0, 180.0) * radians * widths[i], points[i].y());
     };
-    QList<ScaledRing> rings;
+    QList<QPolygonF> rings;
+    if (points.isEmpty())
+        return rings;
+    const auto closed = [](QPolygonF ring) {
+        ring.append(ring.first());
+        return ring;
+    };
     if (!cut) {
-        QList<QPointF> drawn;
-        drawn.reserve(points.size());
+        QPolygonF drawn;
+        drawn.reserve(points.size() + 1);
         for (qsizetype i = 0; i < points.size(); ++i)
             drawn.append(drawnAt(i, lambdas[i]));
-        rings.append(ring.withPoints(std::move(drawn)));
+        rings.append(closed(std::move(drawn)));
         return rings;
     }
     for (const int side : {-1, 1}) {
-        QList<QPointF> drawn;
-        drawn.reserve(points.size());
+        QPolygonF drawn;
+        drawn.reserve(points.size() + 1);
         bool inside = false; // some point off the edge itself
         for (qsizetype i = 0; i < points.size(); ++i) {
             double lambda = lambdas[i];
@@ -144,22 +141,51 @@ QList<ScaledRing> moved(const ScaledRing &ring, double centre)
             drawn.append(drawnAt(i, lambda));
         }
         if (inside)
-            rings.append(ring.withPoints(std::move(drawn)));
+            rings.append(closed(std::move(drawn)));
     }
     return rings;
 }
 
 } // namespace
 
+QList<QPolygonF> MapGeometry::drawnRings(qint32 id, const QList<ScaledRing> &rings,
+                                         std::optional<double> scale) const
+{
+    QList<QPolygonF> drawn;
+    drawn.reserve(rings.size());
+    const bool centred = m_centralLongitude != 0;
+    // Only the places within reach of the middle are seen closely; the far
+    // ones keep the detail of the world's scale.
+    const bool far = centred && m_far.contains(id);
+    for (const ScaledRing &ring : rings) {
+        QList<QPointF> points;
+        if (scale)
+            points = ring.at(*scale, far ? CoarseScale : std::numeric_limits<double>::infinity());
+        else if (far)
+            points = ring.at(CoarseScale);
+        else
+            points = ring.points();
+        if (points.isEmpty())
+            continue;
+        if (scale || far)
+            points.removeLast(); // the closing point
+        if (!centred) {
+            QPolygonF closed(std::move(points));
+            closed.append(closed.first());
+            drawn.append(std::move(closed));
+            continue;
+        }
+        drawn.append(moved(points, m_centralLongitude));
+    }
+    return drawn;
+}
+
 MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
-    : m_centralLongitude(EqualEarth::wrapped(centralLongitude)), m_globe(world.m_globe)
+    : m_centralLongitude(EqualEarth::wrapped(centralLongitude)), m_rings(world.m_rings), m_globe(world.m_globe)
 {
     QHash<qint32, QRectF> bounds;
-    for (auto it = world.m_rings.cbegin(); it != world.m_rings.cend(); ++it) {
+    for (auto it = m_rings.cbegin(); it != m_rings.cend(); ++it) {
         const qint32 id = it.key();
-        // Only the places within reach of the middle are seen closely; the
-        // far ones, seen on the world's scale, are moved in their coarsest
-        // form, which is several times faster.
         const QRectF box = world.m_pathBounds.value(id);
         double west = 180, east = -180;
         for (const double y : {box.top(), box.center().y(), box.bottom()}) {
@@ -169,11 +195,14 @@ MapGeometry::MapGeometry(const MapGeometry &world, double centralLongitude)
         const double fromMiddle = std::min(std::abs(EqualEarth::wrapped(west - m_centralLongitude)),
                                            std::abs(EqualEarth::wrapped(east - m_centralLongitude)));
         const bool near = (west <= m_centralLongitude && m_centralLongitude <= east) || fromMiddle < NearDegrees;
-        QList<ScaledRing> rings;
-        for (const ScaledRing &ring : it.value())
-            rings.append(moved(near ? ring : ring.reduced(CoarseScale), m_centralLongitude));
-        addPath(id, std::move(rings));
-        bounds.insert(id, drawn(m_pathBounds.value(id)));
+        if (!near)
+            m_far.insert(id);
+        // The outline's bounds on this map, from the points moved one ring at a time.
+        QRectF moved;
+        for (const QPolygonF &ring : drawnRings(id, it.value(), std::nullopt))
+            moved = moved.united(ring.boundingRect());
+        m_pathBounds.insert(id, moved);
+        bounds.insert(id, drawn(moved));
     }
     m_map = world.m_map.recentred(m_centralLongitude, bounds);
 }

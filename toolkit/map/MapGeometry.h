@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSet>
 #include <QTransform>
+
+#include <optional>
 
 // The drawable form of a map: the outlines of every country in projected
 // coordinates with y pointing down, made once and shared by every view.
@@ -16,6 +19,8 @@ public:
     explicit MapGeometry(WorldMap map);
     // The same map with its middle on `centralLongitude` (`world` being
     // centred on 0). An outline that the new edge cuts is drawn on both sides.
+    // It shares the world's outlines and moves the points each drawing keeps
+    // as it is drawn: no second set of the outlines is held.
     MapGeometry(const MapGeometry &world, double centralLongitude);
 
     // On a map centred elsewhere, places further than this from the middle
@@ -60,11 +65,17 @@ public:
 
 private:
     void addPath(qint32 id, QList<ScaledRing> rings);
+    // The rings of the outline `id` as drawn at `scale` (every stored point
+    // without one), closed, on this map's centre.
+    QList<QPolygonF> drawnRings(qint32 id, const QList<ScaledRing> &rings, std::optional<double> scale) const;
 
     WorldMap m_map;
     double m_centralLongitude = 0;
-    // Each outline's rings, y down, filled even-odd.
+    // Each outline's rings, y down, filled even-odd, on the map centred on 0
+    // (shared by every map centred elsewhere).
     QHash<qint32, QList<ScaledRing>> m_rings;
+    // On a map centred elsewhere, the places seen only on the world's scale.
+    QSet<qint32> m_far;
     QHash<qint32, QRectF> m_pathBounds;
     QPainterPath m_globe;
 };

@@ -373,8 +373,10 @@ private slots:
         // A world map of 1,280 pixels is about 236 pixels per unit. A hostile
         // ring is drawn with at most one point per pixel of its width and
         // height on screen, and a few (the jagged rings span 0.84 by 0.64).
+        // The points are stored as floats, which may round a span up by a
+        // hair: one pixel more of budget at most.
         const auto pixels = [](double width, double height, double scale) {
-            return qsizetype(16 + std::ceil((width + height) * scale) + 1);
+            return qsizetype(16 + std::ceil((width + height) * scale) + 1) + 1;
         };
         row("circle of 7,800 points, world", RingKind::Circle, 7800, 236, true, 200);
         row("circle of 7,800 points, zoomed in", RingKind::Circle, 7800, 15000, true, 3000);
@@ -454,7 +456,7 @@ private slots:
         const MapPlace *place = map.place(1);
         QVERIFY(place);
         qsizetype drawn = 0;
-        for (const QList<QPointF> &ring : place->rings)
+        for (const RingPoints &ring : place->rings)
             drawn += ring.size();
         QVERIFY2(drawn <= drawnAtMost, qPrintable(QString::number(drawn)));
         QVERIFY(drawn >= drawnAtMost * 9 / 10);
