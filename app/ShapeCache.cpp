@@ -1,7 +1,7 @@
 #include "app/ShapeCache.h"
 
 #include "app/Globals.h"
-#include "core/map/ShapeReader.h"
+#include "core/map/WorldMap.h"
 #include "toolkit/map/MapGeometry.h"
 
 #include <QFileInfo>
@@ -60,8 +60,9 @@ std::shared_ptr<const MapGeometry> ShapeCache::geometry()
     const QString path = m_globals.DatabasePath();
     if (!loaded(path)) {
         try {
-            // The shapes as read are let go before their outlines are made.
-            WorldMap projected(ShapeReader::read(path));
+            // Each shape is projected as it is read: the outlines in degrees
+            // are never held all at once beside the projected ones.
+            WorldMap projected = WorldMap::read(path);
             adopt(std::move(projected), path);
         } catch (const AppError &error) {
             m_geometry.reset();

@@ -70,9 +70,7 @@ void mapFigures(const QString &folder)
 
     // Opening: the shapes read, projected and drawn, as View > Map does the first time.
     const double open = medianMs(5, [&] {
-        auto geometry = std::make_shared<const MapGeometry>(
-                WorldMap(ShapeReader::read(db = Database::open(folder + "/kartavia.mdb"))));
-        db.close();
+        auto geometry = std::make_shared<const MapGeometry>(WorldMap::read(folder + "/kartavia.mdb"));
         frmMap map(geometry, [](qint32) { return QString(); });
         map.showCountry(w.tvwCountry->topLevelItem(0)->data(0, CountryList::TagRole).toInt());
         showAndPaint(map);

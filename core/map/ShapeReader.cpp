@@ -113,19 +113,35 @@ ShapeSet ShapeReader::read(const QString &databasePath)
     return shapes;
 }
 
+bool ShapeReader::read(const QString &databasePath, const std::function<void(CountryShape &&)> &take)
+{
+    Database db = Database::open(databasePath);
+    // The table is read once, row after row: a small page cache serves as
+    // well as the engine's 2 MB one, which would stay filled until closed.
+    db.openRecordset(QStringLiteral("pragma cache_size = -128"));
+    const bool available = read(db, take);
+    db.close();
+    return available;
+}
+
 ShapeSet ShapeReader::read(Database &db)
 {
-    using namespace ShapeSchema;
     ShapeSet set;
+    set.available = read(db, [&set](CountryShape &&shape) { set.shapes.append(std::move(shape)); });
+    return set;
+}
+
+bool ShapeReader::read(Database &db, const std::function<void(CountryShape &&)> &take)
+{
+    using namespace ShapeSchema;
     std::optional<Recordset> rows;
     try {
         rows.emplace(db.openRecordset(QStringLiteral("select * from ") + Table));
     } catch (const AppError &error) {
         if (error.number() == DataErrorNumber::TableNotFound)
-            return set;
+            return false;
         throw located(error, placeOf(db, std::nullopt, {}));
     }
-    set.available = true;
     std::optional<qint64> rowId;
     QString column;
     try {
@@ -167,11 +183,11 @@ ShapeSet ShapeReader::read(Database &db)
                 shape.outline = ShapeBlob::decode(bytes.toByteArray());
             if (shape.kind == CountryShape::Kind::Outline && shape.outline.isEmpty())
                 shape.kind = CountryShape::Kind::Marker;
-            set.shapes.append(std::move(shape));
             column.clear();
+            take(std::move(shape));
         }
     } catch (const AppError &error) {
         throw located(error, placeOf(db, rowId, column));
     }
-    return set;
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeLimits.h"
+#include "core/map/ShapeReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,96 +47,106 @@ double projectedDegrees(double degrees)
 WorldMap::WorldMap(ShapeSet set) : m_available(set.available)
 {
     m_places.reserve(set.shapes.size());
-    for (CountryShape &shape : set.shapes) {
-        MapPlace place;
-        place.id = shape.id;
-        place.kind = shape.kind;
-        place.members = shape.members;
-        place.region = shape.region;
-        if (shape.capital)
-            place.capital = EqualEarth::project(*shape.capital);
+    for (CountryShape &shape : set.shapes)
+        add(shape);
+}
 
-        QRectF degrees;
-        double largest = -1;
-        const GeoPolygon *main = nullptr;
-        qsizetype mainRing = -1; // its outline's place in place.rings
-        bool mainHasCapital = false;
-        // More points than any real country has are thinned here, once: what
-        // is drawn, exported and printed then costs what a real country does.
-        const qsizetype points = ShapeLimits::pointCount(shape.outline);
-        const double share =
-                points > ShapeLimits::MaxDrawnPoints ? double(ShapeLimits::MaxDrawnPoints) / points : 1;
-        QList<QRectF> ringBoxes; // of each projected ring, as exact as the projection
-        for (const GeoPolygon &polygon : shape.outline) {
-            if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
+WorldMap WorldMap::read(const QString &databasePath)
+{
+    WorldMap map;
+    map.m_available = ShapeReader::read(databasePath, [&map](CountryShape &&shape) { map.add(shape); });
+    return map;
+}
+
+void WorldMap::add(CountryShape &shape)
+{
+    MapPlace place;
+    place.id = shape.id;
+    place.kind = shape.kind;
+    place.members = shape.members;
+    place.region = shape.region;
+    if (shape.capital)
+        place.capital = EqualEarth::project(*shape.capital);
+
+    QRectF degrees;
+    double largest = -1;
+    const GeoPolygon *main = nullptr;
+    qsizetype mainRing = -1; // its outline's place in place.rings
+    bool mainHasCapital = false;
+    // More points than any real country has are thinned here, once: what
+    // is drawn, exported and printed then costs what a real country does.
+    const qsizetype points = ShapeLimits::pointCount(shape.outline);
+    const double share = points > ShapeLimits::MaxDrawnPoints ? double(ShapeLimits::MaxDrawnPoints) / points : 1;
+    QList<QRectF> ringBoxes; // of each projected ring, as exact as the projection
+    for (const GeoPolygon &polygon : shape.outline) {
+        if (polygon.rings.isEmpty() || polygon.rings.first().isEmpty())
+            continue;
+        const QRectF outer = ringBounds(polygon.rings.first());
+        degrees = degrees.isNull() ? outer : degrees.united(outer);
+        // The part with the capital is the country's main part; without
+        // a capital inside any part, the largest one.
+        bool isMain = false;
+        if (!mainHasCapital) {
+            const double size = outer.width() * outer.height();
+            if (shape.capital && ringContains(polygon.rings.first(), *shape.capital)) {
+                isMain = mainHasCapital = true;
+            } else if (size > largest) {
+                largest = size;
+                isMain = true;
+            }
+        }
+        if (isMain) {
+            main = &polygon;
+            mainRing = place.rings.size();
+        }
+        for (const GeoRing &ring : polygon.rings) {
+            if (ring.isEmpty())
                 continue;
-            const QRectF outer = ringBounds(polygon.rings.first());
-            degrees = degrees.isNull() ? outer : degrees.united(outer);
-            // The part with the capital is the country's main part; without
-            // a capital inside any part, the largest one.
-            bool isMain = false;
-            if (!mainHasCapital) {
-                const double size = outer.width() * outer.height();
-                if (shape.capital && ringContains(polygon.rings.first(), *shape.capital)) {
-                    isMain = mainHasCapital = true;
-                } else if (size > largest) {
-                    largest = size;
-                    isMain = true;
-                }
+            const GeoRing drawn = share < 1
+                    ? ShapeLimits::thinned(ring, std::max<qsizetype>(3, qsizetype(ring.size() * share)))
+                    : ring;
+            RingPoints projected;
+            projected.reserve(drawn.size());
+            double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
+            for (const QPointF &p : drawn) {
+                const QPointF at = EqualEarth::project(p);
+                left = std::min(left, at.x());
+                right = std::max(right, at.x());
+                bottom = std::min(bottom, at.y());
+                top = std::max(top, at.y());
+                projected.append(RingPoint(at));
             }
-            if (isMain) {
-                main = &polygon;
-                mainRing = place.rings.size();
-            }
-            for (const GeoRing &ring : polygon.rings) {
-                if (ring.isEmpty())
-                    continue;
-                const GeoRing drawn = share < 1
-                        ? ShapeLimits::thinned(ring, std::max<qsizetype>(3, qsizetype(ring.size() * share)))
-                        : ring;
-                RingPoints projected;
-                projected.reserve(drawn.size());
-                double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
-                for (const QPointF &p : drawn) {
-                    const QPointF at = EqualEarth::project(p);
-                    left = std::min(left, at.x());
-                    right = std::max(right, at.x());
-                    bottom = std::min(bottom, at.y());
-                    top = std::max(top, at.y());
-                    projected.append(RingPoint(at));
-                }
-                ringBoxes.append(QRectF(QPointF(left, bottom), QPointF(right, top)));
-                place.rings.append(std::move(projected));
-            }
+            ringBoxes.append(QRectF(QPointF(left, bottom), QPointF(right, top)));
+            place.rings.append(std::move(projected));
         }
-        place.outlined = !place.rings.isEmpty();
-        if (place.outlined) {
-            place.bounds = ringBoxes.first();
-            for (const QRectF &box : std::as_const(ringBoxes))
-                place.bounds = place.bounds.united(box);
-            if (share < 1) {
-                // The main part's whole outline, not only the points drawn.
-                QList<QPointF> outer;
-                for (const QPointF &p : main->rings.first())
-                    outer.append(EqualEarth::project(p));
-                place.mainBounds = ringBounds(outer);
-            } else {
-                place.mainBounds = ringBoxes.at(mainRing);
-            }
-            place.small = std::max(degrees.width(), degrees.height()) < SmallDegrees;
-            place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
-        } else if (shape.place) {
-            place.centre = EqualEarth::project(*shape.place);
-        } else if (shape.capital) {
-            place.centre = *place.capital;
-        }
-        place.radius = projectedDegrees(shape.extent) / 2;
-        m_index.insert(place.id, m_places.size());
-        m_places.append(std::move(place));
-        // The outline in degrees goes once projected: the points are held
-        // in one form at a time.
-        shape.outline = {};
     }
+    place.outlined = !place.rings.isEmpty();
+    if (place.outlined) {
+        place.bounds = ringBoxes.first();
+        for (const QRectF &box : std::as_const(ringBoxes))
+            place.bounds = place.bounds.united(box);
+        if (share < 1) {
+            // The main part's whole outline, not only the points drawn.
+            QList<QPointF> outer;
+            for (const QPointF &p : main->rings.first())
+                outer.append(EqualEarth::project(p));
+            place.mainBounds = ringBounds(outer);
+        } else {
+            place.mainBounds = ringBoxes.at(mainRing);
+        }
+        place.small = std::max(degrees.width(), degrees.height()) < SmallDegrees;
+        place.centre = place.small ? place.bounds.center() : place.mainBounds.center();
+    } else if (shape.place) {
+        place.centre = EqualEarth::project(*shape.place);
+    } else if (shape.capital) {
+        place.centre = *place.capital;
+    }
+    place.radius = projectedDegrees(shape.extent) / 2;
+    m_index.insert(place.id, m_places.size());
+    m_places.append(std::move(place));
+    // The outline in degrees goes once projected: the points are held
+    // in one form at a time.
+    shape.outline = {};
 }
 
 const MapPlace *WorldMap::place(qint32 id) const

@@ -35,6 +35,10 @@ public:
     WorldMap() = default;
     // `set` given as a temporary is let go shape by shape while projected.
     explicit WorldMap(ShapeSet set);
+    // The shapes of the database at `databasePath`, projected as they are
+    // read: the outlines in degrees are held one shape at a time. Throws
+    // the reading's errors (ShapeReader).
+    static WorldMap read(const QString &databasePath);
 
     bool available() const { return m_available; }
     const QList<MapPlace> &places() const { return m_places; }
@@ -61,6 +65,8 @@ public:
     static constexpr double SmallDegrees = 1.0;
 
 private:
+    // Projects `shape` and adds it; its outline in degrees goes.
+    void add(CountryShape &shape);
     // Kept within the map and large enough to show some neighbours.
     static QRectF fitted(QRectF region);
 
