@@ -33,15 +33,17 @@ QRectF boundsOf(const RingPoints &ring)
 class AreaHeap
 {
 public:
-    explicit AreaHeap(const std::vector<double> &area) : m_area(area), m_place(area.size())
+    AreaHeap(const std::vector<double> &area, std::vector<qint32> &heap, std::vector<qint32> &place)
+        : m_area(area), m_heap(heap), m_place(place)
     {
         m_heap.resize(area.size());
+        m_place.resize(area.size());
         for (std::size_t i = 0; i < area.size(); ++i)
             m_heap[i] = qint32(i);
         for (std::size_t i = m_heap.size() / 2; i-- > 0;)
             down(i);
         for (std::size_t i = 0; i < m_heap.size(); ++i)
-            m_place[std::size_t(m_heap[i])] = i;
+            m_place[std::size_t(m_heap[i])] = qint32(i);
     }
     qint32 pop()
     {
@@ -55,9 +57,8 @@ public:
     // After the area of `point` changed.
     void update(qint32 point)
     {
-        const std::size_t at = m_place[std::size_t(point)];
-        up(at);
-        down(m_place[std::size_t(point)]);
+        up(std::size_t(m_place[std::size_t(point)]));
+        down(std::size_t(m_place[std::size_t(point)]));
     }
 
 private:
@@ -69,7 +70,7 @@ private:
     void set(std::size_t at, qint32 point)
     {
         m_heap[at] = point;
-        m_place[std::size_t(point)] = at;
+        m_place[std::size_t(point)] = qint32(at);
     }
     void up(std::size_t at)
     {
@@ -98,22 +99,44 @@ private:
     }
 
     const std::vector<double> &m_area;
-    std::vector<qint32> m_heap;
-    std::vector<std::size_t> m_place;
+    std::vector<qint32> &m_heap;
+    std::vector<qint32> &m_place;
 };
+
+RingPoints compact(const QList<QPointF> &points)
+{
+    RingPoints ring;
+    ring.reserve(points.size());
+    for (const QPointF &p : points)
+        ring.append(RingPoint(p));
+    return ring;
+}
+
+} // namespace
+
+void ScaledRing::Work::reserve(qsizetype points)
+{
+    const auto n = static_cast<std::size_t>(points);
+    for (std::vector<qint32> *v : {&previous, &next, &heap, &place})
+        v->reserve(n);
+    current.reserve(n);
+}
 
 // The area at which each point of the closed ring is left out, smallest
 // first; the last three (a triangle) are never left out. Each area is above
 // the one before it, so that keeping the n largest keeps the ring as it
 // was with n points left, even where many points had the same area.
-QList<float> areasOf(const RingPoints &points)
+void ScaledRing::workOut(const RingPoints &points, float *areas, Work &work)
 {
     const qsizetype n = points.size();
-    QList<float> areas(n, std::numeric_limits<float>::infinity());
+    std::fill(areas, areas + n, std::numeric_limits<float>::infinity());
     if (n <= 3)
-        return areas;
-    std::vector<qint32> previous(static_cast<std::size_t>(n)), next(static_cast<std::size_t>(n));
-    std::vector<double> current(static_cast<std::size_t>(n));
+        return;
+    std::vector<qint32> &previous = work.previous, &next = work.next;
+    std::vector<double> &current = work.current;
+    previous.resize(static_cast<std::size_t>(n));
+    next.resize(static_cast<std::size_t>(n));
+    current.resize(static_cast<std::size_t>(n));
     const auto areaAt = [&](qint32 i) {
         return triangleArea(points[previous[std::size_t(i)]], points[i], points[next[std::size_t(i)]]);
     };
@@ -123,7 +146,7 @@ QList<float> areasOf(const RingPoints &points)
     }
     for (qint32 i = 0; i < qint32(n); ++i)
         current[std::size_t(i)] = areaAt(i);
-    AreaHeap heap(current);
+    AreaHeap heap(current, work.heap, work.place);
     float largest = 0;
     for (qsizetype left = n; left > 3; --left) {
         const qint32 gone = heap.pop();
@@ -138,31 +161,29 @@ QList<float> areasOf(const RingPoints &points)
             heap.update(i);
         }
     }
-    return areas;
 }
 
-} // namespace
-
-namespace {
-
-RingPoints compact(const QList<QPointF> &points)
+void ScaledRing::open(RingPoints &points)
 {
-    RingPoints ring;
-    ring.reserve(points.size());
-    for (const QPointF &p : points)
-        ring.append(RingPoint(p));
-    return ring;
+    if (points.size() > 1 && points.first() == points.last())
+        points.removeLast();
 }
-
-} // namespace
 
 ScaledRing::ScaledRing(const QList<QPointF> &points) : ScaledRing(compact(points)) {}
 
 ScaledRing::ScaledRing(RingPoints points) : m_points(std::move(points))
 {
-    if (m_points.size() > 1 && m_points.first() == m_points.last())
-        m_points.removeLast();
-    m_areas = areasOf(m_points);
+    open(m_points);
+    m_areas.resize(m_points.size());
+    Work work;
+    workOut(m_points, m_areas.data(), work);
+    m_bounds = boundsOf(m_points);
+}
+
+ScaledRing::ScaledRing(RingPoints points, QList<float> areas)
+    : m_points(std::move(points)), m_areas(std::move(areas))
+{
+    Q_ASSERT(m_areas.size() == m_points.size());
     m_bounds = boundsOf(m_points);
 }
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include <limits>
+#include <vector>
 
 // One ring of an outline, ready to be drawn at any scale with only the
 // points that scale can show, so that a drawing costs what it covers on
@@ -31,6 +32,22 @@ public:
     // `points` closed or not: a last point equal to the first is left out.
     explicit ScaledRing(const QList<QPointF> &points);
     explicit ScaledRing(RingPoints points);
+
+    // Many rings made at once, the areas worked out on other threads with
+    // memory taken on this one: `areas` has one for each of the points
+    // (opened: see `open`), filled by `workOut`.
+    ScaledRing(RingPoints points, QList<float> areas);
+    // Room to work out areas in, reused from ring to ring; `reserve` it for
+    // the largest ring on the thread whose memory it should take.
+    struct Work
+    {
+        std::vector<qint32> previous, next, heap, place;
+        std::vector<double> current;
+        void reserve(qsizetype points);
+    };
+    static void workOut(const RingPoints &points, float *areas, Work &work);
+    // Leaves out a last point equal to the first.
+    static void open(RingPoints &points);
 
     bool isEmpty() const { return m_points.isEmpty(); }
     // The stored points, without a closing point.

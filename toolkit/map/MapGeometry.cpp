@@ -6,27 +6,67 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <numbers>
+#include <system_error>
+#include <vector>
 
 MapGeometry::MapGeometry(WorldMap map) : m_map(std::move(map))
 {
     // Each place's points are turned y down where they lie and live on in
     // its rings: the outlines are never held twice, not even while made.
-    for (qsizetype i = 0; i < m_map.places().size(); ++i) {
-        QList<RingPoints> taken = m_map.takeRings(i);
-        if (taken.isEmpty())
-            continue;
-        QList<ScaledRing> rings;
-        rings.reserve(taken.size());
-        for (RingPoints &ring : taken) {
-            if (ring.isEmpty())
+    struct Ring
+    {
+        qsizetype place;
+        RingPoints points;
+        QList<float> areas;
+        float *into;
+    };
+    std::vector<Ring> rings;
+    qsizetype total = 0, largest = 0;
+    for (qsizetype i = 0; i < m_map.places().size(); ++i)
+        for (RingPoints &points : m_map.takeRings(i)) {
+            ScaledRing::open(points);
+            if (points.isEmpty())
                 continue;
-            for (RingPoint &p : ring)
+            for (RingPoint &p : points)
                 p.y = -p.y;
-            rings.append(ScaledRing(std::move(ring)));
+            total += points.size();
+            largest = std::max(largest, points.size());
+            QList<float> areas(points.size());
+            float *into = areas.data();
+            rings.push_back({i, std::move(points), std::move(areas), into});
         }
-        addPath(m_map.places().at(i).id, std::move(rings));
+    // Working out which points each scale keeps is most of the cost of the
+    // map's first opening: it is shared between this thread and one more,
+    // about half of the points each. All the memory is taken here, before:
+    // a thread's own allocations would stay in a heap of its own.
+    ScaledRing::Work here, there;
+    here.reserve(largest);
+    there.reserve(largest);
+    std::size_t half = 0;
+    for (qsizetype seen = 0; half < rings.size() && seen < total / 2; ++half)
+        seen += rings[half].points.size();
+    const auto workOut = [&rings](std::size_t from, std::size_t to, ScaledRing::Work *work) {
+        for (std::size_t i = from; i < to; ++i)
+            ScaledRing::workOut(rings[i].points, rings[i].into, *work);
+    };
+    std::future<void> rest;
+    try {
+        rest = std::async(std::launch::async, workOut, half, rings.size(), &there);
+    } catch (const std::system_error &) {
+        // No thread to be had: all of them here.
+        rest = std::async(std::launch::deferred, workOut, half, rings.size(), &there);
+    }
+    workOut(0, half, &here);
+    rest.get();
+    for (std::size_t i = 0; i < rings.size();) {
+        const qsizetype place = rings[i].place;
+        QList<ScaledRing> made;
+        for (; i < rings.size() && rings[i].place == place; ++i)
+            made.append(ScaledRing(std::move(rings[i].points), std::move(rings[i].areas)));
+        addPath(m_map.places().at(place).id, std::move(made));
     }
     // The globe's edge: the meridians of 180 degrees west and east.
     QPolygonF edge;
