@@ -8,6 +8,7 @@
 #include "platform/QtMessageBoxPresenter.h"
 #include "platform/QtModalPresenter.h"
 #include "toolkit/BuildInfo.h"
+#include "toolkit/ProgramStyle.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
                                                 .arg(BuildInfo::VersionRevision));
     QApplication::setDesktopFileName(QStringLiteral("kartavia"));
     InterfaceLanguage::install(app);
+    ProgramStyle::install(app);
 
     QtAppFolderSource folder;
     QtMessageBoxPresenter messages;

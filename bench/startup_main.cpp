@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BuildInfo.h"
+#include "toolkit/ProgramStyle.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromUtf8(BuildInfo::Title));
     // In the system's language, as the viewer starts.
     InterfaceLanguage::install(app);
+    ProgramStyle::install(app);
     FakePlatform platform(QString::fromLocal8Bit(argv[1]));
     frmMain window(platform.platform);
     window.Form_Load();
