@@ -334,6 +334,51 @@ private slots:
         QCOMPARE(map->windowTitle(), "Map - " + w.tvwCountry->selectedItems().value(0)->text(0));
     }
 
+    // The map's focus frame comes and goes with its window's activation:
+    // only the frame's strips are drawn again, never the whole map, which
+    // would reach the screen before the page of the click that moved on.
+    void focusFrameRedrawsOnlyItsEdges_data()
+    {
+        QTest::addColumn<bool>("toMainWindow");
+        QTest::newRow("the main window activated") << true;
+        QTest::newRow("the map window activated again") << false;
+    }
+    void focusFrameRedrawsOnlyItsEdges()
+    {
+        QFETCH(bool, toMainWindow);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        MapCanvas *canvas = map->map();
+        map->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(map));
+        canvas->setFocus();
+        QTRY_VERIFY(canvas->hasFocus());
+        if (!toMainWindow) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTRY_VERIFY(!canvas->hasFocus());
+        }
+        QTest::qWait(SettledCall::QuietMs * 3);
+        PaintLog log;
+        log.watch(canvas, "map");
+
+        QWidget &next = toMainWindow ? static_cast<QWidget &>(w) : *map;
+        next.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&next));
+        QTRY_COMPARE(canvas->hasFocus(), !toMainWindow);
+        QTRY_VERIFY(!log.regions.isEmpty());
+        QTest::qWait(SettledCall::QuietMs * 3);
+        const QRect inside = canvas->rect().adjusted(3, 3, -3, -3);
+        for (const QRegion &painted : std::as_const(log.regions))
+            QVERIFY2(!painted.intersects(inside),
+                     qPrintable(QStringLiteral("%1 rectangles, bounds %2x%3")
+                                        .arg(painted.rectCount())
+                                        .arg(painted.boundingRect().width())
+                                        .arg(painted.boundingRect().height())));
+    }
+
     void darkPaletteGivesADarkMap()
     {
         MainWindowFixture f;

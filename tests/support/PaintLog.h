@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,6 +21,7 @@ public:
         widget->installEventFilter(this);
     }
     QStringList painted;
+    QList<QRegion> regions; // of each paint, in the same order
     std::function<QString()> state;
     QStringList states;
 
@@ -27,6 +30,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             painted.append(m_names.value(watched));
+            regions.append(static_cast<QPaintEvent *>(event)->region());
             if (state)
                 states.append(state());
         }

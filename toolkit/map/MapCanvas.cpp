@@ -183,6 +183,27 @@ void MapCanvas::paintEvent(QPaintEvent *)
     }
 }
 
+// Only the focus frame changes when the focus comes or goes: the focus goes
+// with a click in another window (the tree), and a whole map drawn again
+// would reach the screen before that click's page.
+void MapCanvas::focusInEvent(QFocusEvent *)
+{
+    updateFocusFrame();
+}
+
+void MapCanvas::focusOutEvent(QFocusEvent *)
+{
+    updateFocusFrame();
+}
+
+void MapCanvas::updateFocusFrame()
+{
+    // The frame's 2-pixel pen along rect() less a pixel, and a pixel more.
+    constexpr int strip = 3;
+    const QRect all = rect();
+    update(QRegion(all).subtracted(QRegion(all.adjusted(strip, strip, -strip, -strip))));
+}
+
 void MapCanvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

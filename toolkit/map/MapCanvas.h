@@ -71,10 +71,14 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void invalidate();
     void updateSoon();
+    // Draws the focus frame's strips along the edges again.
+    void updateFocusFrame();
     // Zooms by `factor` keeping the map point under `anchor` (widget pixels) in place.
     void zoomBy(double factor, const QPointF &anchor);
     // Moves the view by a distance in widget pixels.
