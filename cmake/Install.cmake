@@ -15,10 +15,12 @@ add_custom_command(OUTPUT ${KARTAVIA_ICON_DIR}/256x256/kartavia.png
                    COMMENT "Drawing the desktop icons")
 add_custom_target(kartavia-icons ALL DEPENDS ${KARTAVIA_ICON_DIR}/256x256/kartavia.png)
 
-# The program folder holds programs and their data, no shared library: lib/, never
-# the multiarch library folder that GNUInstallDirs picks for the prefix /usr.
+# The program folder holds programs, the program's own printing module and their
+# data, no shared library for others: lib/, never the multiarch library folder
+# that GNUInstallDirs picks for the prefix /usr.
 set(KARTAVIA_APP_DIR lib/kartavia)
 install(TARGETS kartavia kartavia-jetread RUNTIME DESTINATION ${KARTAVIA_APP_DIR})
+install(TARGETS kartavia-paper LIBRARY DESTINATION ${KARTAVIA_APP_DIR}/modules)
 install(TARGETS kartavia-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The data files come from the prepared run folder (`make run` makes it). There
 # the three names are links into the importer's current generation folder; the

@@ -25,7 +25,7 @@ folder=$(mktemp -d)
 openbox > /dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2> /dev/null || true; rm -rf "$folder"' EXIT
-cp "$build/kartavia" "$folder/"
+cp -r "$build/kartavia" "$build/modules" "$folder/"
 for name in kartavia.mdb template.txt flags; do
     ln -s "$data/$name" "$folder/$name"
 done

@@ -92,7 +92,7 @@ prepared=$(find -L "$build/run/flags" -maxdepth 1 -type f | grep -c . || true)
 listed | grep -v '^usr/lib/kartavia/flags/' | sort > "$work/files"
 {
     printf '%s\n' usr/bin/kartavia usr/bin/kartavia-import \
-        usr/lib/kartavia/kartavia usr/lib/kartavia/kartavia-jetread \
+        usr/lib/kartavia/kartavia usr/lib/kartavia/kartavia-jetread usr/lib/kartavia/modules/kartavia-paper.so \
         usr/lib/kartavia/kartavia.mdb usr/lib/kartavia/template.txt \
         usr/share/applications/kartavia.desktop \
         usr/share/doc/kartavia/changelog.gz usr/share/doc/kartavia/copyright \
@@ -113,7 +113,7 @@ ok "the files: $(grep -c . "$work/files") named ones and $flags flags, the bin/ 
 # Jet reader and the importer link.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(awk -v RS='[,|]' '{print $1}' <<< "$depends")
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsqlite3-0 libmdb3; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libsqlite3-0 libmdb3; do
     grep -Fxq "$library" <<< "$names" || fail "Depends lacks $library: $depends"
 done
 ok "Depends from the binaries: $depends"
@@ -125,7 +125,8 @@ ok "lintian: no error and no warning"
 # The unpacked package: stripped binaries, valid metainfo and desktop entry.
 root="$work/root"
 dpkg -x "$deb" "$root"
-for binary in usr/bin/kartavia-import usr/lib/kartavia/kartavia usr/lib/kartavia/kartavia-jetread; do
+for binary in usr/bin/kartavia-import usr/lib/kartavia/kartavia usr/lib/kartavia/kartavia-jetread \
+    usr/lib/kartavia/modules/kartavia-paper.so; do
     description=$(LC_ALL=C file -b "$root/$binary")
     [[ "$description" == ELF*", stripped" ]] || fail "$binary: $description"
 done

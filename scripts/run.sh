@@ -9,6 +9,7 @@ folder="$build/run"
 
 bash "$here/prepare-data.sh" "$build" "$folder"
 cp -f "$build/kartavia" "$build/kartavia-jetread" "$folder/"
+cp -rf "$build/modules" "$folder/"
 
 if [[ -n "${DISPLAY:-}" ]] && xdpyinfo > /dev/null 2>&1; then
     exec "$folder/kartavia"

@@ -8,6 +8,8 @@ set -euo pipefail
 program=$1
 folder=$2
 cp "$program" "$folder/kartavia"
+# Printing is a module beside the viewer.
+cp -r "$(dirname "$program")/modules" "$folder/"
 printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!Flag\r\n' > "$folder/template.txt"
 sqlite3 "$folder/kartavia.mdb" <<'SQL'
 create table tbl_Country (Id LONG, CountryNameShort TEXT COLLATE NOCASE, CountryNameLong TEXT, picname TEXT,

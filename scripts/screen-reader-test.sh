@@ -27,6 +27,7 @@ trap cleanup EXIT
 # A list tab with a group and its sub-field, a tab with a long value, and the
 # picture tab.
 cp "$program" "$folder/kartavia"
+cp -r "$(dirname "$program")/modules" "$folder/"
 printf '!Overview\r\n\r\nCapital|0||\r\n~Area\r\nLand|0|sq km|\r\n\r\n!People\r\n\r\nMotto|0||\r\n!Flag\r\n' \
     > "$folder/template.txt"
 motto="The $(printf 'very %.0s' $(seq 1 150))long motto"

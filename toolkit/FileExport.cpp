@@ -103,7 +103,14 @@ QString FileExport::save(const QString &title, const QString &suggestedName, con
             suggested = path;
             continue;
         }
-        if (!writeTo(real, content(format)))
+        QByteArray bytes;
+        try {
+            bytes = content(format);
+        } catch (const AppError &error) {
+            reportFailure(real, error.description());
+            return {};
+        }
+        if (!writeTo(real, bytes))
             return {};
         lastFolder() = QFileInfo(path).absolutePath();
         return real;

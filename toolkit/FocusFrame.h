@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <QRect>
 #include <QWidget>
 
@@ -13,12 +12,17 @@
 inline void paintFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect)
 {
     constexpr int Width = 2;
-    QPen pen(widget.palette().color(QPalette::Active, QPalette::Highlight), Width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(QRectF(rect).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
-    painter.restore();
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    // Four bands rather than a stroke: the same pixels, without the stroker
+    // (and the maths library's tables it reads) in every first paint.
+    const QColor colour = widget.palette().color(QPalette::Active, QPalette::Highlight);
+    const int band = qMin(Width, qMin(rect.width(), rect.height()));
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), band), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - band + 1, rect.width(), band), colour);
+    const int side = rect.height() - 2 * band;
+    if (side > 0) {
+        painter.fillRect(QRect(rect.left(), rect.top() + band, band, side), colour);
+        painter.fillRect(QRect(rect.right() - band + 1, rect.top() + band, band, side), colour);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "core/export/MarkupText.h"
 #include "toolkit/FileExport.h"
+#include "toolkit/PaperDevices.h"
+#include "toolkit/PaperLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace PictureExport {
 
@@ -79,17 +80,14 @@ QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    // One unit a CSS pixel, as browsers and drawing programs take it.
-    generator.setResolution(96);
-    generator.setSize(fileSize(size));
-    generator.setViewBox(QRect(QPoint(0, 0), fileSize(size)));
-    // The generator writes these into the file as they are given.
-    generator.setTitle(MarkupText::escaped(caption.title));
-    generator.setDescription(MarkupText::escaped(caption.source));
+    // One unit a CSS pixel, as browsers and drawing programs take it. The
+    // writer puts the title and description into the file as they are given.
+    const std::unique_ptr<QPaintDevice> generator =
+            PaperLibrary::devices().svgWriter(buffer, 96, fileSize(size), QRect(QPoint(0, 0), fileSize(size)),
+                                              MarkupText::escaped(caption.title),
+                                              MarkupText::escaped(caption.source));
     {
-        QPainter painter(&generator);
+        QPainter painter(generator.get());
         painter.setRenderHint(QPainter::Antialiasing);
         paintWhole(painter, size, paint, caption);
     }

@@ -30,6 +30,7 @@ struct Caption
 QSize fileSize(const QSize &size);
 
 QByteArray png(const QSize &size, const Painting &paint, const Caption &caption);
+// Throws AppError when the printing module, which writes SVG, cannot be loaded.
 QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption);
 
 // Asks where to save (PNG or SVG) and writes the file as FileExport does.

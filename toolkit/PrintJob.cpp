@@ -2,31 +2,54 @@
 
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
+#include "core/errors/AppError.h"
+#include "platform/MessageBoxPresenter.h"
 #include "toolkit/FileExport.h"
+#include "toolkit/PaperDevices.h"
+#include "toolkit/PaperLibrary.h"
 #include "toolkit/WaitCursor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace PrintJob {
 
+namespace {
+
+// The paper module, or a box that says why there is none.
+const PaperDevices *paperDevices(Platform &platform)
+{
+    try {
+        return &PaperLibrary::devices();
+    } catch (const AppError &error) {
+        platform.messages.show(error.description(), QCoreApplication::translate("PrintJob", "Print"),
+                               MessageIcon::Exclamation);
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void print(QWidget &parent, Platform &platform, const QString &docName, const QString &title, const Paint &paint)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(docName);
-    QPrintDialog dialog(&printer, &parent);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(title);
-    platform.modal.showModal(dialog);
-    if (dialog.result() != QDialog::Accepted)
+    const PaperDevices *paper = paperDevices(platform);
+    if (!paper)
+        return;
+    const std::unique_ptr<QPagedPaintDevice> printer = paper->printer(docName);
+    const std::unique_ptr<QDialog> dialog = paper->printDialog(*printer, parent);
+    dialog->setObjectName(QStringLiteral("dlgPrint"));
+    dialog->setWindowTitle(title);
+    platform.modal.showModal(*dialog);
+    if (dialog->result() != QDialog::Accepted)
         return;
     WaitCursor hourglass;
-    const QString pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const PaperDevices::Choice chosen = paper->choice(*printer);
+    const QString &pdfFile = chosen.pdfFile;
     if (pdfFile.isEmpty()) {
-        paint(printer);
+        paint(*printer);
         return;
     }
     QByteArray pdf;
@@ -35,10 +58,10 @@ void print(QWidget &parent, Platform &platform, const QString &docName, const QS
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
+        writer.setPageLayout(printer->pageLayout());
+        writer.setResolution(chosen.resolution);
+        writer.setTitle(chosen.docName);
+        writer.setCreator(chosen.creator);
         sheets = paint(writer);
     }
     FileExport exporter(&parent, platform);
@@ -51,14 +74,15 @@ void print(QWidget &parent, Platform &platform, const QString &docName, const QS
 void preview(QWidget &parent, Platform &platform, const QString &docName, const QString &title,
              const Paint &paint)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(docName);
-    QPrintPreviewDialog dialog(&printer, &parent);
-    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter *target) { paint(*target); });
-    platform.modal.showModal(dialog);
+    const PaperDevices *paper = paperDevices(platform);
+    if (!paper)
+        return;
+    const std::unique_ptr<QPagedPaintDevice> printer = paper->printer(docName);
+    const std::unique_ptr<QDialog> dialog =
+            paper->previewDialog(*printer, parent, [&paint](QPagedPaintDevice &target) { paint(target); });
+    dialog->setObjectName(QStringLiteral("dlgPrintPreview"));
+    dialog->setWindowTitle(title);
+    platform.modal.showModal(*dialog);
 }
 
 } // namespace PrintJob

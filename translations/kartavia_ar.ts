@@ -562,6 +562,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>تعذّر تحميل وحدة الطباعة (%1). أعد تثبيت البرنامج لتتمكن من الطباعة أو حفظ صور SVG.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -609,6 +616,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>ملف PNG تالف</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>

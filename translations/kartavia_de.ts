@@ -538,6 +538,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>Das Druckmodul konnte nicht geladen werden (%1). Installieren Sie das Programm neu, um zu drucken oder SVG-Bilder zu speichern.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -585,6 +592,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>die PNG-Datei ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>No se pudo cargar el módulo de impresión (%1). Vuelva a instalar el programa para imprimir o guardar imágenes SVG.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -585,6 +592,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>el archivo PNG está dañado</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>Le module d’impression n’a pas pu être chargé (%1). Réinstallez le programme pour imprimer ou enregistrer des images SVG.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -585,6 +592,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>le fichier PNG est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>Não foi possível carregar o módulo de impressão (%1). Reinstale o programa para imprimir ou salvar imagens SVG.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -585,6 +592,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>o arquivo PNG está danificado</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>Не удалось загрузить модуль печати (%1). Переустановите программу, чтобы печатать или сохранять изображения SVG.</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -591,6 +598,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>файл PNG повреждён</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,13 @@
     </message>
 </context>
 <context>
+    <name>PaperLibrary</name>
+    <message>
+        <source>The printing module could not be loaded (%1). Reinstall the program to print or to save SVG pictures.</source>
+        <translation>无法加载打印模块(%1)。请重新安装本程序,以便打印或保存 SVG 图片。</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Export Picture</source>
@@ -579,6 +586,13 @@
     <message>
         <source>the PNG file is damaged</source>
         <translation>PNG 文件已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
     </message>
 </context>
 <context>
