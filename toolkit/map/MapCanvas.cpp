@@ -1,6 +1,7 @@
 #include "toolkit/map/MapCanvas.h"
 
 #include "core/export/MarkupText.h"
+#include "toolkit/FocusFrame.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -175,12 +176,8 @@ void MapCanvas::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    if (hasFocus()) {
-        QPen focus(palette().color(QPalette::Highlight), 2);
-        painter.setPen(focus);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
+    if (hasFocus())
+        paintFocusFrame(painter, *this, rect());
 }
 
 // Only the focus frame changes when the focus comes or goes: the focus goes
