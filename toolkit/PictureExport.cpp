@@ -82,10 +82,9 @@ QByteArray svg(const QSize &size, const Painting &paint, const Caption &caption)
     buffer.open(QIODevice::WriteOnly);
     // One unit a CSS pixel, as browsers and drawing programs take it. The
     // writer puts the title and description into the file as they are given.
-    const std::unique_ptr<QPaintDevice> generator =
-            PaperLibrary::devices().svgWriter(buffer, 96, fileSize(size), QRect(QPoint(0, 0), fileSize(size)),
-                                              MarkupText::escaped(caption.title),
-                                              MarkupText::escaped(caption.source));
+    const std::unique_ptr<QPaintDevice> generator = PaperLibrary::devices().svgWriter(
+            buffer, 96, fileSize(size), QRect(QPoint(0, 0), fileSize(size)), MarkupText::escaped(caption.title),
+            MarkupText::escaped(caption.source));
     {
         QPainter painter(generator.get());
         painter.setRenderHint(QPainter::Antialiasing);

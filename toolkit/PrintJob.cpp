@@ -1,9 +1,9 @@
 #include "toolkit/PrintJob.h"
 
-#include "platform/ModalPresenter.h"
-#include "platform/Platform.h"
 #include "core/errors/AppError.h"
 #include "platform/MessageBoxPresenter.h"
+#include "platform/ModalPresenter.h"
+#include "platform/Platform.h"
 #include "toolkit/FileExport.h"
 #include "toolkit/PaperDevices.h"
 #include "toolkit/PaperLibrary.h"

@@ -26,7 +26,8 @@ private slots:
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!dialogShown);
         QCOMPARE(f.messages.shown.size(), 1);
-        QVERIFY2(f.messages.shown.first().text.startsWith(QStringLiteral("The printing module could not be loaded")),
+        QVERIFY2(f.messages.shown.first().text.startsWith(
+                         QStringLiteral("The printing module could not be loaded")),
                  qPrintable(f.messages.shown.first().text));
         QCOMPARE(f.messages.shown.first().title, QStringLiteral("Print"));
         QCOMPARE(f.messages.shown.first().icon, MessageIcon::Exclamation);

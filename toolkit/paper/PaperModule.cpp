@@ -41,8 +41,8 @@ PaperDevices::Choice choice(QPagedPaintDevice &device)
             printer.resolution(), printer.docName(), printer.creator()};
 }
 
-std::unique_ptr<QPaintDevice> svgWriter(QIODevice &output, int resolution, const QSize &size, const QRect &viewBox,
-                                        const QString &title, const QString &description)
+std::unique_ptr<QPaintDevice> svgWriter(QIODevice &output, int resolution, const QSize &size,
+                                        const QRect &viewBox, const QString &title, const QString &description)
 {
     auto generator = std::make_unique<QSvgGenerator>();
     generator->setOutputDevice(&output);
