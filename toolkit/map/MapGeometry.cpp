@@ -89,22 +89,15 @@ void MapGeometry::addPath(qint32 id, QList<ScaledRing> rings)
 
 QPainterPath MapGeometry::path(qint32 id) const
 {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    const auto found = m_rings.constFind(id);
-    if (found == m_rings.constEnd())
-        return path;
-    const QList<QPolygonF> rings = drawnRings(id, *found, std::nullopt);
-    qsizetype points = 0;
-    for (const QPolygonF &ring : rings)
-        points += ring.size();
-    path.reserve(points);
-    for (const QPolygonF &ring : rings)
-        path.addPolygon(ring);
-    return path;
+    return pathAt(id, std::nullopt);
 }
 
 QPainterPath MapGeometry::path(qint32 id, double scale) const
+{
+    return pathAt(id, scale);
+}
+
+QPainterPath MapGeometry::pathAt(qint32 id, std::optional<double> scale) const
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);

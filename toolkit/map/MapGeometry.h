@@ -65,6 +65,8 @@ public:
 
 private:
     void addPath(qint32 id, QList<ScaledRing> rings);
+    // The path of the outline `id`, at every stored point or at `scale`.
+    QPainterPath pathAt(qint32 id, std::optional<double> scale) const;
     // The rings of the outline `id` as drawn at `scale` (every stored point
     // without one), closed, on this map's centre.
     QList<QPolygonF> drawnRings(qint32 id, const QList<ScaledRing> &rings, std::optional<double> scale) const;
