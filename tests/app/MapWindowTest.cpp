@@ -224,6 +224,38 @@ bool showsAsWritten(const QString &tip, const QString &plain)
     return document.toPlainText() == shown;
 }
 
+// Where a place lies on a view, in the view's pixels.
+QRect placeBox(const MapCanvas &canvas, qint32 id)
+{
+    return MapGeometry::transform(canvas.scene().region, canvas.rect())
+            .mapRect(canvas.geometry().pathBounds(id))
+            .toAlignedRect();
+}
+
+// How many pixels of a widget as its window shows it differ from the same
+// widget painted whole, by more than `tolerance` in a colour channel.
+int pixelsApartFromAWholeDrawing(QWidget &widget, int tolerance)
+{
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    const QImage screen =
+            widget.screen()
+                    ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != whole.size())
+        return widget.width() * widget.height();
+    int apart = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = screen.pixel(x, y), b = whole.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance
+                || std::abs(qBlue(a) - qBlue(b)) > tolerance)
+                ++apart;
+        }
+    return apart;
+}
+
 } // namespace
 
 class MapWindowTest : public QObject
@@ -377,6 +409,91 @@ private slots:
                                         .arg(painted.rectCount())
                                         .arg(painted.boundingRect().width())
                                         .arg(painted.boundingRect().height())));
+    }
+
+    // What changes little of a map draws little again: hovering draws
+    // nothing, another country chosen in Rank's list only where the old and
+    // the new one lie; the window then shows what a whole drawing shows.
+    void smallChangesRedrawLittle_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("hovering the map window's map") << "map"
+                                                       << "hover";
+        QTest::newRow("hovering Rank's map") << "rank"
+                                             << "hover";
+        QTest::newRow("another country clicked in Rank's list") << "rank"
+                                                                << "click";
+        QTest::newRow("the next country by the arrow key in Rank's list") << "rank"
+                                                                          << "key";
+    }
+    void smallChangesRedrawLittle()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, action);
+        MainWindowFixture f;
+        frmMain &w = startShown(f);
+        MapCanvas *canvas = nullptr;
+        frmRank *rank = nullptr;
+        QWidget *shown = nullptr;
+        if (window == "map") {
+            frmMap *map = openMap(w);
+            QVERIFY(map);
+            canvas = map->map();
+            shown = map;
+        } else {
+            rank = rankByLand(w);
+            QVERIFY(rank);
+            canvas = rank->mapView()->map();
+            shown = rank;
+        }
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        if (rank) {
+            rank->view()->setFocus();
+            QTRY_VERIFY(rank->view()->hasFocus());
+        }
+        QTest::qWait(SettledCall::QuietMs * 3);
+        const qint32 before = canvas->scene().selected;
+        PaintLog log;
+        log.watch(canvas, "map");
+
+        if (action == "hover") {
+            for (int y = 4; y < canvas->height(); y += 16)
+                for (int x = 4; x < canvas->width(); x += 16)
+                    QTest::mouseMove(canvas, QPoint(x, y));
+        } else if (action == "click") {
+            QTreeView *list = rank->view();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(rank->model().index(rank->model().rowOfId(2), 1)).center());
+        } else {
+            QTest::keyClick(rank->view(), Qt::Key_Down);
+        }
+        QTest::qWait(SettledCall::QuietMs * 3);
+
+        // The two places with room for their lines and the capital's mark.
+        QRegion allowed;
+        if (action != "hover") {
+            QVERIFY(canvas->scene().selected != before);
+            for (const qint32 id : {before, canvas->scene().selected})
+                allowed += placeBox(*canvas, id).adjusted(-8, -8, 8, 8);
+            QVERIFY(!log.regions.isEmpty());
+        }
+        QRegion painted;
+        for (const QRegion &region : std::as_const(log.regions))
+            painted += region;
+        const QRect beyond = (painted - allowed).boundingRect();
+        QVERIFY2(beyond.isEmpty(),
+                 qPrintable(QStringLiteral("%1 paints, %2x%3 at %4,%5 beyond the places")
+                                    .arg(log.regions.size())
+                                    .arg(beyond.width())
+                                    .arg(beyond.height())
+                                    .arg(beyond.x())
+                                    .arg(beyond.y())));
+        // A smoothed line cut by the edge of a part drawn again (where the
+        // inset moved away, a place chosen) may round a pixel by two steps;
+        // a place left out of a part drawn again differs by far more.
+        QCOMPARE(pixelsApartFromAWholeDrawing(*canvas, 2), 0);
     }
 
     void darkPaletteGivesADarkMap()

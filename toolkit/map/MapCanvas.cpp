@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -23,21 +24,37 @@ MapCanvas::MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *paren
     setMinimumSize(120, 80);
     m_updateSoon.setSingleShot(true);
     m_updateSoon.setInterval(0);
-    connect(&m_updateSoon, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_updateSoon, &QTimer::timeout, this, [this] {
+        update(m_dirty);
+        m_dirty = QRegion();
+    });
 }
 
 void MapCanvas::invalidate()
 {
-    m_baseValid = false;
-    updateSoon();
+    updateSoon(rect());
 }
 
-void MapCanvas::updateSoon()
+void MapCanvas::updateSoon(const QRegion &area)
 {
     // A change of view follows a click elsewhere (the tree, the list): the
     // land is drawn again once that click's own window has painted, not in
     // the same pass of the event loop.
+    m_dirty += area;
     m_updateSoon.start();
+}
+
+template <typename Change>
+void MapCanvas::changeSelection(Change change, bool soon)
+{
+    const MapPainter painter(*m_geometry, m_style);
+    QRegion area = painter.selectionArea(rect(), m_scene, font());
+    change(m_scene);
+    area += painter.selectionArea(rect(), m_scene, font());
+    if (soon)
+        updateSoon(area);
+    else
+        update(area);
 }
 
 void MapCanvas::setRegion(const QRectF &region)
@@ -111,16 +128,14 @@ void MapCanvas::setSelected(qint32 id)
 {
     if (id == m_scene.selected)
         return;
-    m_scene.selected = id;
-    updateSoon(); // the base layer stays
+    changeSelection([id](MapScene &scene) { scene.selected = id; }, true);
 }
 
 void MapCanvas::setLabel(const QString &label)
 {
     if (label == m_scene.label)
         return;
-    m_scene.label = label;
-    updateSoon();
+    changeSelection([&label](MapScene &scene) { scene.label = label; }, true);
 }
 
 void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)
@@ -143,8 +158,7 @@ void MapCanvas::setFrame(const QRectF &frame)
 {
     if (frame == m_scene.frame)
         return;
-    m_scene.frame = frame;
-    update();
+    changeSelection([&frame](MapScene &scene) { scene.frame = frame; }, false);
 }
 
 void MapCanvas::paintMap(QPainter &painter, const QRectF &target) const
@@ -152,25 +166,10 @@ void MapCanvas::paintMap(QPainter &painter, const QRectF &target) const
     MapPainter(*m_geometry, m_style).paint(painter, target, m_scene);
 }
 
-void MapCanvas::paintEvent(QPaintEvent *)
+void MapCanvas::paintEvent(QPaintEvent *event)
 {
-    const qreal ratio = devicePixelRatioF();
-    const MapPainter mapPainter(*m_geometry, m_style);
-    if (!m_baseValid || m_base.size() != size() * ratio) {
-        // One layer of the view's size, drawn over for each new view: a new
-        // one for each view would leave the memory it takes scattered.
-        if (m_base.size() != size() * ratio) {
-            m_base = QPixmap();
-            m_base = QPixmap(size() * ratio);
-            m_base.setDevicePixelRatio(ratio);
-        }
-        QPainter layer(&m_base);
-        mapPainter.paintBase(layer, rect(), m_scene);
-        m_baseValid = true;
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_base);
-    mapPainter.paintSelection(painter, rect(), m_scene);
+    MapPainter(*m_geometry, m_style).paint(painter, rect(), m_scene, event->region());
     if (m_bordered) {
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
         painter.setBrush(Qt::NoBrush);
@@ -199,12 +198,6 @@ void MapCanvas::updateFocusFrame()
     constexpr int strip = 3;
     const QRect all = rect();
     update(QRegion(all).subtracted(QRegion(all.adjusted(strip, strip, -strip, -strip))));
-}
-
-void MapCanvas::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_baseValid = false;
 }
 
 void MapCanvas::changeEvent(QEvent *event)

@@ -2,7 +2,7 @@
 
 #include "toolkit/map/MapPainter.h"
 
-#include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 
-// A view of the map. The land is drawn once into a layer of the view's
-// size; a new selection only draws the selected country over that layer.
+// A view of the map, drawn straight into the window: a new selection draws
+// again only where the old and the new selected place lie, the places
+// wholly elsewhere skipped (a layer of the view's size kept for it would
+// hold as much memory as the outlines themselves).
 // Hovering names the place under the mouse; a click reports it. A zoomable
 // view zooms with the wheel (about the pointer), + and -, pans by dragging
 // and with the arrow keys, and 0 brings back the region it was given.
@@ -63,7 +65,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -76,7 +77,11 @@ protected:
 
 private:
     void invalidate();
-    void updateSoon();
+    // Draws `area` again once this pass of the event loop is over.
+    void updateSoon(const QRegion &area);
+    // Changes what paintSelection draws, and draws again where it was and where it is.
+    template <typename Change>
+    void changeSelection(Change change, bool soon);
     // Draws the focus frame's strips along the edges again.
     void updateFocusFrame();
     // Zooms by `factor` keeping the map point under `anchor` (widget pixels) in place.
@@ -88,8 +93,6 @@ private:
     std::shared_ptr<const MapGeometry> m_geometry;
     MapScene m_scene;
     MapStyle m_style;
-    QPixmap m_base;
-    bool m_baseValid = false;
     bool m_bordered = false;
     int m_classCount = 5;
     qint32 m_hovered = 0;
@@ -100,4 +103,5 @@ private:
     bool m_dragging = false;
     std::function<QString(qint32)> m_describe;
     QTimer m_updateSoon;
+    QRegion m_dirty; // what m_updateSoon draws again
 };

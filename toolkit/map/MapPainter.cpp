@@ -21,6 +21,55 @@ QPen hairline(const QColor &colour, double width = 1.0)
     return pen;
 }
 
+// What a one-pixel line smoothed along a shape's edge reaches beyond it.
+constexpr int LineReach = 2;
+
+// True when something drawn within `box` (target coordinates) touches the
+// part to paint; all of it when that part is empty.
+bool exposedAt(const QRegion &exposed, const QRectF &box)
+{
+    return exposed.isEmpty()
+            || exposed.intersects(box.toAlignedRect().adjusted(-LineReach, -LineReach, LineReach, LineReach));
+}
+
+QRectF squareAround(const QPointF &centre, double radius)
+{
+    return QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+}
+
+// The box of a place's name written beside its mark at `centre`.
+QRectF labelBox(const QFontMetricsF &metrics, const QString &label, const QPointF &centre, const QRectF &target,
+                double circle)
+{
+    QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(label) + 8, metrics.height() + 4));
+    // Above its mark and the ring around it.
+    box.moveCenter(centre - QPointF(0, circle * 3.5 + metrics.height()));
+    // Kept inside the view: an ocean at the pole lies on the map's edge.
+    box.moveLeft(std::clamp(box.left(), target.left() + 2,
+                            std::max(target.left() + 2, target.right() - box.width() - 2)));
+    box.moveTop(std::clamp(box.top(), target.top() + 2,
+                           std::max(target.top() + 2, target.bottom() - box.height() - 2)));
+    return box;
+}
+
+// How far an ocean's wash reaches from its centre, in device pixels: around
+// a pole the projection stretches the centre into a line and a disc says
+// nothing of where the sea is, so there it has none.
+double washRadius(const MapPlace &ocean, const QTransform &toDevice)
+{
+    const bool polar = std::abs(EqualEarth::inverse(ocean.centre).y()) > MapPainter::PolarLatitude;
+    return polar ? 0.0 : toDevice.m11() * ocean.radius;
+}
+
+// The frame drawn around a view's region; however small, it stays visible.
+QRectF frameBox(const QTransform &toDevice, const QRectF &frame)
+{
+    QRectF box = toDevice.mapRect(MapGeometry::drawn(frame));
+    if (box.width() < 6 || box.height() < 6)
+        box = QRectF(box.center() - QPointF(3, 3), QSizeF(6, 6));
+    return box;
+}
+
 } // namespace
 
 MapStyle MapStyle::of(const QPalette &palette, int classCount)
@@ -96,7 +145,8 @@ QBrush MapPainter::landBrush(qint32 id, const MapScene &scene) const
     return m_style.classes[it.value()];
 }
 
-void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapScene &scene) const
+void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapScene &scene,
+                           const QRegion &exposed) const
 {
     painter.save();
     const QTransform outer = painter.transform();
@@ -115,9 +165,13 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     const QRectF visible = toDevice.inverted().mapRect(target);
     const double scale = MapGeometry::scaleOf(toDevice * outer);
     QList<const MapPlace *> shown;
-    for (const MapPlace &place : map.places())
-        if (place.outlined && !place.small && m_geometry.pathBounds(place.id).intersects(visible))
+    for (const MapPlace &place : map.places()) {
+        if (!place.outlined || place.small)
+            continue;
+        const QRectF bounds = m_geometry.pathBounds(place.id);
+        if (bounds.intersects(visible) && exposedAt(exposed, toDevice.mapRect(bounds)))
             shown.append(&place);
+    }
     // The land filled without smoothing, then the borders smoothed over its
     // edges: the same picture for about half the work.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -143,8 +197,12 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     painter.setTransform(outer);
 
     // Places too small to see are circles of a fixed size at any zoom.
+    const double circle = circleRadius(target);
     for (const MapPlace &place : map.places()) {
         if (!drawnAsCircle(place))
+            continue;
+        const QPointF centre = toDevice.map(MapGeometry::drawn(place.centre));
+        if (!exposedAt(exposed, squareAround(centre, circle)))
             continue;
         QBrush brush = landBrush(place.id, scene);
         if (!scene.choropleth && !place.outlined)
@@ -152,23 +210,39 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
         painter.setBrush(brush);
         painter.setPen(hairline(scene.choropleth && brush.color() == m_style.noValue ? m_style.noValueHatch
                                                                                      : m_style.border));
-        painter.drawEllipse(toDevice.map(MapGeometry::drawn(place.centre)), circleRadius(target),
-                            circleRadius(target));
+        painter.drawEllipse(centre, circle, circle);
     }
     painter.restore();
 }
 
-void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const MapScene &scene) const
+QList<const MapPlace *> MapPainter::selectedPlaces(const MapScene &scene) const
+{
+    const MapPlace *place = m_geometry.map().place(scene.selected);
+    if (!place || place->kind == CountryShape::Kind::World)
+        return {};
+    if (place->kind != CountryShape::Kind::Members)
+        return {place};
+    QList<const MapPlace *> members;
+    for (qint32 member : place->members)
+        if (const MapPlace *shown = m_geometry.map().place(member))
+            members.append(shown);
+    return members;
+}
+
+void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const MapScene &scene,
+                                const QRegion &exposed) const
 {
     const MapPlace *place = m_geometry.map().place(scene.selected);
     const QTransform toDevice = MapGeometry::transform(scene.region, target);
+    const double circle = circleRadius(target);
     painter.save();
     const QTransform outer = painter.transform();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(target, Qt::IntersectClip);
 
     auto fillPlace = [&](const MapPlace &shown, bool withCapital) {
-        if (shown.outlined && !shown.small) {
+        if (shown.outlined && !shown.small
+            && exposedAt(exposed, toDevice.mapRect(m_geometry.pathBounds(shown.id)))) {
             painter.setTransform(toDevice * outer);
             const QPainterPath path = m_geometry.path(shown.id, MapGeometry::scaleOf(toDevice * outer));
             // Filled without smoothing and outlined smoothed over it, as the
@@ -190,10 +264,7 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
         if (shown.radius > 0 && !shown.outlined) {
             // An ocean: the sea within its reach washed, the land there
             // drawn again over the wash, then its name.
-            // Around a pole the projection stretches the centre into a line
-            // and a disc says nothing of where the sea is: the name alone.
-            const bool polar = std::abs(EqualEarth::inverse(shown.centre).y()) > PolarLatitude;
-            const double radius = polar ? 0.0 : toDevice.m11() * shown.radius;
+            const double radius = washRadius(shown, toDevice);
             QColor wash = m_style.highlight;
             wash.setAlpha(60);
             painter.save();
@@ -207,7 +278,10 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
             const double scale = MapGeometry::scaleOf(toDevice * outer);
             painter.setTransform(toDevice * outer);
             for (const MapPlace &land : m_geometry.map().places()) {
-                if (!land.outlined || land.small || !m_geometry.pathBounds(land.id).intersects(reached))
+                if (!land.outlined || land.small)
+                    continue;
+                const QRectF bounds = m_geometry.pathBounds(land.id);
+                if (!bounds.intersects(reached) || !exposedAt(exposed, toDevice.mapRect(bounds)))
                     continue;
                 painter.setPen(hairline(m_style.border));
                 painter.setBrush(landBrush(land.id, scene));
@@ -220,15 +294,7 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
             QFont font = painter.font();
             font.setBold(true);
             painter.setFont(font);
-            const QFontMetricsF metrics(font);
-            QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(scene.label) + 8, metrics.height() + 4));
-            // Above its mark and the ring around it.
-            box.moveCenter(centre - QPointF(0, circleRadius(target) * 3.5 + metrics.height()));
-            // Kept inside the view: an ocean at the pole lies on the map's edge.
-            box.moveLeft(std::clamp(box.left(), target.left() + 2,
-                                    std::max(target.left() + 2, target.right() - box.width() - 2)));
-            box.moveTop(std::clamp(box.top(), target.top() + 2,
-                                   std::max(target.top() + 2, target.bottom() - box.height() - 2)));
+            const QRectF box = labelBox(QFontMetricsF(font), scene.label, centre, target, circle);
             QColor halo = m_style.background;
             halo.setAlpha(200);
             painter.setPen(Qt::NoPen);
@@ -241,7 +307,6 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
             // A ring around the circle so that a small place is found at once.
             painter.setPen(hairline(m_style.highlightBorder, 1.5));
             painter.setBrush(scene.choropleth ? QBrush(Qt::NoBrush) : QBrush(m_style.highlight));
-            const double circle = circleRadius(target);
             painter.drawEllipse(centre, circle + 1.5, circle + 1.5);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(hairline(m_style.highlight, 2));
@@ -257,25 +322,45 @@ void MapPainter::paintSelection(QPainter &painter, const QRectF &target, const M
         }
     };
 
-    if (place) {
-        if (place->kind == CountryShape::Kind::Members) {
-            for (qint32 member : place->members)
-                if (const MapPlace *shown = m_geometry.map().place(member))
-                    fillPlace(*shown, false);
-        } else if (place->kind != CountryShape::Kind::World) {
-            fillPlace(*place, true);
-        }
-    }
+    for (const MapPlace *shown : selectedPlaces(scene))
+        fillPlace(*shown, shown == place);
     if (!scene.frame.isNull()) {
         painter.setPen(hairline(m_style.frame, 1.5));
         painter.setBrush(Qt::NoBrush);
-        QRectF frame = toDevice.mapRect(MapGeometry::drawn(scene.frame));
-        // However small the view, its frame stays visible.
-        if (frame.width() < 6 || frame.height() < 6)
-            frame = QRectF(frame.center() - QPointF(3, 3), QSizeF(6, 6));
-        painter.drawRect(frame);
+        painter.drawRect(frameBox(toDevice, scene.frame));
     }
     painter.restore();
+}
+
+QRegion MapPainter::selectionArea(const QRectF &target, const MapScene &scene, const QFont &font) const
+{
+    const QTransform toDevice = MapGeometry::transform(scene.region, target);
+    const double circle = circleRadius(target);
+    // Each box with what a line along its edge reaches beyond it.
+    QRegion area;
+    const auto add = [&](const QRectF &box) {
+        area += box.toAlignedRect().adjusted(-LineReach, -LineReach, LineReach, LineReach);
+    };
+    const MapPlace *place = m_geometry.map().place(scene.selected);
+    for (const MapPlace *shown : selectedPlaces(scene)) {
+        if (shown->outlined && !shown->small)
+            add(toDevice.mapRect(m_geometry.pathBounds(shown->id)));
+        const QPointF centre = toDevice.map(MapGeometry::drawn(shown->centre));
+        if (shown->radius > 0 && !shown->outlined)
+            add(squareAround(centre, washRadius(*shown, toDevice)));
+        if (!shown->outlined && !scene.label.isEmpty()) {
+            QFont bold = font;
+            bold.setBold(true);
+            add(labelBox(QFontMetricsF(bold), scene.label, centre, target, circle));
+        }
+        if (drawnAsCircle(*shown) || (shown->radius > 0 && !shown->outlined))
+            add(squareAround(centre, circle * 3.5 + 1));
+        if (shown == place && shown->capital)
+            add(squareAround(toDevice.map(MapGeometry::drawn(*shown->capital)), 3.5 + 1));
+    }
+    if (!scene.frame.isNull())
+        add(frameBox(toDevice, scene.frame));
+    return area & target.toAlignedRect();
 }
 
 QImage MapPainter::locator(const std::shared_ptr<const MapGeometry> &world, qint32 id, const QSize &size)

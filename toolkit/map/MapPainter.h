@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QSet>
 
 #include <memory>
 
+class QFont;
 class QPainter;
 class QPalette;
 
@@ -40,8 +42,11 @@ struct MapStyle
     static QList<QColor> classColours(int count, bool dark);
 };
 
-// Paints the map onto any painter: a window, a cached layer, a picture file
-// or a printer. Lines keep one device pixel at any scale.
+// Paints the map onto any painter: a window, a picture file or a printer.
+// Lines keep one device pixel at any scale. Given the part of the target
+// that needs painting (`exposed`, in the target's coordinates: a paint
+// event's region), it skips every place drawn wholly outside it, so that a
+// small repaint costs little; an empty one paints the whole target.
 class MapPainter
 {
 public:
@@ -54,14 +59,20 @@ public:
     MapPainter(const MapGeometry &geometry, const MapStyle &style) : m_geometry(geometry), m_style(style) {}
 
     // Sea and land: what changes only with the view's size, region or classes.
-    void paintBase(QPainter &painter, const QRectF &target, const MapScene &scene) const;
+    void paintBase(QPainter &painter, const QRectF &target, const MapScene &scene,
+                   const QRegion &exposed = QRegion()) const;
     // The selected country, its capital and the inset's frame, over the base.
-    void paintSelection(QPainter &painter, const QRectF &target, const MapScene &scene) const;
-    void paint(QPainter &painter, const QRectF &target, const MapScene &scene) const
+    void paintSelection(QPainter &painter, const QRectF &target, const MapScene &scene,
+                        const QRegion &exposed = QRegion()) const;
+    void paint(QPainter &painter, const QRectF &target, const MapScene &scene,
+               const QRegion &exposed = QRegion()) const
     {
-        paintBase(painter, target, scene);
-        paintSelection(painter, target, scene);
+        paintBase(painter, target, scene, exposed);
+        paintSelection(painter, target, scene, exposed);
     }
+    // Where paintSelection draws on `target` (an ocean's name in `font`, bold):
+    // what a change of the selection, its name or the frame paints again.
+    QRegion selectionArea(const QRectF &target, const MapScene &scene, const QFont &font) const;
 
     // Where the country lies, for paper: its region with it filled and its
     // capital marked, in the light colours, on the map the map window shows
@@ -74,6 +85,8 @@ public:
 
 private:
     QBrush landBrush(qint32 id, const MapScene &scene) const;
+    // The places the selection fills: itself, or a group's members.
+    QList<const MapPlace *> selectedPlaces(const MapScene &scene) const;
 
     const MapGeometry &m_geometry;
     MapStyle m_style;
