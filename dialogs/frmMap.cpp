@@ -57,6 +57,10 @@ frmMap::frmMap(std::shared_ptr<const MapGeometry> geometry, std::function<QStrin
     picWorld->setObjectName(QStringLiteral("picWorld"));
     picWorld->setAccessibleName(tr("World"));
     picWorld->setBordered(true);
+    // Not opaque to the toolkit, so that the map under it is repainted as
+    // one rectangle: cut around the inset, a whole repaint fills through a
+    // clipped path that costs more than drawing the inset's area twice.
+    picWorld->setAttribute(Qt::WA_OpaquePaintEvent, false);
     picWorld->setDescribe([this](qint32 id) { return m_nameOf ? m_nameOf(id) : QString(); });
 
     cmdExport = createExportButton(this, &frmMap::exportRequested);

@@ -25,7 +25,14 @@ MapCanvas::MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *paren
     m_updateSoon.setSingleShot(true);
     m_updateSoon.setInterval(0);
     connect(&m_updateSoon, &QTimer::timeout, this, [this] {
-        update(m_dirty);
+        // A view that lets what lies under it show (an inset) is drawn
+        // with it anyway: asked of the view under it, the two are drawn in
+        // one pass rather than that view twice.
+        QWidget *under = testAttribute(Qt::WA_OpaquePaintEvent) ? nullptr : parentWidget();
+        if (under)
+            under->update(m_dirty.translated(pos()));
+        else
+            update(m_dirty);
         m_dirty = QRegion();
     });
 }
@@ -45,16 +52,13 @@ void MapCanvas::updateSoon(const QRegion &area)
 }
 
 template <typename Change>
-void MapCanvas::changeSelection(Change change, bool soon)
+void MapCanvas::changeSelection(Change change)
 {
     const MapPainter painter(*m_geometry, m_style);
     QRegion area = painter.selectionArea(rect(), m_scene, font());
     change(m_scene);
     area += painter.selectionArea(rect(), m_scene, font());
-    if (soon)
-        updateSoon(area);
-    else
-        update(area);
+    updateSoon(area);
 }
 
 void MapCanvas::setRegion(const QRectF &region)
@@ -128,14 +132,14 @@ void MapCanvas::setSelected(qint32 id)
 {
     if (id == m_scene.selected)
         return;
-    changeSelection([id](MapScene &scene) { scene.selected = id; }, true);
+    changeSelection([id](MapScene &scene) { scene.selected = id; });
 }
 
 void MapCanvas::setLabel(const QString &label)
 {
     if (label == m_scene.label)
         return;
-    changeSelection([&label](MapScene &scene) { scene.label = label; }, true);
+    changeSelection([&label](MapScene &scene) { scene.label = label; });
 }
 
 void MapCanvas::setClasses(const QHash<qint32, int> &classes, int count)
@@ -158,7 +162,7 @@ void MapCanvas::setFrame(const QRectF &frame)
 {
     if (frame == m_scene.frame)
         return;
-    changeSelection([&frame](MapScene &scene) { scene.frame = frame; }, false);
+    changeSelection([&frame](MapScene &scene) { scene.frame = frame; });
 }
 
 void MapCanvas::paintMap(QPainter &painter, const QRectF &target) const

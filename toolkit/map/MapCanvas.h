@@ -81,7 +81,7 @@ private:
     void updateSoon(const QRegion &area);
     // Changes what paintSelection draws, and draws again where it was and where it is.
     template <typename Change>
-    void changeSelection(Change change, bool soon);
+    void changeSelection(Change change);
     // Draws the focus frame's strips along the edges again.
     void updateFocusFrame();
     // Zooms by `factor` keeping the map point under `anchor` (widget pixels) in place.
