@@ -94,6 +94,8 @@ void drawOneLine(QPainter *painter, const QStyleOptionViewItem &cell, const QRec
     QTextLayout layout(cell.text, cell.font);
     layout.setTextOption(option);
     const auto layOut = [&textRect](QTextLayout &text) {
+        // Kept for drawing, which would otherwise shape the text again.
+        text.setCacheEnabled(true);
         text.beginLayout();
         QTextLine line = text.createLine();
         line.setLineWidth(textRect.width());
