@@ -3,6 +3,8 @@
 # virtual display of its own with a window manager (as the real-window test
 # runs it), used through the X server's test input.
 # Usage: display-bench.sh <build folder> <data folder> [rounds]
+# With BENCH_DISPLAY_TRACE=1 and DISPLAY_BENCH_LOG=<file>, each click and its
+# damage are written to that file.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 data=$(cd "$2" && pwd)
@@ -33,6 +35,6 @@ for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-"$build/bench/bench_display" "$folder/kartavia" "$rounds" 2> /dev/null
+"$build/bench/bench_display" "$folder/kartavia" "$rounds" 2> "${DISPLAY_BENCH_LOG:-/dev/null}"
 # Without the window manager, windows are neither framed nor activated as a person's are.
 kill -0 "$wm" 2> /dev/null || echo "(the window manager exited during the display figures: they are not comparable)"

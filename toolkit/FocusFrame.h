@@ -9,9 +9,11 @@
 // wide in the highlight colour, drawn just inside `rect`. The styles' own
 // dotted focus marks are hard to see; this one tells at a glance whether
 // the tab row, the list or the picture takes the keys.
+constexpr int FocusFrameWidth = 2;
+
 inline void paintFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect)
 {
-    constexpr int Width = 2;
+    constexpr int Width = FocusFrameWidth;
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
     // Four bands rather than a stroke: the same pixels, without the stroker

@@ -45,16 +45,62 @@ void HoverTree::paintEvent(QPaintEvent *event)
     }
 }
 
+// The item view's own focus handlers draw every row again, and the focus
+// comes back with every click from another window. What they do besides is
+// done here: a list taking the focus by the keyboard without a current row
+// makes its first row current, and no row is edited in place.
 void HoverTree::focusInEvent(QFocusEvent *event)
 {
-    QTreeWidget::focusInEvent(event);
-    viewport()->update();
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        const QModelIndex first = moveCursor(MoveNext, Qt::NoModifier);
+        if (first.isValid() && (first.flags() & Qt::ItemIsEnabled))
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+    focusChanged();
 }
 
-void HoverTree::focusOutEvent(QFocusEvent *event)
+void HoverTree::focusOutEvent(QFocusEvent *)
 {
-    QTreeWidget::focusOutEvent(event);
-    viewport()->update();
+    focusChanged();
+}
+
+void HoverTree::focusChanged()
+{
+    setAttribute(Qt::WA_InputMethodEnabled, currentIndex().flags() & Qt::ItemIsEditable);
+    // The frame around the rows, for styles that mark a list with the focus.
+    update(QRegion(rect()).subtracted(QRegion(viewport()->geometry())));
+    viewport()->update(focusMarks());
+}
+
+// The frame's bands, the current row and the selected ones: what the focus
+// and the window's activation change.
+QRegion HoverTree::focusMarks() const
+{
+    const QRect all = viewport()->rect();
+    QRegion marks = QRegion(all).subtracted(
+            QRegion(all.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth)));
+    const auto addRow = [&](const QModelIndex &index) {
+        const QRect row = visualRect(index);
+        if (row.isValid())
+            marks += QRect(all.left(), row.top(), all.width(), row.height());
+    };
+    addRow(currentIndex());
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        addRow(index);
+    return marks;
+}
+
+bool HoverTree::viewportEvent(QEvent *event)
+{
+    // Item views draw every row again when their window becomes active or
+    // not, for the colours of an inactive window; with the same colours
+    // either way only the focus marks change.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        && palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+        viewport()->update(focusMarks());
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void HoverTree::scrollContentsBy(int dx, int dy)

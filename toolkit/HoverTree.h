@@ -5,6 +5,9 @@
 // A tree widget that reports every mouse move over its rows (with or without
 // a row under the mouse) and every left double-click anywhere on them, each
 // once, from its own event handlers. With the focus, its rows wear a frame.
+// The focus coming or going, or its window becoming active or not, draws
+// again only what that changes (where the palette is the same either way),
+// not every row: a click in the window from another one is then drawn at once.
 class HoverTree : public QTreeWidget
 {
     Q_OBJECT
@@ -24,4 +27,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void focusChanged();
+    QRegion focusMarks() const;
 };
