@@ -496,6 +496,47 @@ private slots:
         QCOMPARE(pixelsApartFromAWholeDrawing(*canvas, 2), 0);
     }
 
+    // A path made for part of the map leaves out only the rings elsewhere:
+    // New Zealand's two main islands and the Chatham Islands, east of the
+    // date line, on the map the window shows France on (centred on 0).
+    void pathForPartOfTheMapLeavesOutRingsElsewhere_data()
+    {
+        QTest::addColumn<QList<QPointF>>("around"); // longitude, latitude: a small area around each
+        QTest::addColumn<int>("rings");
+        QTest::newRow("the Chatham Islands") << QList<QPointF>{{-176.5, -44}} << 1;
+        QTest::newRow("the North Island and the Chatham Islands")
+                << QList<QPointF>{{175, -38}, {-176.5, -44}} << 2;
+        QTest::newRow("every island") << QList<QPointF>{{175, -38}, {170, -44}, {-176.5, -44}} << 3;
+        QTest::newRow("the sea between them") << QList<QPointF>{{-170, -30}} << 0;
+    }
+    void pathForPartOfTheMapLeavesOutRingsElsewhere()
+    {
+        QFETCH(QList<QPointF>, around);
+        QFETCH(int, rings);
+        MainWindowFixture f;
+        frmMain &w = startShown(f, true, true);
+        frmMap *map = openMap(w);
+        QVERIFY(map);
+        clickNode(w, "France");
+        QTRY_COMPARE(map->shownCountry(), 1);
+        const MapGeometry &geometry = map->map()->geometry();
+        QCOMPARE(geometry.centralLongitude(), 0.0);
+        QList<QRectF> within;
+        for (const QPointF &lonLat : around)
+            within.append(QRectF(MapGeometry::drawn(EqualEarth::project(lonLat)) - QPointF(0.005, 0.005),
+                                 QSizeF(0.01, 0.01)));
+        const double scale = 500;
+        const QPainterPath part = geometry.path(11, scale, within);
+        // Each ring drawn starts with a move (as does a path with nothing in it).
+        int starts = 0;
+        for (int i = 0; i < part.elementCount(); ++i)
+            starts += part.elementAt(i).isMoveTo();
+        QCOMPARE(part.isEmpty() ? 0 : starts, rings);
+        // What is kept is drawn as the whole outline draws it.
+        if (rings == 3)
+            QCOMPARE(part, geometry.path(11, scale));
+    }
+
     void darkPaletteGivesADarkMap()
     {
         MainWindowFixture f;

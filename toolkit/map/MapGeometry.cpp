@@ -97,14 +97,19 @@ QPainterPath MapGeometry::path(qint32 id, double scale) const
     return pathAt(id, scale);
 }
 
-QPainterPath MapGeometry::pathAt(qint32 id, std::optional<double> scale) const
+QPainterPath MapGeometry::path(qint32 id, double scale, const QList<QRectF> &within) const
+{
+    return pathAt(id, scale, &within);
+}
+
+QPainterPath MapGeometry::pathAt(qint32 id, std::optional<double> scale, const QList<QRectF> *within) const
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     const auto found = m_rings.constFind(id);
     if (found == m_rings.constEnd())
         return path;
-    const QList<QPolygonF> rings = drawnRings(id, *found, scale);
+    const QList<QPolygonF> rings = drawnRings(id, *found, scale, within);
     qsizetype points = 0;
     for (const QPolygonF &ring : rings)
         points += ring.size();
@@ -181,8 +186,8 @@ QList<QPolygonF> moved(const QList<QPointF> &points, double centre)
 
 } // namespace
 
-QList<QPolygonF> MapGeometry::drawnRings(qint32 id, const QList<ScaledRing> &rings,
-                                         std::optional<double> scale) const
+QList<QPolygonF> MapGeometry::drawnRings(qint32 id, const QList<ScaledRing> &rings, std::optional<double> scale,
+                                         const QList<QRectF> *within) const
 {
     QList<QPolygonF> drawn;
     drawn.reserve(rings.size());
@@ -190,7 +195,15 @@ QList<QPolygonF> MapGeometry::drawnRings(qint32 id, const QList<ScaledRing> &rin
     // Only the places within reach of the middle are seen closely; the far
     // ones keep the detail of the world's scale.
     const bool far = centred && m_far.contains(id);
+    // A ring's stored bounds are where the map centred on 0 draws it.
+    const auto meets = [within, centred](const ScaledRing &ring) {
+        return !within || centred || std::any_of(within->cbegin(), within->cend(), [&ring](const QRectF &area) {
+            return area.intersects(ring.bounds());
+        });
+    };
     for (const ScaledRing &ring : rings) {
+        if (!meets(ring))
+            continue;
         QList<QPointF> points;
         if (scale)
             points = ring.at(*scale, far ? CoarseScale : std::numeric_limits<double>::infinity());

@@ -43,6 +43,9 @@ public:
     // many times over, and a path that has been drawn keeps a second form of
     // its points for as long as it lives.
     QPainterPath path(qint32 id, double scale) const;
+    // The same with only the rings that meet one of `within` (y down): a
+    // ring elsewhere draws nothing there, and costs its points to draw.
+    QPainterPath path(qint32 id, double scale, const QList<QRectF> &within) const;
     // The scale of a painter's transformation (device pixels per unit).
     static double scaleOf(const QTransform &transform);
     // The outline's bounds, y down.
@@ -66,10 +69,11 @@ public:
 private:
     void addPath(qint32 id, QList<ScaledRing> rings);
     // The path of the outline `id`, at every stored point or at `scale`.
-    QPainterPath pathAt(qint32 id, std::optional<double> scale) const;
+    QPainterPath pathAt(qint32 id, std::optional<double> scale, const QList<QRectF> *within = nullptr) const;
     // The rings of the outline `id` as drawn at `scale` (every stored point
     // without one), closed, on this map's centre.
-    QList<QPolygonF> drawnRings(qint32 id, const QList<ScaledRing> &rings, std::optional<double> scale) const;
+    QList<QPolygonF> drawnRings(qint32 id, const QList<ScaledRing> &rings, std::optional<double> scale,
+                                const QList<QRectF> *within = nullptr) const;
 
     WorldMap m_map;
     double m_centralLongitude = 0;

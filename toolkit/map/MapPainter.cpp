@@ -32,6 +32,25 @@ bool exposedAt(const QRegion &exposed, const QRectF &box)
             || exposed.intersects(box.toAlignedRect().adjusted(-LineReach, -LineReach, LineReach, LineReach));
 }
 
+// What a painting covers, on the map (y down): the target, or the parts of
+// it to paint, each with what a line along its edge reaches.
+QList<QRectF> shownAreas(const QTransform &toDevice, const QRectF &target, const QRegion &exposed)
+{
+    constexpr int MostAreas = 8;
+    const QTransform toMap = toDevice.inverted();
+    if (exposed.isEmpty())
+        return {toMap.mapRect(target)};
+    const auto onMap = [&](const QRect &part) {
+        return toMap.mapRect(QRectF(part.adjusted(-LineReach, -LineReach, LineReach, LineReach)) & target);
+    };
+    if (exposed.rectCount() > MostAreas)
+        return {onMap(exposed.boundingRect())};
+    QList<QRectF> areas;
+    for (const QRect &part : exposed)
+        areas.append(onMap(part));
+    return areas;
+}
+
 QRectF squareAround(const QPointF &centre, double radius)
 {
     return QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -164,6 +183,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // Only what the view shows, in as much detail as its scale can show.
     const QRectF visible = toDevice.inverted().mapRect(target);
     const double scale = MapGeometry::scaleOf(toDevice * outer);
+    const QList<QRectF> within = shownAreas(toDevice, target, exposed);
     QList<const MapPlace *> shown;
     for (const MapPlace &place : map.places()) {
         if (!place.outlined || place.small)
@@ -179,7 +199,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     // Each path is made for its fill and again for its border: kept for
     // both, the paths of a whole view would all be held at once.
     for (const MapPlace *place : std::as_const(shown)) {
-        const QPainterPath path = m_geometry.path(place->id, scale);
+        const QPainterPath path = m_geometry.path(place->id, scale, within);
         const QBrush brush = landBrush(place->id, scene);
         painter.setBrush(brush);
         painter.drawPath(path);
@@ -193,7 +213,7 @@ void MapPainter::paintBase(QPainter &painter, const QRectF &target, const MapSce
     painter.setPen(hairline(m_style.border));
     painter.setBrush(Qt::NoBrush);
     for (const MapPlace *place : std::as_const(shown))
-        painter.drawPath(m_geometry.path(place->id, scale));
+        painter.drawPath(m_geometry.path(place->id, scale, within));
     painter.setTransform(outer);
 
     // Places too small to see are circles of a fixed size at any zoom.
