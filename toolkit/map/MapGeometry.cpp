@@ -195,10 +195,13 @@ QList<QPolygonF> MapGeometry::drawnRings(qint32 id, const QList<ScaledRing> &rin
     // Only the places within reach of the middle are seen closely; the far
     // ones keep the detail of the world's scale.
     const bool far = centred && m_far.contains(id);
-    // A ring's stored bounds are where the map centred on 0 draws it.
+    // A ring's stored bounds are where the map centred on 0 draws it; a
+    // ring without width or height (drawn as a dot) meets what it touches.
     const auto meets = [within, centred](const ScaledRing &ring) {
-        return !within || centred || std::any_of(within->cbegin(), within->cend(), [&ring](const QRectF &area) {
-            return area.intersects(ring.bounds());
+        const QRectF &box = ring.bounds();
+        return !within || centred || std::any_of(within->cbegin(), within->cend(), [&box](const QRectF &area) {
+            return area.left() <= box.right() && box.left() <= area.right() && area.top() <= box.bottom()
+                    && box.top() <= area.bottom();
         });
     };
     for (const ScaledRing &ring : rings) {
