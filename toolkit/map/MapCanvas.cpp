@@ -25,10 +25,10 @@ MapCanvas::MapCanvas(std::shared_ptr<const MapGeometry> geometry, QWidget *paren
     m_updateSoon.setSingleShot(true);
     m_updateSoon.setInterval(0);
     connect(&m_updateSoon, &QTimer::timeout, this, [this] {
-        // A view that lets what lies under it show (an inset) is drawn
-        // with it anyway: asked of the view under it, the two are drawn in
-        // one pass rather than that view twice.
-        QWidget *under = testAttribute(Qt::WA_OpaquePaintEvent) ? nullptr : parentWidget();
+        // A shown view that lets what lies under it show (an inset) is
+        // drawn with it anyway: asked of the view under it, the two are
+        // drawn in one pass rather than that view twice.
+        QWidget *under = testAttribute(Qt::WA_OpaquePaintEvent) || !isVisible() ? nullptr : parentWidget();
         if (under)
             under->update(m_dirty.translated(pos()));
         else
