@@ -18,6 +18,7 @@
 #include "toolkit/map/ChoroplethView.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPointer>
@@ -353,8 +354,15 @@ private slots:
         if (downKeys == 0)
             clickNode(w, "Japan");
         // Each key's page is built and painted before the next key comes, as
-        // a held key's repeats are.
+        // a held key's repeats are. A key that comes later than the settling
+        // time after the one before (a busy machine) lets the map follow in
+        // between, as a person's pause does; each such pause allows a drawing.
+        int pauses = 0;
+        QElapsedTimer sinceKey;
         for (int i = 0; i < downKeys; ++i) {
+            if (i > 0 && sinceKey.elapsed() >= SettledCall::QuietMs)
+                ++pauses;
+            sinceKey.start();
             QTest::keyClick(w.tvwCountry, Qt::Key_Down);
             QCoreApplication::processEvents();
         }
@@ -362,7 +370,11 @@ private slots:
         QTRY_VERIFY(log.painted.contains("map"));
         QTest::qWait(SettledCall::QuietMs * 3);
         QVERIFY2(log.painted.value(0) == "page", qPrintable(log.painted.join(',')));
-        QCOMPARE(log.painted.count("map"), 1);
+        QVERIFY2(log.painted.count("map") >= 1 && log.painted.count("map") <= 1 + pauses,
+                 qPrintable(QStringLiteral("%1 drawings of the map, %2 pauses: %3")
+                                    .arg(log.painted.count("map"))
+                                    .arg(pauses)
+                                    .arg(log.painted.join(','))));
         QCOMPARE(map->windowTitle(), "Map - " + w.tvwCountry->selectedItems().value(0)->text(0));
     }
 
