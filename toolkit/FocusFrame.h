@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 // The mark of the control that has the keyboard focus: a frame two pixels
@@ -27,4 +28,12 @@ inline void paintFocusFrame(QPainter &painter, const QWidget &widget, const QRec
         painter.fillRect(QRect(rect.left(), rect.top() + band, band, side), colour);
         painter.fillRect(QRect(rect.right() - band + 1, rect.top() + band, band, side), colour);
     }
+}
+
+// Where paintFocusFrame draws on `rect`: what the focus coming or going
+// changes, and all that needs drawing again for it.
+inline QRegion focusFrameBands(const QRect &rect)
+{
+    const int width = FocusFrameWidth;
+    return QRegion(rect).subtracted(QRegion(rect.adjusted(width, width, -width, -width)));
 }

@@ -77,8 +77,7 @@ void HoverTree::focusChanged()
 QRegion HoverTree::focusMarks() const
 {
     const QRect all = viewport()->rect();
-    QRegion marks = QRegion(all).subtracted(
-            QRegion(all.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth)));
+    QRegion marks = focusFrameBands(all);
     const auto addRow = [&](const QModelIndex &index) {
         const QRect row = visualRect(index);
         if (row.isValid())

@@ -198,10 +198,7 @@ void MapCanvas::focusOutEvent(QFocusEvent *)
 
 void MapCanvas::updateFocusFrame()
 {
-    // The frame's 2-pixel pen along rect() less a pixel, and a pixel more.
-    constexpr int strip = 3;
-    const QRect all = rect();
-    update(QRegion(all).subtracted(QRegion(all.adjusted(strip, strip, -strip, -strip))));
+    update(focusFrameBands(rect()));
 }
 
 void MapCanvas::changeEvent(QEvent *event)
