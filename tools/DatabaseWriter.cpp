@@ -154,6 +154,13 @@ void DatabaseWriter::write(const QList<ColumnSpec> &columns, const QList<Country
                 fail(temporary, db.get(), "cannot insert a country");
         }
         statement.reset();
+        // The country list, read at every start, then comes from this index
+        // alone, already in order, instead of from every row's page.
+        execute(db.get(), temporary,
+                QStringLiteral("CREATE INDEX %1 ON %2 (%3, %4, %5)")
+                        .arg(quoteIdentifier(QStringLiteral("ix_Country_List")), CountrySchema::Table,
+                             quoteIdentifier(CountrySchema::ShortName), quoteIdentifier(CountrySchema::LongName),
+                             quoteIdentifier(CountrySchema::Id)));
         execute(db.get(), temporary, QStringLiteral("COMMIT"));
         if (sqlite3_close(db.release()) != SQLITE_OK)
             throw ImportError(QStringLiteral("%1: cannot close the database").arg(temporary));

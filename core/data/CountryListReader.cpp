@@ -15,6 +15,11 @@ const QString ListQuery =
 
 } // namespace
 
+const QString &countryListQuery()
+{
+    return ListQuery;
+}
+
 CountryListRead readCountryList(const QString &databasePath, const std::function<void(Database &)> &alongside)
 {
     CountryListRead result;

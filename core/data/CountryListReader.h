@@ -31,6 +31,10 @@ struct CountryListRead
     std::optional<AppError> error;
 };
 
+// The query that reads the list: the Id, short and long names of every
+// country, in the order of the short names.
+const QString &countryListQuery();
+
 // Reads the listed countries in the order of their short names. A short
 // name "none" (any letter case) stands for the long name; a row whose name
 // comes out empty is not listed. Never throws. `alongside`, when given,

@@ -1,3 +1,4 @@
+#include "core/data/CountryListReader.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/DatabaseWriter.h"
 #include "tools/FactbookImporter.h"
@@ -505,6 +506,10 @@ void FactbookImporterTest::shortNameCollationIgnoresCase()
     QCOMPARE(order, QStringList({"alpha", "beta", "Delta", "Gamma", "NONE"}));
     QCOMPARE(query(path, "select Id from tbl_Country where CountryNameShort = 'none'"),
              QList<QStringList>{{"5"}});
+    // The viewer's list is read from an index in that order, not by sorting every row.
+    const QList<QStringList> plan = query(path, "explain query plan " + countryListQuery());
+    QCOMPARE(plan.size(), 1);
+    QVERIFY2(plan.first().last().contains("COVERING INDEX"), qPrintable(plan.first().last()));
 }
 
 void FactbookImporterTest::malformedInputLeavesTheOldDatabase()
