@@ -33,13 +33,13 @@ if [[ -n "$folder" ]]; then
     # that both see the same machine; each prints its own peak memory.
     : > "$build/bench-startup.txt"
     for _ in $(seq "$runs"); do
-        for which in viewer bare; do
+        for which in viewer bare plain; do
             start=$(now_ns)
-            if [[ $which == viewer ]]; then
-                out=$("$bin/bench_startup" "$folder" 2> /dev/null)
-            else
-                out=$("$bin/bench_bare_window" 2> /dev/null)
-            fi
+            case $which in
+                viewer) out=$("$bin/bench_startup" "$folder" 2> /dev/null) ;;
+                bare) out=$("$bin/bench_bare_window" 2> /dev/null) ;;
+                plain) out=$("$bin/bench_plain_window" "$folder" 2> /dev/null) ;;
+            esac
             end=$(now_ns)
             kb=$(awk '/^peak_kb/ { print $2 }' <<< "$out")
             echo "$which $(( (end - start) / 1000 )) $kb" >> "$build/bench-startup.txt"
@@ -52,6 +52,14 @@ if [[ -n "$folder" ]]; then
     row "peak memory of that run" \
         "$(awk -v kb="$(pick viewer 3)" 'BEGIN { print kb / 1024 }')" \
         "$(awk -v kb="$(pick bare 3)" 'BEGIN { print kb / 1024 }')" MB "goal <= 1.10x"
+    # The same first window made the plainest way, from Qt's widgets and
+    # SQLite's calls on the same files: what showing it costs any Qt program.
+    row "start-up against the same window, plain Qt" \
+        "$(awk -v us="$(pick viewer 2)" 'BEGIN { print us / 1000 }')" \
+        "$(awk -v us="$(pick plain 2)" 'BEGIN { print us / 1000 }')" ms "baseline: plain Qt and SQLite"
+    row "plain Qt window against the bare window" \
+        "$(awk -v us="$(pick plain 2)" 'BEGIN { print us / 1000 }')" \
+        "$(awk -v us="$(pick bare 2)" 'BEGIN { print us / 1000 }')" ms "the floor of the first ratio"
     # The same start-up in German (translated interface, names in German,
     # sorted as German sorts) against English, alternating.
     : > "$build/bench-startup-language.txt"
