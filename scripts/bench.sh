@@ -46,20 +46,19 @@ if [[ -n "$folder" ]]; then
         done
     done
     pick() { awk -v w="$1" -v c="$2" '$1 == w { print $c }' "$build/bench-startup.txt" | median; }
+    # The median time (ms) and peak memory (MB) of one program's runs.
+    ms_of() { awk -v us="$(pick "$1" 2)" 'BEGIN { print us / 1000 }'; }
+    mb_of() { awk -v kb="$(pick "$1" 3)" 'BEGIN { print kb / 1024 }'; }
     row "start-up to first page, real data (median of $runs)" \
-        "$(awk -v us="$(pick viewer 2)" 'BEGIN { print us / 1000 }')" \
-        "$(awk -v us="$(pick bare 2)" 'BEGIN { print us / 1000 }')" ms "goal <= 1.10x"
+        "$(ms_of viewer)" "$(ms_of bare)" ms "goal <= 1.10x"
     row "peak memory of that run" \
-        "$(awk -v kb="$(pick viewer 3)" 'BEGIN { print kb / 1024 }')" \
-        "$(awk -v kb="$(pick bare 3)" 'BEGIN { print kb / 1024 }')" MB "goal <= 1.10x"
+        "$(mb_of viewer)" "$(mb_of bare)" MB "goal <= 1.10x"
     # The same first window made the plainest way, from Qt's widgets and
     # SQLite's calls on the same files: what showing it costs any Qt program.
     row "start-up against the same window, plain Qt" \
-        "$(awk -v us="$(pick viewer 2)" 'BEGIN { print us / 1000 }')" \
-        "$(awk -v us="$(pick plain 2)" 'BEGIN { print us / 1000 }')" ms "baseline: plain Qt and SQLite"
+        "$(ms_of viewer)" "$(ms_of plain)" ms "baseline: plain Qt and SQLite"
     row "plain Qt window against the bare window" \
-        "$(awk -v us="$(pick plain 2)" 'BEGIN { print us / 1000 }')" \
-        "$(awk -v us="$(pick bare 2)" 'BEGIN { print us / 1000 }')" ms "the floor of the first ratio"
+        "$(ms_of plain)" "$(ms_of bare)" ms "the floor of the first ratio"
     # The same start-up in German (translated interface, names in German,
     # sorted as German sorts) against English, alternating.
     : > "$build/bench-startup-language.txt"
