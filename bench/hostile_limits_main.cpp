@@ -12,7 +12,7 @@
 #include "toolkit/PictureExport.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"
-#include "tools/TopoJson.h"
+#include "tools/shapes/TopoJson.h"
 
 #include <QApplication>
 #include <QBuffer>

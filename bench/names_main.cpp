@@ -2,7 +2,7 @@
 #include "core/data/CountryListReader.h"
 #include "core/data/LocalNameReader.h"
 #include "core/query/CountryFinder.h"
-#include "tools/LocalNames.h"
+#include "tools/names/LocalNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

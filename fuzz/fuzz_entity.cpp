@@ -1,7 +1,7 @@
 // The importer's entity reader on an arbitrary entity file and SUMMARY.md.
 #include "fuzz/FuzzSupport.h"
-#include "tools/EntityReader.h"
-#include "tools/ImportError.h"
+#include "tools/factbook/EntityReader.h"
+#include "tools/files/ImportError.h"
 
 #include <QDir>
 

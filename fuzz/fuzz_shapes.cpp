@@ -4,7 +4,7 @@
 #include "core/map/ShapeBlob.h"
 #include "core/map/WorldMap.h"
 #include "fuzz/FuzzSupport.h"
-#include "tools/TopoJson.h"
+#include "tools/shapes/TopoJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that no source file includes from a folder above its own:
 #   core/  <- platform/  <- toolkit/  <- dialogs/  <- app/
-# and that tools/ use core/ only. app/ includes from dialogs/ only the
+# and that tools/ use core/ only, each of their topics (as each of core/'s)
+# including only from its own level and below. app/ includes from dialogs/ only the
 # windows it opens (dialogs/frm*.h), and no window folder includes the
 # database's headers. core/ also includes no Qt Gui or
 # Widgets header. Prints each offending line; exits 1 when there is one.
@@ -44,6 +45,16 @@ check core/page 'core/(query|map|export)'
 check core/query 'core/(map|export)'
 check core/map 'core/(chart|export)'
 check core/chart 'core/export'
+
+# The importer's topics likewise: files and its error, reading the Factbook,
+# the fact columns, writing the output, then names and shapes side by side,
+# and the import that uses them all.
+check tools/files 'tools/(factbook|columns|output|names|shapes|import)'
+check tools/factbook 'tools/(columns|output|names|shapes|import)'
+check tools/columns 'tools/(output|names|shapes|import)'
+check tools/output 'tools/(names|shapes|import)'
+check tools/names 'tools/(shapes|import)'
+check tools/shapes 'tools/(names|import)'
 
 # The windows read the database through the core's readers only.
 database='core/data/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|jet/[A-Za-z]*)\.h'

@@ -13,7 +13,7 @@
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
-#include "tools/LocalNames.h"
+#include "tools/names/LocalNames.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

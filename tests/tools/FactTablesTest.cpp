@@ -6,9 +6,9 @@
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
 #include "core/numbers/ScaleWords.h"
-#include "tools/ColumnCatalog.h"
-#include "tools/EntityRegion.h"
-#include "tools/FactbookImporter.h"
+#include "tools/columns/ColumnCatalog.h"
+#include "tools/factbook/EntityRegion.h"
+#include "tools/import/FactbookImporter.h"
 
 #include <QDir>
 #include <QFile>

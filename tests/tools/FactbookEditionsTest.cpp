@@ -12,8 +12,8 @@
 #include "core/query/FieldRanking.h"
 #include "core/template/clsFieldEl.h"
 #include "support/SharedFixtures.h"
-#include "tools/ColumnCatalog.h"
-#include "tools/FactbookImporter.h"
+#include "tools/columns/ColumnCatalog.h"
+#include "tools/import/FactbookImporter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "support/MainWindowFixture.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/map/ChoroplethView.h"
-#include "tools/ColumnCatalog.h"
-#include "tools/FactbookImporter.h"
+#include "tools/columns/ColumnCatalog.h"
+#include "tools/import/FactbookImporter.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/data/LocalNameReader.h"
 #include "core/query/CountryFinder.h"
 #include "support/TestDatabase.h"
-#include "tools/LocalNames.h"
+#include "tools/names/LocalNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>

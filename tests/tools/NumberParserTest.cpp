@@ -1,5 +1,5 @@
-#include "tools/NumberParser.h"
-#include "tools/ValueConverter.h"
+#include "tools/columns/ValueConverter.h"
+#include "tools/factbook/NumberParser.h"
 
 #include <QTest>
 

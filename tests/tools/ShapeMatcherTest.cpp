@@ -1,9 +1,9 @@
 #include "core/data/Database.h"
 #include "core/map/ShapeReader.h"
 #include "support/TestDatabase.h"
-#include "tools/ImportError.h"
-#include "tools/ShapeMatcher.h"
-#include "tools/ShapeTableWriter.h"
+#include "tools/files/ImportError.h"
+#include "tools/shapes/ShapeMatcher.h"
+#include "tools/shapes/ShapeTableWriter.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

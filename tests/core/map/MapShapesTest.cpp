@@ -8,7 +8,7 @@
 #include "core/map/ShapeReader.h"
 #include "core/map/WorldMap.h"
 #include "support/TestDatabase.h"
-#include "tools/TopoJson.h"
+#include "tools/shapes/TopoJson.h"
 
 #include <QLineF>
 #include <QRandomGenerator>

@@ -1,0 +1,259 @@
+#include "tools/factbook/EntityReader.h"
+
+#include "tools/factbook/NumberParser.h"
+#include "tools/files/ImportError.h"
+#include "tools/files/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// The largest entity file of the package is about 55 kB.
+constexpr qint64 EntityLimit = 16 * 1024 * 1024;
+
+const QRegularExpression &entityFileName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^([a-z]{2})\\.json$"));
+    return pattern;
+}
+
+} // namespace
+
+EntityReader::EntityReader(QString rootFolder) : m_root(QDir(rootFolder).absolutePath())
+{
+    if (!QFileInfo(m_root).isDir())
+        throw ImportError(QStringLiteral("Factbook folder not found: %1").arg(m_root));
+}
+
+QStringList EntityReader::entityFiles() const
+{
+    QStringList files;
+    const QDir root(m_root);
+    for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(root.filePath(region));
+        // QDir::System as well: a FIFO or device named like an entity is refused by read(), not skipped.
+        for (const QString &file :
+             folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name)) {
+            if (entityFileName().match(file).hasMatch())
+                files << region + u'/' + file;
+        }
+    }
+    if (files.isEmpty())
+        throw ImportError(QStringLiteral("No entity files (<region>/<code>.json) in %1").arg(m_root));
+    return files;
+}
+
+QStringList EntityReader::unreadableEntries() const
+{
+    QStringList entries;
+    const QDir root(m_root);
+    for (const QString &region : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir folder(root.filePath(region));
+        for (const QString &name : folder.entryList(
+                     {QStringLiteral("*.json")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (entityFileName().match(name).hasMatch())
+                entries << region + u'/' + name;
+        }
+    }
+    return entries;
+}
+
+Entity EntityReader::read(const QString &relativePath) const
+{
+    const QString path = QDir(m_root).filePath(relativePath);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(RegularFile::read(path, EntityLimit), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ImportError(QStringLiteral("%1: malformed JSON at offset %2: %3")
+                                  .arg(path)
+                                  .arg(error.offset)
+                                  .arg(error.errorString()));
+    if (!document.isObject())
+        throw ImportError(QStringLiteral("%1: not a JSON object").arg(path));
+
+    Entity entity;
+    entity.relativePath = relativePath;
+    entity.code = entityFileName().match(QFileInfo(relativePath).fileName()).captured(1);
+    entity.data = document.object();
+    return entity;
+}
+
+QHash<QString, QString> EntityReader::summaryNames() const
+{
+    QHash<QString, QString> names;
+    const QString path = QDir(m_root).filePath(QStringLiteral("SUMMARY.md"));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return names;
+    static const QRegularExpression line(QStringLiteral("^`([a-z]{2})`\\s+(.+?)\\s*$"));
+    for (const QString &text : QString::fromUtf8(RegularFile::read(path, EntityLimit)).split(u'\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch() && !names.contains(match.captured(1)))
+            names.insert(match.captured(1), match.captured(2));
+    }
+    return names;
+}
+
+QJsonValue EntityReader::member(const QJsonObject &object, const QString &key)
+{
+    const auto exact = object.constFind(key);
+    if (exact != object.constEnd())
+        return *exact;
+    const QString wanted = key.trimmed();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (it.key().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return *it;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QString EntityReader::textAt(const QJsonObject &root, const QStringList &path, bool *present)
+{
+    if (present)
+        *present = false;
+    QJsonObject node = root;
+    for (const QString &key : path) {
+        const QJsonValue value = member(node, key);
+        if (!value.isObject())
+            return {};
+        node = value.toObject();
+    }
+    const QJsonValue text = node.value(QStringLiteral("text"));
+    if (!text.isString())
+        return {};
+    if (present)
+        *present = true;
+    return text.toString();
+}
+
+namespace {
+
+const QRegularExpression &yearKey()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(.*\\S)\\s+((?:19|20)\\d\\d)\\s*$"));
+    return pattern;
+}
+
+QString ownText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    return value.toObject().value(QStringLiteral("text")).toString();
+}
+
+} // namespace
+
+FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, bool joinParts)
+{
+    FactText fact;
+    QJsonValue value = root;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!value.isObject())
+            return fact;
+        const QJsonValue next = member(value.toObject(), path[i]);
+        // No "total" part: the whole from the other parts ("... - total").
+        if (next.isUndefined() && i == path.size() - 1
+            && path[i].trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !joinParts)
+            break;
+        value = next;
+    }
+    if (value.isString()) {
+        fact.text = value.toString();
+        fact.present = !fact.text.trimmed().isEmpty();
+        return fact;
+    }
+    if (!value.isObject())
+        return fact;
+    const QJsonObject node = value.toObject();
+    if (const QJsonValue text = node.value(QStringLiteral("text"));
+        text.isString() && !text.toString().trimmed().isEmpty()) {
+        fact.text = text.toString();
+        fact.present = true;
+        return fact;
+    }
+    // Several years: the newest one, and the others before it.
+    QList<QPair<int, QString>> years;
+    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+        const QRegularExpressionMatch match = yearKey().match(it.key());
+        const QString text = ownText(*it);
+        if (match.hasMatch() && !text.trimmed().isEmpty())
+            years.append({match.captured(2).toInt(), text});
+    }
+    if (!years.isEmpty()) {
+        std::sort(years.begin(), years.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        fact.year = years.first().first;
+        fact.text = years.first().second;
+        fact.present = true;
+        fact.earlier = years.mid(1);
+        return fact;
+    }
+    // Split into parts: the whole entity's figure.
+    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+        if (it.key().trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !ownText(*it).trimmed().isEmpty()) {
+            fact.text = ownText(*it);
+            fact.present = fact.fromParts = true;
+            return fact;
+        }
+    }
+    if (!joinParts) {
+        // "metropolitan France - total", "French Guiana - total": the sum.
+        double sum = 0.0;
+        int counted = 0;
+        QString unit;
+        for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+            if (!it.key().trimmed().endsWith(QStringLiteral("- total"), Qt::CaseInsensitive))
+                continue;
+            const ParsedNumber number = NumberParser::parse(ownText(*it));
+            if (number.kind != ParsedNumber::Kind::Number)
+                continue;
+            sum += number.value;
+            if (counted++ == 0)
+                unit = number.unit;
+        }
+        if (counted > 0) {
+            fact.text = QString::number(sum, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            if (!unit.isEmpty())
+                fact.text += u' ' + unit;
+            fact.present = fact.fromParts = true;
+        }
+        return fact;
+    }
+    QStringList parts;
+    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+        const QString text = ownText(*it).trimmed();
+        if (text.isEmpty())
+            continue;
+        parts << (it.key().trimmed() == u"note" ? text : it.key().trimmed() + QStringLiteral(": ") + text);
+    }
+    if (!parts.isEmpty()) {
+        fact.text = parts.join(QStringLiteral("\r\n"));
+        fact.present = fact.fromParts = true;
+    }
+    return fact;
+}
+
+bool EntityReader::isNewerLayout(const QJsonObject &entity)
+{
+    // Plain-string notes and year-keyed facts appear only in the newer layout.
+    for (auto category = entity.constBegin(); category != entity.constEnd(); ++category) {
+        const QJsonObject fields = category->toObject();
+        for (auto field = fields.constBegin(); field != fields.constEnd(); ++field) {
+            const QJsonObject parts = field->toObject();
+            for (auto part = parts.constBegin(); part != parts.constEnd(); ++part) {
+                if (part.key() == u"note" && part->isString())
+                    return true;
+                const QRegularExpressionMatch match = yearKey().match(part.key());
+                if (match.hasMatch()
+                    && match.captured(1).compare(field.key().trimmed(), Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
