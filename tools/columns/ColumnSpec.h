@@ -39,7 +39,7 @@ struct ColumnSpec
     // fact in the other layout of the data ("Geography/Elevation/lowest point").
     QList<QStringList> otherPaths;
     // Figures stored in words as the Factbook writes them ("$25.676
-    // trillion"), whatever the values: FigureWords.
+    // trillion"), whatever the values: WordedFigures.
     bool words = false;
     QString wordsPrefix; // for a column in words: "$" for money
     QString wordsUnit;   // for a column in words: the unit written after each figure

@@ -1,6 +1,6 @@
 #include "tools/columns/ValueConverter.h"
 
-#include "tools/columns/FigureWords.h"
+#include "tools/columns/WordedFigures.h"
 #include "tools/factbook/NumberParser.h"
 
 #include <QRegularExpression>
@@ -52,7 +52,7 @@ QString withoutUnit(const QString &words, const QString &trailer)
         if (unit.isEmpty() || !words.endsWith(unit, Qt::CaseInsensitive))
             continue;
         const QString rest = words.left(words.size() - unit.size()).trimmed();
-        if (!rest.isEmpty() && FigureWords::takesUnit(rest))
+        if (!rest.isEmpty() && WordedFigures::takesUnit(rest))
             return rest;
     }
     return words;

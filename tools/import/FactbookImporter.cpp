@@ -1,8 +1,8 @@
 #include "tools/import/FactbookImporter.h"
 
 #include "tools/columns/FactYears.h"
-#include "tools/columns/FigureWords.h"
 #include "tools/columns/ValueConverter.h"
+#include "tools/columns/WordedFigures.h"
 #include "tools/factbook/EntityKind.h"
 #include "tools/factbook/EntityReader.h"
 #include "tools/factbook/EntityRegion.h"
@@ -82,7 +82,7 @@ void count(ColumnStatistics &statistics, const ConvertedValue &converted, Import
 void storeInWords(ColumnSpec &column, qsizetype c, QList<CountryRow> &rows, const QList<QList<bool>> &isNumber,
                   ColumnStatistics &statistics)
 {
-    FigureWords::storeInWords(column);
+    WordedFigures::storeInWords(column);
     statistics.inWords = true;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QVariant &value = rows[r].values[c];
@@ -92,14 +92,14 @@ void storeInWords(ColumnSpec &column, qsizetype c, QList<CountryRow> &rows, cons
             if (magnitude > 0.0 && (statistics.smallest == 0.0 || magnitude < statistics.smallest))
                 statistics.smallest = magnitude;
             statistics.largest = std::max(statistics.largest, magnitude);
-            value = FigureWords::text(column, number);
+            value = WordedFigures::text(column, number);
             // In words a real -1 reads as a figure, not as NA.
             if (number == -1.0 && statistics.minusOne > 0)
                 --statistics.minusOne;
-            if (FigureWords::hasScaleWord(value.toString()))
+            if (WordedFigures::hasScaleWord(value.toString()))
                 ++statistics.scaleWords;
         } else if (value.typeId() == QMetaType::QString) {
-            value = FigureWords::wordedText(column, value.toString());
+            value = WordedFigures::wordedText(column, value.toString());
         }
     }
 }
@@ -133,8 +133,8 @@ void chooseUnits(QList<ColumnSpec> &columns, QList<CountryRow> &rows, const QLis
         QList<double> inUnit;
         for (const double value : values)
             inUnit << value / choice.unit.factor;
-        const FigureReading reading = FigureWords::read(inUnit, choice.precision);
-        if (FigureWords::needed(column, reading, worded)) {
+        const FigureReading reading = WordedFigures::read(inUnit, choice.precision);
+        if (WordedFigures::needed(column, reading, worded)) {
             storeInWords(column, c, rows, isNumber, columnStatistics);
             continue;
         }
@@ -182,7 +182,7 @@ QVariant yearText(const FactText &fact, bool html, const ColumnSpec &figure)
     if (!year.isEmpty())
         parts << year;
     for (const auto &[earlierYear, earlier] : fact.earlier) {
-        const QString value = FigureWords::sameReading(figure, html ? HtmlText::toPlain(earlier) : earlier);
+        const QString value = WordedFigures::sameReading(figure, html ? HtmlText::toPlain(earlier) : earlier);
         if (!value.isEmpty())
             parts << QStringLiteral("%1: %2").arg(earlierYear).arg(value);
     }

@@ -1,4 +1,4 @@
-#include "tools/columns/FigureWords.h"
+#include "tools/columns/WordedFigures.h"
 
 #include "core/numbers/LeadingNumber.h"
 #include "core/numbers/ScaleWords.h"
@@ -23,7 +23,7 @@ const QLocale &figureLocale()
 
 } // namespace
 
-FigureReading FigureWords::read(const QList<double> &values, int precision)
+FigureReading WordedFigures::read(const QList<double> &values, int precision)
 {
     FigureReading reading;
     for (const double value : values) {
@@ -48,7 +48,7 @@ FigureReading FigureWords::read(const QList<double> &values, int precision)
     return reading;
 }
 
-bool FigureWords::needed(const ColumnSpec &column, const FigureReading &reading, const QList<QVariant> &worded)
+bool WordedFigures::needed(const ColumnSpec &column, const FigureReading &reading, const QList<QVariant> &worded)
 {
     if (column.words || reading.lost > 0 || reading.paddedLarge > 0)
         return true;
@@ -61,7 +61,7 @@ bool FigureWords::needed(const ColumnSpec &column, const FigureReading &reading,
     return false;
 }
 
-void FigureWords::storeInWords(ColumnSpec &column)
+void WordedFigures::storeInWords(ColumnSpec &column)
 {
     column.words = true;
     if (column.kind == ValueKind::Currency) {
@@ -74,7 +74,7 @@ void FigureWords::storeInWords(ColumnSpec &column)
     column.scale = 1.0;
 }
 
-QString FigureWords::text(const ColumnSpec &column, double value)
+QString WordedFigures::text(const ColumnSpec &column, double value)
 {
     ScaleWords::Style style;
     style.prefix = column.wordsPrefix;
@@ -90,20 +90,20 @@ QString FigureWords::text(const ColumnSpec &column, double value)
     return text;
 }
 
-QString FigureWords::wordedText(const ColumnSpec &column, const QString &words)
+QString WordedFigures::wordedText(const ColumnSpec &column, const QString &words)
 {
     if (column.wordsUnit.isEmpty() || !takesUnit(words) || words == u"NA")
         return words;
     return words + u' ' + column.wordsUnit;
 }
 
-QString FigureWords::sameReading(const ColumnSpec &column, const QString &text)
+QString WordedFigures::sameReading(const ColumnSpec &column, const QString &text)
 {
     const ParsedNumber parsed = NumberParser::parse(text);
     if (parsed.kind == ParsedNumber::Kind::Number && std::isfinite(parsed.value)) {
         const double value = ValueConverter::tidy(parsed.value / column.scale);
         if (column.words)
-            return FigureWords::text(column, value);
+            return WordedFigures::text(column, value);
         QString figure = ValueFormatter::applyNumberPattern(QString::number(value, 'g', 12), column.precision,
                                                             figureLocale());
         if (column.kind == ValueKind::Currency)
@@ -116,13 +116,13 @@ QString FigureWords::sameReading(const ColumnSpec &column, const QString &text)
     return words.simplified();
 }
 
-bool FigureWords::hasScaleWord(const QString &text)
+bool WordedFigures::hasScaleWord(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("\\d (thousand|million|billion|trillion)\\b"));
     return word.match(text).hasMatch();
 }
 
-bool FigureWords::takesUnit(const QString &words)
+bool WordedFigures::takesUnit(const QString &words)
 {
     // "<0.001" and "NA" are the importer's own, and read with a unit; a
     // sentence that happens to end in a figure does not.

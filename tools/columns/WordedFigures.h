@@ -21,7 +21,7 @@ struct FigureReading
 // template's unit text left empty so nothing is glued after it. The viewer
 // reads the number back from those words (ScaleWords::read) to rank, colour
 // the map and export.
-class FigureWords
+class WordedFigures
 {
 public:
     // How values (already in the unit) read at precision decimals.
