@@ -3,6 +3,7 @@
 #include "tools/files/ImportError.h"
 #include "tools/import/FactbookImporter.h"
 #include "tools/import/ImportReport.h"
+#include "tools/import/PageCoverage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -59,7 +60,13 @@ int main(int argc, char *argv[])
             QStringLiteral("file"), QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"));
     const QCommandLineOption shapesOption(QStringLiteral("shapes"),
                                           QStringLiteral("Also list where each entity lies on the map."));
+    const QCommandLineOption coverageOption(
+            QStringLiteral("coverage"),
+            QStringLiteral(
+                    "Also count, over every entity and every field of the Factbook, the fields whose text or "
+                    "figure the written pages show, and list the fields no page shows."));
     parser.addOption(atlasOption);
+    parser.addOption(coverageOption);
     parser.addOption(isoOption);
     parser.addOption(shapesOption);
     parser.addOption(flagsOption);
@@ -95,6 +102,9 @@ int main(int argc, char *argv[])
         out << ImportReport::summaryText(summary, timer.elapsed());
         if (parser.isSet(columnsOption))
             out << ImportReport::columnTable(summary);
+        if (parser.isSet(coverageOption))
+            out << QLatin1Char('\n')
+                << PageCoverage::text(PageCoverage::measure(options.factbookFolder, options.outputFolder));
         if (parser.isSet(shapesOption))
             out << QLatin1Char('\n') << summary.shapeTable.join(QLatin1Char('\n')) << QLatin1Char('\n');
         out.flush();
