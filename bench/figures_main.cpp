@@ -82,21 +82,26 @@ void clickToPage(const QString &folder)
         return;
     }
     std::vector<double> samples;
-    const auto timed = [&](const std::function<void()> &input) {
+    const int tabs = w.TabStrip1->count();
+    // Each tab's pages apart too: the longest tab against the others.
+    std::vector<std::vector<double>> perTab(std::size_t(tabs) + 1);
+    const auto timed = [&](int tab, const std::function<void()> &input) {
         Clock clock;
         clock.start();
         input();
         QCoreApplication::processEvents();
         samples.push_back(double(clock.nsecsElapsed()) / 1e6);
+        perTab[std::size_t(tab)].push_back(samples.back());
     };
-    const int tabs = w.TabStrip1->count();
+    const long startKB = peakMemoryKB();
     for (int i = 0; i < w.tvwCountry->topLevelItemCount(); ++i) {
         QTest::keyClick(w.TabStrip1->tabBar(), Qt::Key_Home);
         QCoreApplication::processEvents();
-        timed([&] { clickNode(*w.tvwCountry, w.tvwCountry->topLevelItem(i)); });
+        timed(1, [&] { clickNode(*w.tvwCountry, w.tvwCountry->topLevelItem(i)); });
         for (int tab = 2; tab <= tabs; ++tab)
-            timed([&] { QTest::keyClick(w.TabStrip1->tabBar(), Qt::Key_Right); });
+            timed(tab, [&] { QTest::keyClick(w.TabStrip1->tabBar(), Qt::Key_Right); });
     }
+    const long visitedKB = peakMemoryKB();
 
     // The baseline: the same window's tree, a click that fills the list
     // with as many rows as the viewer's first page, from memory.
@@ -126,6 +131,14 @@ void clickToPage(const QString &folder)
     printFigure("click-to-page, median" + pages, percentile(samples, 0.5), percentile(baseline, 0.5));
     printFigure("click-to-page, 95th percentile" + pages, percentile(samples, 0.95), percentile(baseline, 0.95),
                 "goal < 8 ms");
+    // The median page of each tab with rows, and the largest of them.
+    for (int tab = 1; tab < tabs; ++tab) {
+        const QString caption = w.TabStrip1->caption(tab);
+        std::printf("  %-42s %10.2f ms\n", qPrintable(QStringLiteral("median page, %1").arg(caption)),
+                    percentile(perTab[std::size_t(tab)], 0.5));
+    }
+    std::printf("  %-42s %10.2f MB (after start-up %.2f MB)\n", "peak memory with every tab visited",
+                double(visitedKB - startKB) / 1024.0, double(startKB) / 1024.0);
     if (!platform.messages.shown.isEmpty())
         std::printf("  (%lld error boxes during the clicks)\n",
                     static_cast<long long>(platform.messages.shown.size()));
@@ -418,6 +431,9 @@ int main(int argc, char *argv[])
     std::printf("%-44s %13s %13s %8s\n", "figure", "kartavia", "baseline", "ratio");
     if (!folder.isEmpty())
         clickToPage(folder);
+    // Only the real data's figures: the rest does not depend on them.
+    if (argc > 2 && QByteArray(argv[2]) == "--real-data-only")
+        return 0;
     loadCountries(260, 21);
     loadCountries(100'000, 3);
     loadCountry(60, 21);
