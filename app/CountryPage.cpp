@@ -106,8 +106,10 @@ void CountryPage::setRowType(int daoType)
 
 void CountryPage::setRowValue(const QString &value)
 {
+    // Rows are one line high: a text of several paragraphs shows its start;
+    // its tooltip and the detail window show it whole.
     if (m_lastRow)
-        ShownText::setCellText(*m_lastRow, 1, value);
+        ShownText::setFirstLineText(*m_lastRow, 1, value);
 }
 
 void CountryPage::setProgress(int value)

@@ -561,7 +561,9 @@ void frmMain::lvwInfo_MouseMove(const QPoint &pos)
         lvwInfo->viewport()->setToolTip(QString());
         return;
     }
-    const QString tip = MarkupText::plainAsRich(row->text(1));
+    // The whole value, as far as a screen shows it: a row shows the first
+    // line of a text of several.
+    const QString tip = MarkupText::plainAsRich(ShownText::bounded(ShownText::wholeText(*row, 1)));
     lvwInfo->setToolTip(tip);
     lvwInfo->viewport()->setToolTip(tip);
     lvwInfo->setCurrentItem(row);

@@ -10,7 +10,7 @@ packages=(cmake g++ make qt6-base-dev libsqlite3-dev fonts-dejavu-core
           openbox xdotool xclip mdbtools-dev libglib2.0-dev pkg-config strace
           iso-codes qt6-svg-dev poppler-utils python3 dbus-daemon at-spi2-core python3-pyatspi
           dpkg-dev file binutils scdoc man-db lintian desktop-file-utils appstream
-          libxdamage-dev libxtst-dev libicu-dev qt6-tools-dev qt6-l10n-tools lld)
+          libxdamage-dev libxtst-dev libicu-dev nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools lld)
 if [[ "${1:-}" == "--run" ]]; then
     command -v npm > /dev/null 2>&1 || packages+=(npm)
     # The interface's languages: Arabic script and Chinese characters.

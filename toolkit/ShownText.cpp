@@ -99,6 +99,23 @@ void setCellText(QTreeWidgetItem &item, int column, const QString &text)
         item.setData(column, Qt::AccessibleTextRole, QVariant());
 }
 
+void setFirstLineText(QTreeWidgetItem &item, int column, const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && !lineBreakAt(text, end))
+        ++end;
+    if (end == text.size()) {
+        setCellText(item, column, text);
+        return;
+    }
+    QString shown = bounded(text.left(end));
+    if (!shown.endsWith(QChar(Ellipsis)))
+        shown += QLatin1Char(' ') + QChar(Ellipsis);
+    item.setText(column, shown);
+    item.setData(column, WholeTextRole, text);
+    item.setData(column, Qt::AccessibleTextRole, withoutIndent(text));
+}
+
 QString wholeText(const QTreeWidgetItem &item, int column)
 {
     const QVariant whole = item.data(column, WholeTextRole);

@@ -29,6 +29,10 @@ QString bounded(const QString &text);
 // A screen reader reads the whole text (Qt::AccessibleTextRole), without the
 // blanks that indent a sub-field's row.
 void setCellText(QTreeWidgetItem &item, int column, const QString &text);
+// Writes a cell of a list whose rows are one line high: a text of several
+// lines shows its first line, followed by an ellipsis; the whole text is
+// kept for wholeText() and read whole by a screen reader.
+void setFirstLineText(QTreeWidgetItem &item, int column, const QString &text);
 // The text last written to a cell by setCellText (or setText), uncut.
 QString wholeText(const QTreeWidgetItem &item, int column);
 

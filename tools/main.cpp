@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     try {
-        const ImportSummary summary = FactbookImporter(ColumnCatalog::factbook())
+        const ImportSummary summary = FactbookImporter()
                                               .run(options, [terminal](int done, int total, const QString &file) {
                                                   showProgress(done, total, file, terminal);
                                               });

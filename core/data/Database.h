@@ -39,6 +39,9 @@ public:
     void close();
     bool isOpen() const;
     QString path() const;
+    // Whether the file is a Jet file: it has only the tables of its own
+    // making, none of the importer's.
+    bool isJet() const { return !m_jetPath.isEmpty(); }
 
 private:
     explicit Database(std::shared_ptr<SqliteConnection> connection, QString jetPath = QString());

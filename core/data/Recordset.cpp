@@ -7,20 +7,31 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+// A declared type not worked out yet.
+constexpr int NotRead = -1;
+
+// The column names' letter case folded as Sqlite::foldedName folds it (A to
+// Z only), on the engine's own UTF-8 bytes.
+QByteArray foldedBytes(const char *name)
+{
+    QByteArray folded(name ? name : "");
+    for (char &c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    }
+    return folded;
+}
+
+} // namespace
+
+// A page's query names every column of a wide table, and reads few of them:
+// the index of names and the declared types are made when first needed.
 Recordset::Recordset(std::shared_ptr<SqliteConnection> connection, sqlite3_stmt *statement)
     : m_connection(std::move(connection)), m_statement(statement)
 {
-    const int count = sqlite3_column_count(statement);
-    m_columnIndex.reserve(count);
-    m_declaredTypes.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        // With two columns of one name, the first is the one found.
-        const QString name = Sqlite::foldedName(QString::fromUtf8(sqlite3_column_name(statement, i)));
-        if (!m_columnIndex.contains(name))
-            m_columnIndex.insert(name, i);
-        m_declaredTypes.append(
-                DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(statement, i))));
-    }
+    m_declaredTypes.fill(NotRead, sqlite3_column_count(statement));
     step();
 }
 
@@ -55,7 +66,9 @@ int Recordset::fieldType(int index) const
     requireUsable();
     if (index < 0 || index >= m_declaredTypes.size())
         throw DataError::itemNotFound(QString::number(index));
-    const int declared = m_declaredTypes.at(index);
+    int &declared = m_declaredTypes[index];
+    if (declared == NotRead)
+        declared = DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(m_statement.get(), index)));
     if (declared != DaoType::None)
         return declared;
     return DaoType::fromValue(m_eof ? QVariant() : columnValue(index));
@@ -96,7 +109,17 @@ void Recordset::requireUsable() const
 
 int Recordset::columnIndex(const QString &column) const
 {
-    const auto found = m_columnIndex.constFind(Sqlite::foldedName(column));
+    if (m_columnIndex.isEmpty()) {
+        const int count = int(m_declaredTypes.size());
+        m_columnIndex.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            // With two columns of one name, the first is the one found.
+            const QByteArray name = foldedBytes(sqlite3_column_name(m_statement.get(), i));
+            if (!m_columnIndex.contains(name))
+                m_columnIndex.insert(name, i);
+        }
+    }
+    const auto found = m_columnIndex.constFind(Sqlite::foldedName(column).toUtf8());
     if (found == m_columnIndex.cend())
         throw DataError::itemNotFound(column);
     return found.value();

@@ -48,8 +48,9 @@ private:
 
     std::shared_ptr<SqliteConnection> m_connection;
     Sqlite::Statement m_statement;
-    // Folded column name -> index, built once per recordset.
-    QHash<QString, int> m_columnIndex;
-    QList<int> m_declaredTypes;
+    // Folded column name (UTF-8) -> index, built at the first lookup by name.
+    mutable QHash<QByteArray, int> m_columnIndex;
+    // Each column's DAO code, worked out when first asked for.
+    mutable QList<int> m_declaredTypes;
     bool m_eof = true;
 };

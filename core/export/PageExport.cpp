@@ -94,7 +94,8 @@ QByteArray csv(const ExportedPage &page)
                 group.clear();
             writer.addRecord({CsvWriter::textCell(tab.caption), CsvWriter::textCell(group),
                               CsvWriter::textCell(fieldName(row)), CsvWriter::textCell(row.value.trimmed()),
-                              number(row.type, row.stored), CsvWriter::textCell(row.unit)});
+                              row.figure ? QString::number(*row.figure, 'g', 15) : number(row.type, row.stored),
+                              CsvWriter::textCell(row.unit)});
         }
     }
     return writer.bytes();

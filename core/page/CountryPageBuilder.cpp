@@ -2,6 +2,8 @@
 
 #include "core/data/CountrySchema.h"
 #include "core/data/Database.h"
+#include "core/data/FigureReader.h"
+#include "core/data/PageLabels.h"
 #include "core/data/PlainText.h"
 #include "core/data/Recordset.h"
 #include "core/errors/ClassicError.h"
@@ -17,6 +19,38 @@ namespace {
 const QString PageQuery =
         QStringLiteral("select * from %1 where %2 = ").arg(CountrySchema::Table, CountrySchema::Id);
 const QString SubFieldIndent = QStringLiteral("      ");
+
+// A row's text: the import's label for the column in that place, or the
+// column's own name.
+QString labelOf(const PageLabels &labels, const QString &group, const QString &column)
+{
+    const QString label = labels.label(group, column);
+    return label.isEmpty() ? column : label;
+}
+
+bool anyValue(const Recordset &rs, const clsFieldCol &fields)
+{
+    for (qint32 j = 1; j <= fields.Count(); ++j) {
+        if (!columnText(rs, fields.Item(j)->Name).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The columns a tab's rows name, sub-fields included.
+QStringList columnsOf(const clsFieldCol &fields)
+{
+    QStringList columns;
+    for (qint32 i = 1; i <= fields.Count(); ++i) {
+        const auto field = fields.Item(i);
+        const auto subFields = field->Fields();
+        if (subFields->Count() == 0)
+            columns << field->Name;
+        for (qint32 j = 1; j <= subFields->Count(); ++j)
+            columns << subFields->Item(j)->Name;
+    }
+    return columns;
+}
 
 } // namespace
 
@@ -45,22 +79,35 @@ void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, 
         else
             m_sink.showList();
 
-        const auto fields = tabs.Item(selectedTab)->Fields();
+        const auto tab = tabs.Item(selectedTab);
+        const auto fields = tab->Fields();
+        // An import's page: its rows' labels, and only the rows the country
+        // has a value for.
+        const PageLabels labels = PageLabels::read(db, tab->FieldName);
+        const QHash<QString, double> figures =
+                m_sink.wantsFigures() ? FigureReader::ofCountry(db, countryId, columnsOf(*fields)) : QHash<QString, double>();
         const qint32 n = fields->Count();
         for (qint32 i = 1; i <= n; ++i) {
             const auto field = fields->Item(i);
             const auto subFields = field->Fields();
             const qint32 subCount = subFields->Count();
             if (subCount > 0) {
+                if (labels.imported() && !anyValue(rs, *subFields)) {
+                    m_sink.setProgress((i * 100) / n);
+                    continue;
+                }
                 m_sink.addRow(field->Name, PageRowKind::Group);
                 for (qint32 j = 1; j <= subCount; ++j) {
                     const auto subField = subFields->Item(j);
-                    m_sink.addRow(SubFieldIndent + subField->Name, PageRowKind::SubField);
-                    fillRow(rs, *subField);
+                    if (labels.imported() && columnText(rs, subField->Name).isEmpty())
+                        continue;
+                    m_sink.addRow(SubFieldIndent + labelOf(labels, field->Name, subField->Name),
+                                  PageRowKind::SubField);
+                    fillRow(rs, *subField, figures);
                 }
-            } else {
-                m_sink.addRow(field->Name, PageRowKind::Field);
-                fillRow(rs, *field);
+            } else if (!labels.imported() || !columnText(rs, field->Name).isEmpty()) {
+                m_sink.addRow(labelOf(labels, QString(), field->Name), PageRowKind::Field);
+                fillRow(rs, *field, figures);
             }
             m_sink.setProgress((i * 100) / n);
         }
@@ -79,11 +126,13 @@ void CountryPageBuilder::showPicture(const Recordset &rs)
     m_sink.showPicture(usable ? path : QString());
 }
 
-void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
+void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field, const QHash<QString, double> &figures)
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
     m_sink.setRowType(type);
+    if (const auto figure = figures.constFind(field.Name); figure != figures.cend())
+        m_sink.setRowFigure(*figure);
     SetItemValue(type, text, field);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,7 +18,9 @@ struct PageSource
 
 // Builds one country's page for one tab, step by step into a sink: the rows
 // of the tab's fields with their formatted values, or on the last tab the
-// country's picture, with the progress after each top-level field.
+// country's picture, with the progress after each top-level field. On an
+// import's database (PageLabels) the rows show the import's labels and a
+// row without a value is left out, a group without any with it.
 class CountryPageBuilder
 {
 public:
@@ -34,7 +37,7 @@ public:
 private:
     void build(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs);
     void showPicture(const Recordset &rs);
-    void fillRow(const Recordset &rs, const clsFieldEl &field);
+    void fillRow(const Recordset &rs, const clsFieldEl &field, const QHash<QString, double> &figures);
 
     PageSink &m_sink;
     PageSource m_source;

@@ -23,7 +23,7 @@ public:
     }
     void addRow(const QString &text, PageRowKind kind) override
     {
-        m_content.rows.append({kind, text, QString(), 0, QString(), QString()});
+        m_content.rows.append({kind, text, QString(), 0, QString(), QString(), std::nullopt});
     }
     void setRowValue(const QString &value) override
     {
@@ -38,6 +38,12 @@ public:
         row.type = type;
         row.stored = text;
         row.unit = unit;
+    }
+    bool wantsFigures() const override { return true; }
+    void setRowFigure(double figure) override
+    {
+        if (!m_content.rows.isEmpty())
+            m_content.rows.last().figure = figure;
     }
     void setProgress(int) override {}
     void reportError(const AppError &error, const QString &procedure) override

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // One row of a page as plain values.
 struct PageRow
 {
@@ -15,6 +17,8 @@ struct PageRow
     int type = 0;   // the column's type code, the value's plain text and
     QString stored; // the field's unit, as the value was made from them
     QString unit;
+    // The figure as a number where the import stores it apart (FigureReader).
+    std::optional<double> figure;
 };
 
 // An error that a page build reported, with the procedure that trapped it.

@@ -4,6 +4,7 @@
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/DaoType.h"
+#include "core/data/FigureReader.h"
 #include "core/data/Database.h"
 #include "core/data/PlainText.h"
 #include "core/data/Recordset.h"
@@ -25,6 +26,8 @@ namespace {
 // The ranked column under a name of its own, so that a field named like one
 // of the other columns cannot be mistaken for it.
 const QString ValueColumn = QStringLiteral("RankedValue");
+// The figure the import stores apart, where it does.
+const QString FigureColumn = QStringLiteral("RankedFigure");
 
 // Plain text forms round a number by far less than this; only a number this
 // close to -1 can show as NA.
@@ -105,13 +108,19 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field, const QHash<QS
     // Unordered: the engine would sort every row with all its columns, while
     // only equal values and the countries without one need an order here.
     const bool kinds = countryTableHasColumn(db, CountrySchema::EntityKind);
+    // An import's column of figures ranks by the stored numbers, not by
+    // reading them from the page's text.
+    const bool figures = FigureReader::hasFigures(db) && FigureReader::field(db, field.Name).has_value();
     Recordset rs = db.openRecordset(
-            QStringLiteral("select %1, %2, %3, %4 as %5%6 from %7")
+            QStringLiteral("select %1, %2, %3, %4 as %5%6%7 from %8")
                     .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
                          Sqlite::quotedColumn(field.Name), ValueColumn,
                          kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind) : QString(),
+                         figures ? QStringLiteral(", %1 as %2").arg(FigureReader::figureOfRow(field.Name), FigureColumn)
+                                 : QString(),
                          CountrySchema::Table));
     const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
+    const int figureColumn = figures ? rs.fieldIndex(FigureColumn) : -1;
     const int idColumn = rs.fieldIndex(CountrySchema::Id);
     const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
     const int longColumn = rs.fieldIndex(CountrySchema::LongName);
@@ -145,7 +154,14 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field, const QHash<QS
                 country.kind = columnText(rs, kindColumn).trimmed().toLower();
                 country.name += kindMark(country.kind);
             }
-            if (const std::optional<double> number = rankValue(country.stored, country.type)) {
+            std::optional<double> number;
+            if (figureColumn >= 0) {
+                if (const QVariant figure = rs.fieldValue(figureColumn); !figure.isNull())
+                    number = figure.toDouble();
+            } else {
+                number = rankValue(country.stored, country.type);
+            }
+            if (number) {
                 country.value = *number;
                 (ranks(country.kind) ? ranked : apart).push_back({*number, read.size()});
             } else {

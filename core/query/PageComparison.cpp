@@ -13,6 +13,9 @@ std::optional<double> rowNumber(const PageRow &row)
 {
     if (row.kind == PageRowKind::Group || !DaoType::isNumber(row.type))
         return std::nullopt;
+    // An import stores its figures apart: no reading of the page's text.
+    if (row.figure)
+        return row.figure;
     const QString text = row.stored.trimmed();
     bool ok = false;
     const double number = QLocale::c().toDouble(text, &ok);

@@ -28,3 +28,11 @@ bool isNumeric(ValueKind kind)
 {
     return kind != ValueKind::Text && kind != ValueKind::Memo;
 }
+
+QString ColumnSpec::source() const
+{
+    QString path = section + u'/' + field;
+    if (!slot.isEmpty())
+        path += u'/' + slot;
+    return path;
+}

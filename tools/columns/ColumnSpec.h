@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tools/columns/UnitChooser.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -12,35 +10,41 @@ enum class ValueKind { Text, Memo, Double, Currency, Short, Long };
 const char *declaredTypeName(ValueKind kind);
 bool isNumeric(ValueKind kind);
 
-// One fact column: where it comes from in an entity's JSON and how it is shown.
+// One fact column of tbl_Country: where its values come from in the
+// Factbook and where the template shows it.
 struct ColumnSpec
 {
-    QString name;     // column name and row label
-    QStringList path; // keys below the entity's root, e.g. {"Geography", "Area", "total"}
-    ValueKind kind = ValueKind::Text;
-    int precision = 0; // decimals; with units, the least number of decimals
-    QString trailer;
-    double scale = 1.0; // stored value = parsed value / scale ("million" columns: 1e6)
-    bool canBeNegative = false;
-    QString group; // "~" group heading; empty for a plain row
+    enum class Role {
+        Fact,         // a slot of a Factbook field: its own text, a part or its note
+        EarlierYears, // the earlier years of the fact in the column named by `of`
+        Edition       // the data's edition, the same for every entity
+    };
+
+    QString name;  // the column's name: unique, the field's or "Field: part"
+    QString label; // what the reader sees on its row (the Factbook's field or part name)
     QString tab;
-    // Units to choose from by the values' range (ascending, in the parsed
-    // value's own unit); precision is then the least number of decimals.
-    // Empty: trailer, precision and scale as given.
-    QList<Unit> units;
-    bool edition = false; // holds the data's edition instead of an entity's fact
-    // Holds the year of the fact of the column called yearOf, where that
-    // fact is given for several years and its newest one is shown.
-    QString yearOf;
-    // Left out of the import when no entity has it, so that one layout's
-    // facts do not fill the other's pages with empty rows.
-    bool optional = false;
-    // Further key paths tried in turn when path leads to nothing: the same
-    // fact in the other layout of the data ("Geography/Elevation/lowest point").
-    QList<QStringList> otherPaths;
-    // Figures stored in words as the Factbook writes them ("$25.676
-    // trillion"), whatever the values: WordedFigures.
-    bool words = false;
-    QString wordsPrefix; // for a column in words: "$" for money
-    QString wordsUnit;   // for a column in words: the unit written after each figure
+    QString group; // the group heading it sits under; empty at the tab's level
+    Role role = Role::Fact;
+    // The Factbook's section, field and slot (OutlineField::OwnText, the
+    // note or a part's name).
+    QString section;
+    QString field;
+    QString slot;
+    QString of; // EarlierYears: the column whose earlier years it gives
+    // A field's own text: the parts too rare for rows of their own, written
+    // after it each on a line that names it ("Ascension Island: ...").
+    QStringList foldedParts;
+    int entities = 0;
+
+    ValueKind kind = ValueKind::Memo;
+    // A column of figures: each entity's text leads with a figure in `unit`
+    // (after `prefix`, "$" for money; with a scale word from a million up
+    // where the Factbook writes them so), which is also stored as a number.
+    QString unit;
+    QString prefix;
+    bool scaleWords = false;
+    bool figures() const { return isNumeric(kind); }
+
+    // "Government/Executive branch/chief of state".
+    QString source() const;
 };

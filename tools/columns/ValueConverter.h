@@ -2,36 +2,44 @@
 
 #include "tools/columns/ColumnSpec.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 
-// What became of one value.
-enum class ValueOutcome {
-    Missing,      // the entity has no such entry
-    Text,         // a text column filled
-    Number,       // a number read
-    NotAvailable, // "NA"
-    NoNumber,     // no number at the start ("uninhabited", "see entry for ...")
-    Rejected      // a number that the column cannot hold (negative, out of range)
-};
-// A numeric column stores a fact in words as those words and every other
-// outcome but Number as notAvailable(); a text column stores Null.
+#include <optional>
 
-struct ConvertedValue
-{
-    QVariant value; // a null QVariant stands for Null
-    ValueOutcome outcome = ValueOutcome::Missing;
-    bool worded = false; // a numeric column holds the fact's words
+struct SlotText;
 
-    bool isNumber() const { return outcome == ValueOutcome::Number; }
-};
-
-// Turns an entity's text into the value of a column.
+// Turns the Factbook's texts into the values of the columns: what a row
+// shows, and the figure stored beside it.
 class ValueConverter
 {
 public:
-    // present: whether the entity has the entry at all.
-    static ConvertedValue convert(const ColumnSpec &column, const QString &text, bool present);
+    // A slot's text as its row shows it: plain text (the final edition's
+    // markup gone), each paragraph on a line of its own (CR LF between
+    // them), the words that repeat the slot's name at its start taken off.
+    // `html`: the text is the final edition's.
+    static QString shownText(const ColumnSpec &column, const QString &text, bool html);
+    // The texts of a fact's years, newest first: the final edition keys them
+    // by year, the 2015 edition writes them into one text with "++" between,
+    // each naming its year ("$17.42 trillion (2014 est.) ++ $17.01 trillion
+    // (2013 est.)"). A text that is not such a list gives none.
+    static QList<QPair<int, QString>> yearTexts(const SlotText &slot, bool html);
+
+    // Makes `column` a column of figures when its shown texts say so: four
+    // in five of those that are no "NA" lead with a figure, and four in five
+    // of these in one unit. Its unit is that one, its prefix "$" where the
+    // figures are money, with scale words where the Factbook writes them.
+    static void typeFigures(ColumnSpec &column, const QStringList &shown);
+    // The figure a shown text leads with, in the column's unit, for a column
+    // of figures; nothing for a text that leads with none or with another unit.
+    static std::optional<double> figure(const ColumnSpec &column, const QString &shown);
+    // A shown text of a column of figures that leads with a real -1: its
+    // minus sign becomes U+2212, since the page shows a text that leads
+    // with -1 as NA.
+    static QString keptFromNA(const QString &text);
+
     // `value` rounded to twelve significant digits, more than any Factbook
     // figure has: 68.02 billion in millions is 68020, not 68019.99999999999.
     static double tidy(double value);
@@ -39,17 +47,4 @@ public:
     static QString cleanText(const QString &text);
     // A long text: its paragraphs ("++" or line breaks apart) on lines of their own, CR LF between them.
     static QString paragraphs(const QString &text);
-    // What a numeric column holds for a fact it has no number for: -1, which
-    // the viewer shows as "NA", where -1 cannot be a real value; otherwise the
-    // text "NA", which the viewer shows unchanged.
-    static QVariant notAvailable(const ColumnSpec &column);
-    // What a numeric column holds for a fact given in words ("less than 1
-    // sq km"): those words, which the viewer shows unchanged; Null when they
-    // would read as a number. Words that end in the column's unit lose it,
-    // as the page puts the unit after them ("less than 1%" in a "%" column
-    // is "less than 1").
-    static QVariant wordedValue(const QString &text, const QString &trailer = {});
-
-private:
-    static ConvertedValue read(const ColumnSpec &column, const QString &text, bool present);
 };

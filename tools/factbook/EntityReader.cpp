@@ -69,7 +69,8 @@ Entity EntityReader::read(const QString &relativePath) const
 {
     const QString path = QDir(m_root).filePath(relativePath);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(RegularFile::read(path, EntityLimit), &error);
+    const QByteArray bytes = RegularFile::read(path, EntityLimit);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         throw ImportError(QStringLiteral("%1: malformed JSON at offset %2: %3")
                                   .arg(path)
@@ -82,6 +83,7 @@ Entity EntityReader::read(const QString &relativePath) const
     entity.relativePath = relativePath;
     entity.code = entityFileName().match(QFileInfo(relativePath).fileName()).captured(1);
     entity.data = document.object();
+    entity.order = KeyOrder::of(bytes);
     return entity;
 }
 

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <cmath>
+#include <algorithm>
 
 QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseconds)
 {
@@ -24,15 +24,23 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     }
     text += kinds.isEmpty() ? QStringLiteral("\n")
                             : QStringLiteral(" (%1)\n").arg(kinds.join(QStringLiteral(", ")));
+    text += QStringLiteral("Tabs:                %1\n").arg(summary.tabs.join(QStringLiteral(", ")));
+    text += QStringLiteral("Fields:              %1 of the Factbook: %2 shown, %3 left out (%4 without a reason)\n")
+                    .arg(summary.fields.size())
+                    .arg(summary.fieldsShown)
+                    .arg(summary.fieldsLeftOut)
+                    .arg(std::count_if(summary.fields.cbegin(), summary.fields.cend(), [](const FieldPlacement &field) {
+                        return field.columns.isEmpty() && field.leftOutBecause.isEmpty();
+                    }));
+    for (const FieldPlacement &field : summary.fields) {
+        if (!field.leftOutBecause.isEmpty())
+            text += QStringLiteral("Field left out:      %1 (%2)\n").arg(field.field, field.leftOutBecause);
+    }
     text += QStringLiteral("Columns:             %1 facts (+ Id, names, picname)\n").arg(summary.columns);
-    text += QStringLiteral("Values parsed:       %1 (numbers read, texts stored)\n").arg(summary.valuesParsed);
-    text += QStringLiteral("Numbers not given:   %1 (shown as NA)\n").arg(summary.valuesNotAvailable);
-    text += QStringLiteral("Texts not given:     %1 (left empty)\n").arg(summary.valuesEmpty);
-    text += QStringLiteral("Values not shown:    %1 (numbers a column cannot hold, facts too rare for a row)\n")
-                    .arg(summary.valuesNotShown);
-    if (!summary.columnsLeftOut.isEmpty())
-        text += QStringLiteral("Facts left out:      %1\n")
-                        .arg(summary.columnsLeftOut.join(QStringLiteral(", ")));
+    text += QStringLiteral("Texts stored:        %1\n").arg(summary.valuesParsed);
+    text += QStringLiteral("Figures stored:      %1 as numbers too (tbl_Figure); %2 \"NA\"\n")
+                    .arg(summary.figures)
+                    .arg(summary.valuesNotAvailable);
     text += QStringLiteral("Year values:         %1 (facts given for several years, one per year)\n")
                     .arg(summary.yearValues);
     text += QStringLiteral("Flags found:         %1 of %2\n").arg(summary.flagsFound).arg(summary.entities);
@@ -60,11 +68,6 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     if (!summary.entitiesWithoutLocalName.isEmpty())
         text += QStringLiteral("Only English names:  %1\n")
                         .arg(summary.entitiesWithoutLocalName.join(QStringLiteral(", ")));
-    int minusOne = 0;
-    for (const ColumnStatistics &column : summary.columnStatistics)
-        minusOne += column.minusOne;
-    if (minusOne > 0)
-        text += QStringLiteral("Real values of -1:   %1 (the viewer shows them as NA)\n").arg(minusOne);
     if (!summary.entitiesWithoutFlag.isEmpty())
         text += QStringLiteral("Without a flag:      %1\n")
                         .arg(summary.entitiesWithoutFlag.join(QStringLiteral(", ")));
@@ -78,67 +81,35 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
 
 QString ImportReport::columnTable(const ImportSummary &summary)
 {
-    const auto line = [](const QStringList &cells) {
-        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14 %15\n")
-                .arg(cells[0], -26)
-                .arg(cells[1], 7)
-                .arg(cells[2], 5)
-                .arg(cells[3], 4)
-                .arg(cells[4], 4)
-                .arg(cells[5], 4)
-                .arg(cells[6], -24)
-                .arg(cells[7], 3)
-                .arg(cells[8], 6)
-                .arg(cells[9], 3)
-                .arg(cells[10], 3)
-                .arg(cells[11], 3)
-                .arg(cells[12], 4)
-                .arg(cells[13], 5)
-                .arg(cells[14], 4);
-    };
-    QString text = u'\n'
-            + line({"Column", "present", "read", "NA", "no#", "bad", "unit", "dec", "res", "pad", "crs", "<r",
-                    "wrd", "pad1k", "lost"});
-    int wordColumns = 0;
-    int paddedLarge = 0;
-    int lost = 0;
-    for (const ColumnStatistics &column : summary.columnStatistics) {
-        QStringList cells{column.name.left(26),
-                          QString::number(column.present),
-                          QString::number(column.filled),
-                          QString::number(column.notAvailable),
-                          QString::number(column.noNumber),
-                          QString::number(column.rejected)};
-        if (column.numeric && column.inWords) {
-            ++wordColumns;
-            cells << QStringLiteral("(in words)") << QString() << QString() << QStringLiteral("0")
-                  << QStringLiteral("0") << QStringLiteral("0") << QString::number(column.scaleWords)
-                  << QStringLiteral("0") << QStringLiteral("0");
-        } else if (column.numeric) {
-            cells << (column.trailer.isEmpty() ? QStringLiteral("-") : column.trailer.left(24))
-                  << QString::number(column.precision)
-                  << QString::number(std::pow(10.0, -column.precision), 'f', column.precision)
-                  << QString::number(column.padded) << QString::number(column.coarse)
-                  << QString::number(column.belowResolution) << QStringLiteral("0")
-                  << QString::number(column.paddedLarge) << QString::number(column.lost);
-        } else {
-            cells << QStringLiteral("(text)") << QString() << QString() << QString() << QString() << QString()
-                  << QString() << QString() << QString();
+    QString text = QStringLiteral("\nEvery field of the edition and where it went (tab, group, the columns of its rows):\n");
+    for (const FieldPlacement &field : summary.fields) {
+        if (!field.leftOutBecause.isEmpty()) {
+            text += QStringLiteral("%1: left out: %2\n").arg(field.field, field.leftOutBecause);
+            continue;
         }
-        paddedLarge += column.paddedLarge;
-        lost += column.lost;
-        text += line(cells);
+        text += QStringLiteral("%1 (%2 entities) -> %3%4: %5%6\n")
+                        .arg(field.field)
+                        .arg(field.entities)
+                        .arg(field.tab, field.group.isEmpty() ? QString() : QStringLiteral(", group ") + field.group,
+                             field.columns.join(QStringLiteral(" | ")),
+                             field.foldedParts.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral(" (as lines of its own row: %1)")
+                                               .arg(field.foldedParts.join(QStringLiteral(", "))));
     }
-    text += QStringLiteral("\nColumns in words: %1; padded at or above 1,000: %2; lost: %3\n")
-                    .arg(wordColumns)
-                    .arg(paddedLarge)
-                    .arg(lost);
-    text += QStringLiteral(
-            "\ndec: decimals; res: resolution; pad: values ending in two zero decimals; crs: values "
-            "rounded to fewer than two significant digits; <r: values below the resolution, stored "
-            "as \"<0.001\" and the like; wrd: figures shown with a scale word (\"$25.676 trillion\"); "
-            "pad1k: figures of 1,000 or more ending in a zero decimal; lost: figures shown as a bound or "
-            "more than 1 % away from the Factbook's; (in words): each figure stored as the Factbook writes "
-            "it, its unit inside\n");
+    text += QStringLiteral("\nColumns: tab | group | label | column | source | present | figures (unit)\n");
+    for (const ColumnStatistics &column : summary.columnStatistics) {
+        QString figures = QStringLiteral("text");
+        if (column.numeric)
+            figures = QStringLiteral("%1 figures (%2%3%4)")
+                              .arg(column.figures)
+                              .arg(column.prefix.isEmpty() ? QString() : column.prefix + u' ',
+                                   column.unit.isEmpty() ? QStringLiteral("a count") : column.unit,
+                                   column.scaleWords ? QStringLiteral(", scale words") : QString());
+        text += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                        .arg(column.tab, column.group, column.label, column.name, column.source)
+                        .arg(column.present)
+                        .arg(figures);
+    }
     return text;
 }

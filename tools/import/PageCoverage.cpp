@@ -32,17 +32,23 @@ QString normalised(const QString &text)
     return plain.simplified().toLower();
 }
 
+// A normalised text without an estimate note at its end or start.
+QString withoutNote(QString text)
+{
+    static const QRegularExpression note(
+            QStringLiteral("\\s*\\((?:[a-z]+ )?\\d{4}(?:[-/]\\d{2,4})?(?: est\\.)?\\)\\s*$"));
+    static const QRegularExpression leadingNote(QStringLiteral("^\\((?:[a-z]+ )?\\d{4}(?: est\\.)?\\)\\s*"));
+    text.remove(note);
+    text.remove(leadingNote);
+    return text;
+}
+
 // A part's text as a page would carry it: without an estimate note at its
 // end or start, and without the part's name written before it
 // ("arable land: 16.6%", "note: ...").
 QString partText(const QString &text, const QString &part)
 {
-    static const QRegularExpression note(
-            QStringLiteral("\\s*\\((?:[a-z]+ )?\\d{4}(?:[-/]\\d{2,4})?(?: est\\.)?\\)\\s*$"));
-    static const QRegularExpression leadingNote(QStringLiteral("^\\((?:[a-z]+ )?\\d{4}(?: est\\.)?\\)\\s*"));
-    QString result = normalised(text);
-    result.remove(note);
-    result.remove(leadingNote);
+    QString result = withoutNote(normalised(text));
     for (const QString &name : {part.section(u':', -1).trimmed().toLower(), QStringLiteral("note")}) {
         if (!name.isEmpty() && result.startsWith(name + u':'))
             result = result.mid(name.size() + 1).trimmed();
@@ -93,6 +99,7 @@ struct Pages
         if (text.isEmpty())
             return;
         values.insert(text);
+        values.insert(withoutNote(text));
         longValues << text;
         const ParsedNumber number =
                 NumberParser::parse(value.trimmed().remove(QRegularExpression(QStringLiteral("^[<>]"))));
@@ -103,6 +110,7 @@ struct Pages
              value.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
             const QString part = normalised(line);
             values.insert(part);
+            values.insert(withoutNote(part));
             const int colon = int(line.indexOf(u':'));
             if (colon > 0)
                 values.insert(normalised(line.mid(colon + 1)));
@@ -232,6 +240,8 @@ CoverageResult PageCoverage::measure(const QString &factbookFolder, const QStrin
                     if (byText || byFigure)
                         ++shown;
                 }
+                if (shown == 0 && qEnvironmentVariableIsSet("COVDEBUG"))
+                    qWarning("%s\t%s\t%s", qPrintable(entity.code), qPrintable(name), qPrintable(partText(parts.first().second, parts.first().first).left(100)));
                 if (shown > 0) {
                     ++result.pairsShown;
                     ++shownPerField[name];

@@ -4,17 +4,35 @@
 #include "tools/files/ImportError.h"
 
 #include <QSaveFile>
+#include <QSet>
 
 QByteArray TemplateWriter::render(const ColumnCatalog &catalog)
 {
     QString text;
     const auto line = [&text](const QString &content) { text += content + QStringLiteral("\r\n"); };
+    const auto field = [&line](const QString &name) { line(name + QStringLiteral("|0||")); };
     for (const QString &tab : catalog.tabs()) {
         line(u'!' + tab);
         line({});
         QString openGroup;
+        if (tab == QLatin1String(ColumnCatalog::OverviewTab)) {
+            // The picks first, then the Introduction's other fields, the edition last.
+            QSet<QString> shown;
+            const QList<OverviewRow> &rows = catalog.overview();
+            for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+                field(rows[i].column);
+                shown.insert(rows[i].column);
+            }
+            for (const ColumnSpec &column : catalog.columns()) {
+                if (column.tab == tab && column.role != ColumnSpec::Role::Edition && !shown.contains(column.name)
+                    && column.group.isEmpty())
+                    field(column.name);
+            }
+            if (!rows.isEmpty())
+                field(rows.last().column);
+        }
         for (const ColumnSpec &column : catalog.columns()) {
-            if (column.tab != tab)
+            if (column.tab != tab || (tab == QLatin1String(ColumnCatalog::OverviewTab) && column.group.isEmpty()))
                 continue;
             if (column.group != openGroup) {
                 if (!openGroup.isEmpty())
@@ -23,14 +41,14 @@ QByteArray TemplateWriter::render(const ColumnCatalog &catalog)
                     line(u'~' + column.group);
                 openGroup = column.group;
             }
-            line(QStringLiteral("%1|%2|%3|").arg(column.name).arg(column.precision).arg(column.trailer));
+            field(column.name);
         }
         if (!openGroup.isEmpty())
             line({});
     }
     line(u'!' + catalog.pictureTab());
-    // The reader reads the system's code page; the names and units are plain ASCII.
-    return text.toLatin1();
+    // The reader takes valid UTF-8 as such; the Factbook's names are mostly ASCII.
+    return text.toUtf8();
 }
 
 void TemplateWriter::write(const ColumnCatalog &catalog, const QString &path)
