@@ -2,7 +2,6 @@
 
 #include "core/data/CountryListReader.h"
 #include "tools/columns/ColumnCatalog.h"
-#include "tools/columns/UnitChooser.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"
 #include "tools/files/ImportError.h"
@@ -156,7 +155,7 @@ ImportSummary ImportFixture::import()
     options.factbookFolder = m_factbook.path();
     options.flagsFolder = m_flags.path();
     options.outputFolder = m_output.path();
-    return FactbookImporter(ColumnCatalog::factbook()).run(options);
+    return FactbookImporter().run(options);
 }
 
 ImportSummary ImportFixture::importFinalEdition()
@@ -213,7 +212,7 @@ ImportSummary ImportFixture::importFinalEdition()
     ImportOptions options;
     options.factbookFolder = root.path();
     options.outputFolder = m_output.path();
-    return FactbookImporter(ColumnCatalog::factbook()).run(options);
+    return FactbookImporter().run(options);
 }
 
 QString ImportFixture::value(const QString &code, const QString &column)

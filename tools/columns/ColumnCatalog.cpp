@@ -47,7 +47,8 @@ const QHash<QString, QString> &ownTextNames()
 
 const QString OverviewCaption = QString::fromLatin1(ColumnCatalog::OverviewTab);
 
-// A part fewer entities give than this has no row of its own.
+// A part fewer entities give than this, and than a tenth of those that give
+// its field, has no row of its own.
 constexpr int RareSlot = 3;
 
 // Names are unique whatever their letter case, as the engine's are; a name
@@ -146,7 +147,8 @@ ColumnCatalog ColumnCatalog::derive(const FactbookOutline &outline, const QList<
             // field's own row rather than rows every other page leaves empty.
             QStringList rare;
             for (const QString &part : std::as_const(slotNames)) {
-                if (field->slotEntities.value(part) < RareSlot)
+                const int given = field->slotEntities.value(part);
+                if (given < RareSlot && given * 10 < field->entities)
                     rare << part;
             }
             for (const QString &part : std::as_const(rare))

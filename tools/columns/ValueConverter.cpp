@@ -113,6 +113,8 @@ void ValueConverter::typeFigures(ColumnSpec &column, const QStringList &shown)
     QHash<QString, QString> unitText;
     bool scaled = false;
     for (const QString &text : shown) {
+        if (text.isEmpty())
+            continue;
         const ParsedNumber parsed = NumberParser::parse(text);
         if (parsed.kind == ParsedNumber::Kind::NotAvailable)
             continue;

@@ -12,8 +12,6 @@ class NumberParserTest : public QObject
 private slots:
     void parse_data();
     void parse();
-    void convert_data();
-    void convert();
     void cleanText_data();
     void cleanText();
 };
@@ -74,78 +72,6 @@ void NumberParserTest::parse()
         QCOMPARE(parsed.value, value);
     if (kind != ParsedNumber::Kind::NoNumber)
         QCOMPARE(parsed.unit, unit);
-}
-
-void NumberParserTest::convert_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("canBeNegative");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<int>("outcome");
-
-    const auto row = [](const char *name, ValueKind kind, bool negative, double scale, const QString &text,
-                        bool present, const QVariant &value, ValueOutcome outcome) {
-        QTest::newRow(name) << int(kind) << negative << scale << text << present << value << int(outcome);
-    };
-    using K = ValueKind;
-    using O = ValueOutcome;
-    // Numbers not given are "not available": -1 where that cannot be a real value, the text NA elsewhere.
-    row("NA in a column that cannot be negative", K::Double, false, 1, "NA", true, -1.0, O::NotAvailable);
-    row("NA in a column that can be negative", K::Double, true, 1, "NA", true, "NA", O::NotAvailable);
-    row("NA in a whole-number column", K::Short, false, 1, "NA", true, -1, O::NotAvailable);
-    row("NA in a currency column", K::Currency, false, 1e6, "$NA", true, -1.0, O::NotAvailable);
-    // Words are the fact: shown as the Factbook gives them, never as NA.
-    row("no number", K::Double, false, 1, "no permanent inhabitants", true, "no permanent inhabitants",
-        O::NoNumber);
-    // No one lives there: none, which the page shows with its unit ("0 people").
-    row("uninhabited is none", K::Double, false, 1, "uninhabited", true, 0.0, O::Number);
-    row("not available is NA", K::Double, false, 1, "not available", true, -1.0, O::NotAvailable);
-    // A range is not its first figure: its words, without the unit the page adds.
-    row("range", K::Double, false, 1, "5%-6% (2015 est.)", true, "5-6", O::NoNumber);
-    row("no number, note dropped", K::Double, false, 1, "less than 1 (2014 est.)", true, "less than 1",
-        O::NoNumber);
-    row("no number, leading note dropped", K::Double, false, 1, "(2024 est.) less than 1", true, "less than 1",
-        O::NoNumber);
-    row("missing entry", K::Double, false, 1, "", false, -1.0, O::Missing);
-    row("missing entry, can be negative", K::Double, true, 1, "", false, "NA", O::Missing);
-    row("scaled to the column's unit", K::Double, false, 1e6, "68.02 billion kWh", true, 68020.0, O::Number);
-    row("scaled money", K::Currency, true, 1e6, "$-7.9 million", true, -7.9, O::Number);
-    row("currency keeps four decimals", K::Currency, false, 1, "$1.234567", true, 1.2346, O::Number);
-    row("negative where none can be", K::Double, false, 1, "-52.1%", true, -1.0, O::Rejected);
-    row("negative where it can be", K::Double, true, 1, "-0.52%", true, -0.52, O::Number);
-    row("short rounds", K::Short, false, 1, "52.6 (2013)", true, 53, O::Number);
-    row("short overflow", K::Short, false, 1, "41,821", true, -1, O::Rejected);
-    row("long holds more", K::Long, false, 1, "41,821", true, 41821, O::Number);
-    row("text kept", K::Text, false, 1, " Vienna ", true, "Vienna", O::Text);
-    row("empty text is Null", K::Memo, false, 1, "  ", true, {}, O::Missing);
-    row("missing text is Null", K::Text, false, 1, "", false, {}, O::Missing);
-}
-
-void NumberParserTest::convert()
-{
-    QFETCH(int, kind);
-    QFETCH(bool, canBeNegative);
-    QFETCH(double, scale);
-    QFETCH(QString, text);
-    QFETCH(bool, present);
-    QFETCH(QVariant, value);
-    QFETCH(int, outcome);
-
-    ColumnSpec column;
-    column.name = QStringLiteral("Column");
-    column.kind = static_cast<ValueKind>(kind);
-    column.canBeNegative = canBeNegative;
-    column.scale = scale;
-    const ConvertedValue converted = ValueConverter::convert(column, text, present);
-    QCOMPARE(int(converted.outcome), outcome);
-    QCOMPARE(converted.value.isValid(), value.isValid());
-    if (value.isValid()) {
-        QCOMPARE(converted.value.typeId(), value.typeId());
-        QCOMPARE(converted.value, value);
-    }
 }
 
 void NumberParserTest::cleanText_data()

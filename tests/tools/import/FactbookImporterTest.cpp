@@ -1,7 +1,6 @@
 #include "core/data/CountryListReader.h"
 #include "tools/ImportFixture.h"
 #include "tools/columns/ColumnCatalog.h"
-#include "tools/columns/UnitChooser.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"
 #include "tools/files/ImportError.h"
@@ -32,22 +31,18 @@ class FactbookImporterTest : public ImportFixture
     Q_OBJECT
 
 private slots:
-    void importWritesTypedValues();
+    void importWritesTextsAndFigures();
     void missingValues_data();
     void missingValues();
+    void templateFromTheData();
+    void finalEdition_data();
     void names_data();
     void names();
     void flagsAreCopiedAndNamed();
     void idsAreStable();
     void shortNameCollationIgnoresCase();
     void missingFolderIsNamed();
-    void templateLayout();
-    void finalEdition_data();
     void finalEdition();
-    void unitsFollowTheValues();
-    void figuresReadAsTheFactbook_data();
-    void figuresReadAsTheFactbook();
-    void yearsReadAsTheirFigure();
     void editionIsStored();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
@@ -55,40 +50,59 @@ private slots:
     void whatCannotBeReadIsListed();
 };
 
-void FactbookImporterTest::importWritesTypedValues()
+
+
+
+void FactbookImporterTest::importWritesTextsAndFigures()
 {
     const ImportSummary summary = import();
     QCOMPARE(summary.entities, 4);
-    // Only the newer layout's own facts are left out of a 2015 import.
-    const ColumnCatalog catalog = ColumnCatalog::factbook();
-    QCOMPARE(summary.columns + summary.columnsLeftOut.size(), catalog.columns().size());
-    for (const ColumnSpec &column : catalog.columns()) {
-        if (summary.columnsLeftOut.contains(column.name))
-            QVERIFY2(column.optional, qPrintable(column.name));
-    }
-    QVERIFY(summary.columnsLeftOut.contains("GDP (PPP) year"));
     QVERIFY(!summary.newerLayout);
+    // Every field of the edition has rows; none is left out.
+    QCOMPARE(summary.fieldsLeftOut, 0);
+    QCOMPARE(summary.fieldsShown, int(summary.fields.size()));
 
-    QCOMPARE(value("au", "Total area"), "83871.0");
-    QCOMPARE(value("au", "Population"), "8665550.0");
-    QCOMPARE(value("au", "Population growth"), "-0.52");
-    QCOMPARE(value("au", "Sex ratio at birth"), "1.05");
-    QCOMPARE(value("au", "GDP (PPP)"), "$395.5 billion"); // money in words
-    QCOMPARE(value("au", "GDP per capita (PPP)"), "$46,400");
-    QCOMPARE(value("au", "All airports"), "52.0");
-    QCOMPARE(value("au", "Capital"), "Vienna");
+    // The texts as the Factbook writes them, its paragraphs on lines of their own.
+    QCOMPARE(value("au", "Area: total"), "83,871 sq km");
+    QCOMPARE(value("au", "Population"), "8,665,550 (July 2015 est.)");
+    QCOMPARE(value("au", "Population growth rate"), "-0.52% (2015 est.)");
+    QCOMPARE(value("au", "Sex ratio: at birth"), "1.05 male(s)/female");
+    QCOMPARE(value("au", "GDP (purchasing power parity)"), "$395.5 billion (2014 est.)");
+    QCOMPARE(value("au", "GDP (purchasing power parity): earlier years"), "$394.1 billion (2013 est.)");
+    QCOMPARE(value("au", "Capital: name"), "Vienna");
     QCOMPARE(value("au", "Background"), "Once an empire.\r\nNow a republic.");
-    QCOMPARE(value("xx", "Capital"), "NULL");
+    QCOMPARE(value("xx", "Capital: name"), "NULL");
+    QCOMPARE(value("au", "Data edition"), summary.edition);
 
     QCOMPARE(declaredType(database(), "Id"), "LONG");
-    QCOMPARE(declaredType(database(), "Total area"), "DOUBLE");
-    // The dollar sign is part of the words.
-    QCOMPARE(declaredType(database(), "GDP per capita (PPP)"), "DOUBLE");
-    QCOMPARE(declaredType(database(), "All airports"), "DOUBLE");
-    QCOMPARE(declaredType(database(), "Paved airports"), "SHORT");
-    QCOMPARE(declaredType(database(), "Capital"), "TEXT");
+    QCOMPARE(declaredType(database(), "Area: total"), "DOUBLE");
+    QCOMPARE(declaredType(database(), "GDP - per capita (PPP)"), "DOUBLE");
+    QCOMPARE(declaredType(database(), "Capital: name"), "TEXT");
     QCOMPARE(declaredType(database(), "Background"), "LONGTEXT");
     QVERIFY(!QFile::exists(database() + ".partial"));
+
+    // Every figure a number too, with what it takes to write it again.
+    const auto figure = [this](const QString &code, const QString &column) {
+        const QList<QStringList> rows = query(
+                database(), QStringLiteral("select Value from tbl_Figure where Field = '%1' and Id = %2")
+                                    .arg(column)
+                                    .arg(FactbookImporter::idForCode(code)));
+        return rows.isEmpty() ? QStringLiteral("none") : rows.first().first();
+    };
+    QCOMPARE(figure("au", "GDP (purchasing power parity)"), "395500000000.0");
+    QCOMPARE(figure("au", "Area: total"), "83871.0");
+    QCOMPARE(figure("au", "Population growth rate"), "-0.52");
+    // Half of this tree's populations are words ("uninhabited"): a column of texts.
+    QCOMPARE(figure("au", "Population"), "none");
+    QCOMPARE(query(database(), "select Unit, Prefix, ScaleWords from tbl_Field where Field = "
+                               "'GDP (purchasing power parity)'"),
+             (QList<QStringList>{{"", "$", "1"}}));
+    QCOMPARE(query(database(), "select Source, Unit from tbl_Field where Field = 'Area: total'"),
+             (QList<QStringList>{{"Geography/Area/total", "sq km"}}));
+    // The years of a fact, for its history.
+    QCOMPARE(query(database(), "select Year, Value from tbl_Year where Field = 'GDP (purchasing power parity)' "
+                               "order by Year"),
+             (QList<QStringList>{{"2013", "394100000000.0"}, {"2014", "395500000000.0"}}));
 }
 
 void FactbookImporterTest::missingValues_data()
@@ -96,33 +110,12 @@ void FactbookImporterTest::missingValues_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
-    // Where -1 cannot be a real value it stands for "not available"; where it
-    // can, the text NA does, which the viewer shows as it is.
-    QTest::newRow("NA, cannot be negative") << "au"
-                                            << "Birth rate"
-                                            << "-1.0";
-    QTest::newRow("NA, can be negative") << "au"
-                                         << "Net migration rate"
-                                         << "NA";
-    // No one lives there: none, rather than the unit glued to the word.
-    QTest::newRow("no number: uninhabited") << "ct"
-                                            << "Population"
-                                            << "0.0";
-    QTest::newRow("missing count") << "xx"
-                                   << "Paved airports"
-                                   << "-1";
-    QTest::newRow("missing amount") << "xx"
-                                    << "GDP (PPP)"
-                                    << "-1.0";
-    QTest::newRow("missing, can be negative") << "xx"
-                                              << "Current account"
-                                              << "NA";
-    QTest::newRow("missing text stays empty") << "xx"
-                                              << "Capital"
-                                              << "NULL";
-    QTest::newRow("a real value is kept") << "au"
-                                          << "Population growth"
-                                          << "-0.52";
+    // What the Factbook writes, NA and words included; what it does not
+    // write is Null, a row the page leaves out.
+    QTest::newRow("NA") << "au" << "Birth rate" << "NA";
+    QTest::newRow("words") << "ct" << "Population" << "uninhabited";
+    QTest::newRow("missing figure") << "xx" << "GDP (purchasing power parity)" << "NULL";
+    QTest::newRow("missing text") << "xx" << "Capital: name" << "NULL";
 }
 
 void FactbookImporterTest::missingValues()
@@ -132,6 +125,50 @@ void FactbookImporterTest::missingValues()
     QFETCH(QString, stored);
     import();
     QCOMPARE(value(code, column), stored);
+}
+
+// A small tree shaped like the Factbook: a section no edition had, a field
+// no edition had with parts, a note, and a part name two fields share.
+void FactbookImporterTest::templateFromTheData()
+{
+    writeFile(entityPath("europe/gm.json"), R"json({
+ "Government": {"Country name": {"conventional short form": {"text": "Germany"}},
+                "Executive branch": {"chief of state": {"text": "President X"}, "head of government": {"text": "Chancellor Y"},
+                                     "note": {"text": "the chancellor leads"}},
+                "Capital": {"name": {"text": "Berlin"}}},
+ "People and Society": {"Population": {"text": "80,854,408 (July 2015 est.)"},
+                        "Median age": {"total": {"text": "46.5 years"}, "male": {"text": "45.5 years"}}},
+ "Space Weather": {"Aurora sightings": {"north": {"text": "often"}, "total": {"text": "12 nights"}}}})json");
+    import();
+    const QString text = QString::fromUtf8(readFile(m_output.filePath("template.txt")));
+    // The Overview first, then the sections in the Factbook's order, a new
+    // one among them; the flag last.
+    QStringList tabs;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u'!'))
+            tabs << line.mid(1);
+    }
+    QCOMPARE(tabs.first(), "Overview");
+    QCOMPARE(tabs.last(), "Flag");
+    QVERIFY(!tabs.contains("Introduction"));
+    // The tree's files write their keys in the alphabet's order, Germany's
+    // in its own: the new section comes after People and Society.
+    QCOMPARE(tabs.indexOf("Space Weather"), tabs.indexOf("People and Society") + 1);
+    QVERIFY2(text.contains("!Space Weather\r\n\r\n~Aurora sightings\r\nAurora sightings: north|0||\r\n"
+                           "Aurora sightings: total|0||\r\n\r\n"),
+             qPrintable(text));
+    QVERIFY2(text.contains("~Executive branch\r\nExecutive branch: chief of state|0||\r\n"
+                           "Executive branch: head of government|0||\r\nExecutive branch: note|0||\r\n\r\n"),
+             qPrintable(text));
+    // A part name of two fields: each column names its field, each row
+    // reads the part's name under its group.
+    QCOMPARE(value("gm", "Median age: total"), "46.5 years");
+    QCOMPARE(value("gm", "Aurora sightings: total"), "12 nights");
+    QCOMPARE(query(database(), "select Grp, Label from tbl_Label where Tab = 'Space Weather' order by Field"),
+             (QList<QStringList>{{"Aurora sightings", "north"}, {"Aurora sightings", "total"}}));
+    QCOMPARE(query(database(), "select Label from tbl_Label where Tab = 'Overview' and Field = 'Capital: name'"),
+             (QList<QStringList>{{"Capital"}}));
+    QCOMPARE(value("gm", "Executive branch: note"), "the chancellor leads");
 }
 
 void FactbookImporterTest::names_data()
@@ -288,7 +325,7 @@ void FactbookImporterTest::missingFolderIsNamed()
     options.factbookFolder = m_factbook.filePath(QStringLiteral("no-such-folder"));
     options.outputFolder = m_output.path();
     try {
-        FactbookImporter(ColumnCatalog::factbook()).run(options);
+        FactbookImporter().run(options);
         QFAIL("a missing folder must stop the import");
     } catch (const ImportError &error) {
         QVERIFY2(error.message().contains(QStringLiteral("no-such-folder")), qPrintable(error.message()));
@@ -297,157 +334,50 @@ void FactbookImporterTest::missingFolderIsNamed()
 
     QDir(m_factbook.filePath("empty")).mkpath(".");
     options.factbookFolder = m_factbook.filePath("empty");
-    QVERIFY_THROWS_EXCEPTION(ImportError, FactbookImporter(ColumnCatalog::factbook()).run(options));
+    QVERIFY_THROWS_EXCEPTION(ImportError, FactbookImporter().run(options));
 }
 
-void FactbookImporterTest::templateLayout()
-{
-    ColumnSpec area{"Total area",
-                    {"Geography", "Area", "total"},
-                    ValueKind::Double,
-                    0,
-                    "sq km",
-                    1.0,
-                    false,
-                    "Area",
-                    "Geography",
-                    {},
-                    false,
-                    {},
-                    false,
-                    {},
-                    false,
-                    {},
-                    {}};
-    ColumnSpec water = area;
-    water.name = "Water area";
-    ColumnSpec coast{"Coastline",
-                     {"Geography", "Coastline"},
-                     ValueKind::Double,
-                     1,
-                     "km",
-                     1.0,
-                     false,
-                     {},
-                     "Geography",
-                     {},
-                     false,
-                     {},
-                     false,
-                     {},
-                     false,
-                     {},
-                     {}};
-    ColumnSpec capital{"Capital",
-                       {"Government", "Capital", "name"},
-                       ValueKind::Text,
-                       0,
-                       {},
-                       1.0,
-                       false,
-                       {},
-                       "Overview",
-                       {},
-                       false,
-                       {},
-                       false,
-                       {},
-                       false,
-                       {},
-                       {}};
-    const ColumnCatalog catalog({capital, area, water, coast}, {"Overview", "Geography"}, "Flag");
-    QCOMPARE(TemplateWriter::render(catalog),
-             QByteArray("!Overview\r\n\r\nCapital|0||\r\n!Geography\r\n\r\n~Area\r\nTotal area|0|sq km|\r\n"
-                        "Water area|0|sq km|\r\n\r\nCoastline|1|km|\r\n!Flag\r\n"));
 
-    // The shipped template: every line ends in CR LF, the picture tab comes last.
-    const QByteArray text = TemplateWriter::render(ColumnCatalog::factbook());
-    QVERIFY(text.endsWith("\r\n!Flag\r\n"));
-    QCOMPARE(text.count('\n'), text.count("\r\n"));
-    QCOMPARE(text.count('\r'), text.count("\r\n"));
-    QVERIFY_THROWS_EXCEPTION(ImportError, ColumnCatalog({capital, capital}, {"Overview"}, "Flag"));
-    ColumnSpec barred = capital;
-    barred.name = "Capital|city";
-    QVERIFY_THROWS_EXCEPTION(ImportError, ColumnCatalog({barred}, {"Overview"}, "Flag"));
-}
 
 void FactbookImporterTest::finalEdition_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
-    // Split facts give their total, or their parts one per paragraph.
-    QTest::newRow("split: total part") << "fr"
-                                       << "Coastline"
-                                       << "4853.0";
-    QTest::newRow("split: first number, key with a blank") << "fr"
-                                                           << "Total area"
-                                                           << "643801.0";
-    // Parts in the order of their names (the JSON reader keeps no other).
-    QTest::newRow("split: text parts") << "fr"
-                                       << "Climate"
-                                       << "French Guiana: tropical\r\nmetropolitan France: cool winters";
-    QTest::newRow("split: population total") << "fr"
-                                             << "Population"
-                                             << "68512806.0";
-    QTest::newRow("split: the sum of totals by part") << "fr"
-                                                      << "Land boundaries"
-                                                      << "3956.0";
-    // Several years: the newest, and its year beside it.
-    QTest::newRow("years: newest value") << "fr"
-                                         << "GDP (PPP)"
-                                         << "$3.732 trillion";
-    QTest::newRow("years: its year, then the earlier ones") << "fr"
-                                                            << "GDP (PPP) year"
-                                                            << "2024; 2023: $3.689 trillion";
-    QTest::newRow("years: none where not given") << "us"
-                                                 << "GDP (PPP) year"
-                                                 << "NA";
-    // Money in words, as the Factbook writes it, small or large.
-    QTest::newRow("small money in full") << "wf"
-                                         << "Revenues"
-                                         << "$29,730";
-    QTest::newRow("large money in words") << "fr"
-                                          << "Revenues"
-                                          << "$1.29 trillion";
+    // Parts are rows of their own; markup becomes plain text.
+    QTest::newRow("part, key with a blank") << "fr" << "Area: total"
+                                            << "643,801 sq km ; 551,500 sq km (metropolitan France)";
+    QTest::newRow("note, without its markup") << "fr" << "Area: note" << "overseas";
+    QTest::newRow("part of a split fact") << "fr" << "Coastline: metropolitan France" << "3,427 km";
+    QTest::newRow("paragraphs") << "fr" << "Background"
+                                << "France is one of the oldest & largest.\r\nSecond part <b>.";
+    QTest::newRow("decoded") << "fr" << "Country name: local long form" << "République française";
+    // Several years: the newest on the fact's row, the earlier ones after it.
+    QTest::newRow("years: newest value") << "fr" << "Real GDP (purchasing power parity)"
+                                         << "$3.732 trillion (2024 est.)";
+    QTest::newRow("years: the earlier ones") << "fr" << "Real GDP (purchasing power parity): earlier years"
+                                             << "$3.689 trillion (2023 est.)";
+    QTest::newRow("years: none where not given") << "wf" << "Real GDP (purchasing power parity): earlier years"
+                                                 << "NULL";
+    QTest::newRow("years: a text of its own") << "wf" << "Real GDP (purchasing power parity)"
+                                              << "$60 million (2005 est.)";
+    QTest::newRow("small money") << "wf" << "Budget: revenues" << "$29,730 (2005)";
+    QTest::newRow("large money") << "fr" << "Budget: revenues" << "$1.29 trillion (2023 est.)";
     // Kinds from the Factbook's own data.
-    QTest::newRow("kind: sovereign") << "fr"
-                                     << "EntityKind"
-                                     << "sovereign";
-    QTest::newRow("kind: dependency") << "wf"
-                                      << "EntityKind"
-                                      << "dependency";
-    QTest::newRow("kind: other") << "ay"
-                                 << "EntityKind"
-                                 << "other";
-    QTest::newRow("kind: union") << "ee"
-                                 << "EntityKind"
-                                 << "aggregate";
-    QTest::newRow("kind: world") << "xx"
-                                 << "EntityKind"
-                                 << "aggregate";
-    QTest::newRow("kind: ocean") << "zn"
-                                 << "EntityKind"
-                                 << "ocean";
+    QTest::newRow("kind: sovereign") << "fr" << "EntityKind" << "sovereign";
+    QTest::newRow("kind: dependency") << "wf" << "EntityKind" << "dependency";
+    QTest::newRow("kind: other") << "ay" << "EntityKind" << "other";
+    QTest::newRow("kind: union") << "ee" << "EntityKind" << "aggregate";
+    QTest::newRow("kind: world") << "xx" << "EntityKind" << "aggregate";
+    QTest::newRow("kind: ocean") << "zn" << "EntityKind" << "ocean";
     // Names: HTML decoded, abbreviations apart, Saints also as St.
-    QTest::newRow("names: local, decoded") << "fr"
-                                           << "OtherNames"
-                                           << "République française";
-    QTest::newRow("names: abbreviations") << "us"
-                                          << "OtherNames"
-                                          << "US; USA; US or USA; America";
-    QTest::newRow("names: St for Saint") << "st"
-                                         << "OtherNames"
-                                         << "St Lucia; St. Lucia";
-    QTest::newRow("names: an ocean names itself in its description") << "zn"
-                                                                     << "CountryNameShort"
+    QTest::newRow("names: local, decoded") << "fr" << "OtherNames" << "République française";
+    QTest::newRow("names: abbreviations") << "us" << "OtherNames" << "US; USA; US or USA; America";
+    QTest::newRow("names: St for Saint") << "st" << "OtherNames" << "St Lucia; St. Lucia";
+    QTest::newRow("names: an ocean names itself in its description") << "zn" << "CountryNameShort"
                                                                      << "Pacific Ocean";
-    QTest::newRow("names: the World") << "xx"
-                                      << "CountryNameShort"
-                                      << "World";
-    QTest::newRow("names: a union") << "ee"
-                                    << "CountryNameShort"
-                                    << "European Union";
+    QTest::newRow("names: the World") << "xx" << "CountryNameShort" << "World";
+    QTest::newRow("names: a union") << "ee" << "CountryNameShort" << "European Union";
 }
 
 void FactbookImporterTest::finalEdition()
@@ -461,201 +391,18 @@ void FactbookImporterTest::finalEdition()
     // Named from the newest estimate year of the data, whatever the clock says.
     QCOMPARE(summary.edition, "The World Factbook, 2025 edition");
     const QByteArray text = readFile(m_output.filePath("template.txt"));
-    QVERIFY2(text.contains("\r\nGDP (PPP)|0||\r\nGDP (PPP) year|0||\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nRevenues|0||\r\n"), text.constData());
-    // The 2015 layout's facts that no entity gives here add no empty rows.
+    QVERIFY2(text.contains("\r\nReal GDP (purchasing power parity)|0||\r\n"
+                           "Real GDP (purchasing power parity): earlier years|0||\r\n"
+                           "Real GDP (purchasing power parity): note|0||\r\n"),
+             text.constData());
+    // Only what this edition gives has rows.
     QVERIFY(!text.contains("\r\nRoadways|"));
-    QVERIFY(summary.columnsLeftOut.contains("Roadways"));
 }
 
-void FactbookImporterTest::unitsFollowTheValues()
-{
-    writeEntity(QStringLiteral("oceania/tl.json"),
-                {{"Government/Country name/conventional short form", "Tokelau"},
-                 {"Economy/Budget/revenues", "$430,800 (1999 est.)"},
-                 {"Energy/Carbon dioxide emissions from consumption of energy", "3,520 Mt (2012 est.)"}});
-    writeEntity(QStringLiteral("north-america/us.json"),
-                {{"Government/Country name/conventional short form", "United States"},
-                 {"Economy/Budget/revenues", "$3.251 trillion (2015 est.)"},
-                 {"Energy/Carbon dioxide emissions from consumption of energy", "5.402 billion Mt (2012 est.)"}});
-    import();
-    const QByteArray text = readFile(m_output.filePath("template.txt"));
-    // Money and emissions span thousands to trillions: each figure in words,
-    // with its unit, and none in the template.
-    QVERIFY2(text.contains("\r\nRevenues|0||\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nCO2 emissions|0||\r\n"), text.constData());
-    QVERIFY2(text.contains("\r\nTotal area|0|sq km|\r\n"), text.constData());
-    // Small beside large: in full, never a bound such as "<1".
-    QCOMPARE(value("tl", "Revenues"), "$430,800");
-    QCOMPARE(value("us", "Revenues"), "$3.251 trillion");
-    QCOMPARE(value("tl", "CO2 emissions"), "3,520 tonnes");
-    QCOMPARE(value("us", "CO2 emissions"), "5.402 billion tonnes");
-    QCOMPARE(value("au", "Revenues"), "-1.0"); // not given: NA, never in words
-}
 
-void FactbookImporterTest::figuresReadAsTheFactbook_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("large"); // another entity's figure of the same fact, or none
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("trailer"); // the template's unit text for the column
-    const QString gdp = "Economy/GDP (purchasing power parity)";
-    const QString revenues = "Economy/Budget/revenues";
-    const QString land = "Geography/Area/land";
-    const QString internet = "Communications/Internet users/percent of population";
-    const QString unemployment = "Economy/Unemployment rate";
-    const QString account = "Economy/Current account balance";
-    QTest::newRow("trillion") << gdp << "GDP (PPP)"
-                              << "$25.676 trillion (2024 est.)"
-                              << "$29,730 (2005)"
-                              << "$25.676 trillion"
-                              << "";
-    QTest::newRow("billion, digits kept") << revenues << "Revenues"
-                                          << "$3.03 billion (2017 est.)"
-                                          << ""
-                                          << "$3.03 billion"
-                                          << "";
-    QTest::newRow("million with its unit") << "Energy/Natural gas - production"
-                                           << "Gas production"
-                                           << "3.434 million cu m (2017 est.)"
-                                           << "1.072 trillion cu m"
-                                           << "3.434 million cu m"
-                                           << "";
-    QTest::newRow("thousand in full") << "Economy/Exports"
-                                      << "Exports"
-                                      << "$45 thousand (2016 est.)"
-                                      << ""
-                                      << "$45,000"
-                                      << "";
-    QTest::newRow("small money in full beside trillions") << revenues << "Revenues"
-                                                          << "$29,730 (2005)"
-                                                          << "$4.877 trillion (2023 est.)"
-                                                          << "$29,730"
-                                                          << "";
-    QTest::newRow("small energy in full") << "Energy/Electricity - production"
-                                          << "Power produced"
-                                          << "51,000 kWh (2016 est.)"
-                                          << "4.3 trillion kWh"
-                                          << "51,000 kWh"
-                                          << "";
-    QTest::newRow("tonnes") << "Energy/Carbon dioxide emissions from consumption of energy"
-                            << "CO2 emissions"
-                            << "12.196 billion Mt (2012 est.)"
-                            << "3,520 Mt"
-                            << "12.196 billion tonnes"
-                            << "";
-    // No unit serves 0.44 beside millions: the column goes into words.
-    QTest::newRow("fraction beside millions") << land << "Land area"
-                                              << "0.44 sq km"
-                                              << "16,377,742 sq km"
-                                              << "0.44 sq km"
-                                              << "";
-    QTest::newRow("plain, one unit serves") << land << "Land area"
-                                            << "83,871 sq km"
-                                            << "9,147,593 sq km"
-                                            << "83871.0"
-                                            << "sq km";
-    QTest::newRow("less than, unit after it") << land << "Land area"
-                                              << "less than 1 sq km"
-                                              << "16,377,742 sq km"
-                                              << "less than 1"
-                                              << "sq km";
-    // The page puts the unit after words that end in a figure: not twice.
-    QTest::newRow("less than, unit taken off") << internet << "Internet share"
-                                               << "less than 1% (2016)"
-                                               << "87.3% (2016)"
-                                               << "less than 1"
-                                               << "% of population";
-    QTest::newRow("words before a figure") << unemployment << "Unemployment rate"
-                                           << "world average 4%"
-                                           << "5.2%"
-                                           << "world average 4"
-                                           << "%";
-    QTest::newRow("range") << unemployment << "Unemployment rate"
-                           << "5%-6% (2015 est.)"
-                           << "5.2%"
-                           << "5-6"
-                           << "%";
-    QTest::newRow("negative") << account << "Current account"
-                              << "-$1.134 trillion (2024 est.)"
-                              << "$420.3 billion"
-                              << "-$1.134 trillion"
-                              << "";
-    QTest::newRow("negative, dollar first") << account << "Current account"
-                                            << "$-40.5 billion (2015 est.)"
-                                            << ""
-                                            << "-$40.5 billion"
-                                            << "";
-    // The page shows a text starting with -1 as NA: a real -1 keeps its
-    // figure with the minus sign U+2212.
-    QTest::newRow("minus one is a figure") << "Economy/Inflation rate (consumer prices)"
-                                           << "Inflation rate"
-                                           << "-1% (2015 est.)"
-                                           << "5.2%" << QStringLiteral("\u22121 %") << "";
-    QTest::newRow("not available is NA") << "Economy/Budget surplus (+) or deficit (-)"
-                                         << "Budget balance"
-                                         << "not available"
-                                         << "-3.2% of GDP"
-                                         << "NA"
-                                         << "% of GDP";
-    QTest::newRow("uninhabited is none") << "People and Society/Population"
-                                         << "Population"
-                                         << "uninhabited"
-                                         << "1,410,539,758"
-                                         << "0.0"
-                                         << "people";
-    // Words after which no unit reads: the column goes into words.
-    QTest::newRow("words without a figure") << "Communications/Telephones - fixed lines/total subscriptions"
-                                            << "Fixed lines"
-                                            << "low number of customers"
-                                            << "92 million"
-                                            << "low number of customers"
-                                            << "";
-}
 
-void FactbookImporterTest::figuresReadAsTheFactbook()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, column);
-    QFETCH(QString, text);
-    QFETCH(QString, large);
-    QFETCH(QString, stored);
-    QFETCH(QString, trailer);
-    writeEntity(QStringLiteral("oceania/tl.json"),
-                {{"Government/Country name/conventional short form", "Tokelau"}, {path, text}});
-    if (!large.isEmpty())
-        writeEntity(QStringLiteral("north-america/us.json"),
-                    {{"Government/Country name/conventional short form", "United States"}, {path, large}});
-    const ImportSummary summary = import();
-    QCOMPARE(value("tl", column), stored);
-    const QByteArray templateText = readFile(m_output.filePath("template.txt"));
-    const QByteArray row = "\r\n" + column.toUtf8() + '|';
-    const qsizetype at = templateText.indexOf(row);
-    QVERIFY2(at >= 0, templateText.constData());
-    const QByteArray line = templateText.mid(at + 2, templateText.indexOf("\r\n", at + 2) - at - 2);
-    QCOMPARE(QString::fromLatin1(line).section(u'|', 2, 2), trailer);
-    // Nothing padded or lost in any column.
-    for (const ColumnStatistics &statistics : summary.columnStatistics) {
-        QVERIFY2(statistics.paddedLarge == 0, qPrintable(statistics.name));
-        QVERIFY2(statistics.lost == 0, qPrintable(statistics.name));
-    }
-}
 
 // A year row gives the earlier years in the words of the figure shown.
-void FactbookImporterTest::yearsReadAsTheirFigure()
-{
-    importFinalEdition();
-    QCOMPARE(value("fr", "GDP (PPP)"), "$3.732 trillion");
-    QCOMPARE(value("fr", "GDP (PPP) year"), "2024; 2023: $3.689 trillion");
-    // One figure, no years: its estimate's year, and nothing more to say.
-    QCOMPARE(value("wf", "Revenues"), "$29,730");
-    QCOMPARE(value("wf", "Exports year"), "2019; no earlier years");
-    QCOMPARE(value("wf", "GDP (PPP) year"), "2005; no earlier years");
-    // A fact the entity does not give has no year either.
-    QCOMPARE(value("us", "GDP (PPP) year"), "NA");
-}
 
 void FactbookImporterTest::editionIsStored()
 {

@@ -93,7 +93,7 @@ private slots:
         options.factbookFolder = root.filePath("factbook");
         options.flagsFolder = root.filePath("flags");
         options.outputFolder = f.dir.path();
-        FactbookImporter(ColumnCatalog::factbook()).run(options);
+        FactbookImporter().run(options);
 
         frmMain &w = f.start();
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
@@ -158,7 +158,7 @@ private slots:
         ImportOptions options;
         options.factbookFolder = root.filePath("factbook");
         options.outputFolder = f.dir.path();
-        QVERIFY(FactbookImporter(ColumnCatalog::factbook()).run(options).newerLayout);
+        QVERIFY(FactbookImporter().run(options).newerLayout);
 
         frmMain &w = f.start();
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
@@ -229,7 +229,7 @@ private slots:
         ImportOptions options;
         options.factbookFolder = root.filePath("factbook");
         options.outputFolder = f.dir.path();
-        FactbookImporter(ColumnCatalog::factbook()).run(options);
+        FactbookImporter().run(options);
         // Markers where the three lie, for the ranking's map.
         QString shapes = ShapeReader::createStatement() + u';';
         for (const auto &[code, latitude, longitude] :

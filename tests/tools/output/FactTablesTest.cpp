@@ -113,7 +113,7 @@ private:
         ImportOptions options;
         options.factbookFolder = root.path();
         options.outputFolder = m_temp.filePath(name + QStringLiteral("-out"));
-        const ImportSummary result = FactbookImporter(ColumnCatalog::factbook()).run(options);
+        const ImportSummary result = FactbookImporter().run(options);
         if (summary)
             *summary = result;
         return QDir(options.outputFolder).filePath(QStringLiteral("kartavia.mdb"));
@@ -130,7 +130,7 @@ private:
         ImportOptions options;
         options.factbookFolder = folder;
         options.outputFolder = m_temp.filePath(name);
-        const ImportSummary summary = FactbookImporter(ColumnCatalog::factbook()).run(options);
+        const ImportSummary summary = FactbookImporter().run(options);
         Database db = Database::open(QDir(options.outputFolder).filePath(QStringLiteral("kartavia.mdb")));
         const QHash<qint32, QString> regions = RegionReader::byId(db);
         // Every entity has a region, and the groups are the Factbook's 13.

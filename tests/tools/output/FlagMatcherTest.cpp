@@ -1,6 +1,5 @@
 #include "core/data/CountryListReader.h"
 #include "tools/columns/ColumnCatalog.h"
-#include "tools/columns/UnitChooser.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"
 #include "tools/files/ImportError.h"

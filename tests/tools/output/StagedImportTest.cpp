@@ -1,7 +1,6 @@
 #include "core/data/CountryListReader.h"
 #include "tools/ImportFixture.h"
 #include "tools/columns/ColumnCatalog.h"
-#include "tools/columns/UnitChooser.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"
 #include "tools/files/ImportError.h"
@@ -130,7 +129,7 @@ void StagedImportTest::newSetReplacesTheOldOne()
     ImportOptions options;
     options.factbookFolder = m_factbook.path();
     options.outputFolder = m_output.path();
-    FactbookImporter(ColumnCatalog::factbook()).run(options);
+    FactbookImporter().run(options);
     QCOMPARE(setEntries(m_output),
              QStringList(
                      {".kartavia-data", ".kartavia-generation-*", "kartavia.mdb", "template.txt", "viewer.txt"}));
