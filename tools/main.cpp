@@ -94,10 +94,10 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     try {
-        const ImportSummary summary = FactbookImporter()
-                                              .run(options, [terminal](int done, int total, const QString &file) {
-                                                  showProgress(done, total, file, terminal);
-                                              });
+        const ImportSummary summary =
+                FactbookImporter().run(options, [terminal](int done, int total, const QString &file) {
+                    showProgress(done, total, file, terminal);
+                });
         QTextStream out(stdout);
         out << ImportReport::summaryText(summary, timer.elapsed());
         if (parser.isSet(columnsOption))

@@ -20,8 +20,9 @@ QString quotedText(const QString &text)
 QString PageLabels::createStatement()
 {
     using namespace LabelSchema;
-    return QStringLiteral("CREATE TABLE %1 (%2 TEXT NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, %5 TEXT NOT NULL, "
-                          "PRIMARY KEY (%2, %3, %4)) WITHOUT ROWID")
+    return QStringLiteral(
+                   "CREATE TABLE %1 (%2 TEXT NOT NULL, %3 TEXT NOT NULL, %4 TEXT NOT NULL, %5 TEXT NOT NULL, "
+                   "PRIMARY KEY (%2, %3, %4)) WITHOUT ROWID")
             .arg(Table, Tab, Group, Field, Label);
 }
 

@@ -68,7 +68,8 @@ int Recordset::fieldType(int index) const
         throw DataError::itemNotFound(QString::number(index));
     int &declared = m_declaredTypes[index];
     if (declared == NotRead)
-        declared = DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(m_statement.get(), index)));
+        declared =
+                DaoType::fromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(m_statement.get(), index)));
     if (declared != DaoType::None)
         return declared;
     return DaoType::fromValue(m_eof ? QVariant() : columnValue(index));

@@ -4,8 +4,8 @@
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/DaoType.h"
-#include "core/data/FigureReader.h"
 #include "core/data/Database.h"
+#include "core/data/FigureReader.h"
 #include "core/data/PlainText.h"
 #include "core/data/Recordset.h"
 #include "core/data/SqliteStatement.h"
@@ -116,7 +116,8 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field, const QHash<QS
                     .arg(CountrySchema::Id, CountrySchema::ShortName, CountrySchema::LongName,
                          Sqlite::quotedColumn(field.Name), ValueColumn,
                          kinds ? QStringLiteral(", %1").arg(CountrySchema::EntityKind) : QString(),
-                         figures ? QStringLiteral(", %1 as %2").arg(FigureReader::figureOfRow(field.Name), FigureColumn)
+                         figures ? QStringLiteral(", %1 as %2")
+                                           .arg(FigureReader::figureOfRow(field.Name), FigureColumn)
                                  : QString(),
                          CountrySchema::Table));
     const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;

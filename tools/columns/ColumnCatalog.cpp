@@ -41,7 +41,8 @@ const QList<Pick> &overviewPicks()
 // vertical bands ..."), by "section/field".
 const QHash<QString, QString> &ownTextNames()
 {
-    static const QHash<QString, QString> names{{QStringLiteral("Government/Flag"), QStringLiteral("description")}};
+    static const QHash<QString, QString> names{
+            {QStringLiteral("Government/Flag"), QStringLiteral("description")}};
     return names;
 }
 
@@ -111,8 +112,8 @@ QString ColumnCatalog::nameInText(const ColumnSpec &column)
     return column.slot.section(QStringLiteral(": "), -1).trimmed();
 }
 
-ColumnCatalog ColumnCatalog::derive(const FactbookOutline &outline, const QList<Entity> &entities, bool newerLayout,
-                                    QList<QStringList> *values)
+ColumnCatalog ColumnCatalog::derive(const FactbookOutline &outline, const QList<Entity> &entities,
+                                    bool newerLayout, QList<QStringList> *values)
 {
     ColumnCatalog catalog;
     catalog.m_pictureTab = QString::fromLatin1(PictureTab);
@@ -133,7 +134,7 @@ ColumnCatalog ColumnCatalog::derive(const FactbookOutline &outline, const QList<
     QHash<QString, QString> columnOfSource; // "section/field/slot" -> column
     for (const QString &section : outline.sections()) {
         const QString tab = section.compare(u"Introduction", Qt::CaseInsensitive) == 0 ? OverviewCaption
-                                                                                         : templateSafe(section);
+                                                                                       : templateSafe(section);
         if (!catalog.m_tabs.contains(tab))
             catalog.m_tabs << tab;
         for (const OutlineField *field : outline.fields(section)) {
@@ -176,10 +177,10 @@ ColumnCatalog ColumnCatalog::derive(const FactbookOutline &outline, const QList<
                 const bool own = slot == OutlineField::OwnText;
                 if (own)
                     column.foldedParts = rare;
-                column.name = names.take(own ? templateSafe(field->name)
-                                             : templateSafe(field->name) + QStringLiteral(": ")
-                                                     + templateSafe(slot),
-                                         templateSafe(section));
+                column.name =
+                        names.take(own ? templateSafe(field->name)
+                                       : templateSafe(field->name) + QStringLiteral(": ") + templateSafe(slot),
+                                   templateSafe(section));
                 // Every entity's text, and whether any gives earlier years.
                 QStringList raw;
                 QList<QList<QPair<int, QString>>> years;

@@ -14,7 +14,8 @@ void FactYears::add(qint32 id, const ColumnSpec &column, const QList<QPair<int, 
     for (const auto &[year, text] : yearTexts) {
         if (seen.contains(year))
             continue;
-        const std::optional<double> figure = ValueConverter::figure(column, ValueConverter::shownText(column, text, html));
+        const std::optional<double> figure =
+                ValueConverter::figure(column, ValueConverter::shownText(column, text, html));
         if (!figure)
             continue;
         seen.insert(year);

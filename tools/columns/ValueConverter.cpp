@@ -20,8 +20,8 @@ constexpr int FiguresOutOfFive = 4;
 // "thousand", "million", ...: the Factbook writes such figures in words.
 bool hasScaleWord(const QString &text)
 {
-    static const QRegularExpression word(
-            QStringLiteral("^\\S*\\d\\s+(thousand|million|billion|trillion)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word(QStringLiteral("^\\S*\\d\\s+(thousand|million|billion|trillion)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     return word.match(text.trimmed()).hasMatch();
 }
 
@@ -91,10 +91,9 @@ QList<QPair<int, QString>> ValueConverter::yearTexts(const SlotText &slot, bool 
         return texts;
     }
     // "(2014 est.)", "(July 2015 est.)", "(2012)": every part must name its year.
-    static const QRegularExpression yearNote(QStringLiteral("\\((?:[A-Za-z]+ )?((?:19|20)\\d\\d)(?: est\\.)?\\)"));
+    static const QRegularExpression yearNote(
+            QStringLiteral("\\((?:[A-Za-z]+ )?((?:19|20)\\d\\d)(?: est\\.)?\\)"));
     const QStringList parts = slot.text.split(QStringLiteral("++"));
-    if (parts.size() < 2)
-        return texts;
     for (const QString &part : parts) {
         const QRegularExpressionMatch match = yearNote.match(part);
         if (!match.hasMatch())

@@ -24,7 +24,8 @@ public:
     // The texts of a fact's years, newest first: the final edition keys them
     // by year, the 2015 edition writes them into one text with "++" between,
     // each naming its year ("$17.42 trillion (2014 est.) ++ $17.01 trillion
-    // (2013 est.)"). A text that is not such a list gives none.
+    // (2013 est.)"), or only one year. A text that does not name the year of
+    // each of its parts gives none.
     static QList<QPair<int, QString>> yearTexts(const SlotText &slot, bool html);
 
     // Makes `column` a column of figures when its shown texts say so: four

@@ -141,7 +141,7 @@ QStringList FactbookOutline::emptyFields() const
 }
 
 QHash<QString, SlotText> FactbookOutline::slotTexts(const QJsonObject &entity, const QString &section,
-                                                   const QString &field)
+                                                    const QString &field)
 {
     QHash<QString, SlotText> texts;
     const QJsonValue value = EntityReader::member(EntityReader::member(entity, section).toObject(), field);

@@ -63,9 +63,9 @@ private:
     OutlineField &fieldOf(const QString &section, const QString &name);
 
     QStringList m_sections;
-    QHash<QString, QStringList> m_fieldOrder;  // by section
-    QHash<QString, OutlineField> m_fields;     // by "section/field"
-    QStringList m_named;                       // "section/field" of every field named, text or not
+    QHash<QString, QStringList> m_fieldOrder; // by section
+    QHash<QString, OutlineField> m_fields;    // by "section/field"
+    QStringList m_named;                      // "section/field" of every field named, text or not
     QSet<QString> m_namedSet;
 };
 

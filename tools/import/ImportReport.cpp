@@ -25,13 +25,15 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
     text += kinds.isEmpty() ? QStringLiteral("\n")
                             : QStringLiteral(" (%1)\n").arg(kinds.join(QStringLiteral(", ")));
     text += QStringLiteral("Tabs:                %1\n").arg(summary.tabs.join(QStringLiteral(", ")));
-    text += QStringLiteral("Fields:              %1 of the Factbook: %2 shown, %3 left out (%4 without a reason)\n")
+    text += QStringLiteral(
+                    "Fields:              %1 of the Factbook: %2 shown, %3 left out (%4 without a reason)\n")
                     .arg(summary.fields.size())
                     .arg(summary.fieldsShown)
                     .arg(summary.fieldsLeftOut)
-                    .arg(std::count_if(summary.fields.cbegin(), summary.fields.cend(), [](const FieldPlacement &field) {
-                        return field.columns.isEmpty() && field.leftOutBecause.isEmpty();
-                    }));
+                    .arg(std::count_if(summary.fields.cbegin(), summary.fields.cend(),
+                                       [](const FieldPlacement &field) {
+                                           return field.columns.isEmpty() && field.leftOutBecause.isEmpty();
+                                       }));
     for (const FieldPlacement &field : summary.fields) {
         if (!field.leftOutBecause.isEmpty())
             text += QStringLiteral("Field left out:      %1 (%2)\n").arg(field.field, field.leftOutBecause);
@@ -81,7 +83,8 @@ QString ImportReport::summaryText(const ImportSummary &summary, qint64 milliseco
 
 QString ImportReport::columnTable(const ImportSummary &summary)
 {
-    QString text = QStringLiteral("\nEvery field of the edition and where it went (tab, group, the columns of its rows):\n");
+    QString text = QStringLiteral(
+            "\nEvery field of the edition and where it went (tab, group, the columns of its rows):\n");
     for (const FieldPlacement &field : summary.fields) {
         if (!field.leftOutBecause.isEmpty()) {
             text += QStringLiteral("%1: left out: %2\n").arg(field.field, field.leftOutBecause);
@@ -90,7 +93,8 @@ QString ImportReport::columnTable(const ImportSummary &summary)
         text += QStringLiteral("%1 (%2 entities) -> %3%4: %5%6\n")
                         .arg(field.field)
                         .arg(field.entities)
-                        .arg(field.tab, field.group.isEmpty() ? QString() : QStringLiteral(", group ") + field.group,
+                        .arg(field.tab,
+                             field.group.isEmpty() ? QString() : QStringLiteral(", group ") + field.group,
                              field.columns.join(QStringLiteral(" | ")),
                              field.foldedParts.isEmpty()
                                      ? QString()

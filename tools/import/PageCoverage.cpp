@@ -241,7 +241,8 @@ CoverageResult PageCoverage::measure(const QString &factbookFolder, const QStrin
                         ++shown;
                 }
                 if (shown == 0 && qEnvironmentVariableIsSet("COVDEBUG"))
-                    qWarning("%s\t%s\t%s", qPrintable(entity.code), qPrintable(name), qPrintable(partText(parts.first().second, parts.first().first).left(100)));
+                    qWarning("%s\t%s\t%s", qPrintable(entity.code), qPrintable(name),
+                             qPrintable(partText(parts.first().second, parts.first().first).left(100)));
                 if (shown > 0) {
                     ++result.pairsShown;
                     ++shownPerField[name];

@@ -17,7 +17,8 @@ void FigureTablesWriter::write(const QString &databasePath, const ColumnCatalog 
     {
         const Sqlite::Statement insert = session.prepare(
                 QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (?, ?, ?, ?)").arg(LabelSchema::Table));
-        const auto add = [&](const QString &tab, const QString &group, const QString &column, const QString &label) {
+        const auto add = [&](const QString &tab, const QString &group, const QString &column,
+                             const QString &label) {
             Sqlite::bind(insert.get(), 1, tab);
             Sqlite::bind(insert.get(), 2, group);
             Sqlite::bind(insert.get(), 3, column);

@@ -22,5 +22,6 @@ class FigureTablesWriter
 {
 public:
     // Throws ImportError naming the file.
-    static void write(const QString &databasePath, const ColumnCatalog &catalog, const QList<StoredFigure> &figures);
+    static void write(const QString &databasePath, const ColumnCatalog &catalog,
+                      const QList<StoredFigure> &figures);
 };

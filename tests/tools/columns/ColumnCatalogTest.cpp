@@ -65,8 +65,9 @@ QList<Entity> manyEntities()
 {
     QList<Entity> all = entities();
     for (char c = 'a'; c < 'a' + 20; ++c)
-        all << entity(QStringLiteral("c") + QLatin1Char(c),
-                      R"json({"Geography": {"Area": {"total": {"text": "10 sq km"}, "land": {"text": "9 sq km"}}}})json");
+        all << entity(
+                QStringLiteral("c") + QLatin1Char(c),
+                R"json({"Geography": {"Area": {"total": {"text": "10 sq km"}, "land": {"text": "9 sq km"}}}})json");
     return all;
 }
 
@@ -95,8 +96,9 @@ private slots:
         const ColumnCatalog catalog = ColumnCatalog::derive(outline, all, true);
         // The Introduction's fields are on the Overview; a section never seen
         // before is a tab like any other, in its place.
-        QCOMPARE(catalog.tabs(), (QStringList{"Overview", "Geography", "People and Society", "Government", "Economy",
-                                              "Space Weather", "Environment"}));
+        QCOMPARE(catalog.tabs(),
+                 (QStringList{"Overview", "Geography", "People and Society", "Government", "Economy",
+                              "Space Weather", "Environment"}));
         QCOMPARE(catalog.pictureTab(), "Flag");
         QVERIFY(columnNamed(catalog, "Auroras"));
         QCOMPARE(columnNamed(catalog, "Auroras")->tab, "Space Weather");
@@ -111,20 +113,36 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("source");
         // A field with parts is a group; the rows read the part names.
-        QTest::newRow("part") << "Executive branch: chief of state" << "Government" << "Executive branch"
-                              << "chief of state" << "Government/Executive branch/chief of state";
-        QTest::newRow("its note") << "Executive branch: note" << "Government" << "Executive branch" << "note"
+        QTest::newRow("part") << "Executive branch: chief of state"
+                              << "Government"
+                              << "Executive branch"
+                              << "chief of state"
+                              << "Government/Executive branch/chief of state";
+        QTest::newRow("its note") << "Executive branch: note"
+                                  << "Government"
+                                  << "Executive branch"
+                                  << "note"
                                   << "Government/Executive branch/note";
         // "total" is a part of Area and of Population: its column names its field.
-        QTest::newRow("repeated part name") << "Area: total" << "Geography" << "Area" << "total"
+        QTest::newRow("repeated part name") << "Area: total"
+                                            << "Geography"
+                                            << "Area"
+                                            << "total"
                                             << "Geography/Area/total";
-        QTest::newRow("repeated part name again") << "Population: total" << "People and Society" << "Population"
-                                                  << "total" << "People and Society/Population/total";
+        QTest::newRow("repeated part name again") << "Population: total"
+                                                  << "People and Society"
+                                                  << "Population"
+                                                  << "total"
+                                                  << "People and Society/Population/total";
         // A field two sections give: the second one's column names its section.
-        QTest::newRow("field of two sections") << "Environment: Climate" << "Environment" << QString() << "Climate"
+        QTest::newRow("field of two sections") << "Environment: Climate"
+                                               << "Environment" << QString() << "Climate"
                                                << "Environment/Climate";
-        QTest::newRow("plain field") << "Location" << "Geography" << QString() << "Location" << "Geography/Location";
-        QTest::newRow("unknown field") << "Auroras" << "Space Weather" << QString() << "Auroras"
+        QTest::newRow("plain field") << "Location"
+                                     << "Geography" << QString() << "Location"
+                                     << "Geography/Location";
+        QTest::newRow("unknown field") << "Auroras"
+                                       << "Space Weather" << QString() << "Auroras"
                                        << "Space Weather/Auroras";
     }
     void rowsAndLabels()
@@ -193,8 +211,9 @@ private slots:
         QStringList overview;
         for (const OverviewRow &row : catalog.overview())
             overview << row.label + u'=' + row.column;
-        QCOMPARE(overview, (QStringList{"Location=Location", "Background=Background", "Capital=Capital: name",
-                                        "Data edition=Data edition"}));
+        QCOMPARE(overview,
+                 (QStringList{"Location=Location", "Background=Background", "Capital=Capital: name",
+                              "Data edition=Data edition"}));
     }
 };
 

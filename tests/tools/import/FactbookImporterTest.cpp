@@ -50,9 +50,6 @@ private slots:
     void whatCannotBeReadIsListed();
 };
 
-
-
-
 void FactbookImporterTest::importWritesTextsAndFigures()
 {
     const ImportSummary summary = import();
@@ -83,10 +80,11 @@ void FactbookImporterTest::importWritesTextsAndFigures()
 
     // Every figure a number too, with what it takes to write it again.
     const auto figure = [this](const QString &code, const QString &column) {
-        const QList<QStringList> rows = query(
-                database(), QStringLiteral("select Value from tbl_Figure where Field = '%1' and Id = %2")
-                                    .arg(column)
-                                    .arg(FactbookImporter::idForCode(code)));
+        const QList<QStringList> rows =
+                query(database(),
+                      QStringLiteral("select Value from tbl_Figure where Field = '%1' and Id = %2")
+                              .arg(column)
+                              .arg(FactbookImporter::idForCode(code)));
         return rows.isEmpty() ? QStringLiteral("none") : rows.first().first();
     };
     QCOMPARE(figure("au", "GDP (purchasing power parity)"), "395500000000.0");
@@ -94,14 +92,16 @@ void FactbookImporterTest::importWritesTextsAndFigures()
     QCOMPARE(figure("au", "Population growth rate"), "-0.52");
     // Half of this tree's populations are words ("uninhabited"): a column of texts.
     QCOMPARE(figure("au", "Population"), "none");
-    QCOMPARE(query(database(), "select Unit, Prefix, ScaleWords from tbl_Field where Field = "
-                               "'GDP (purchasing power parity)'"),
+    QCOMPARE(query(database(),
+                   "select Unit, Prefix, ScaleWords from tbl_Field where Field = "
+                   "'GDP (purchasing power parity)'"),
              (QList<QStringList>{{"", "$", "1"}}));
     QCOMPARE(query(database(), "select Source, Unit from tbl_Field where Field = 'Area: total'"),
              (QList<QStringList>{{"Geography/Area/total", "sq km"}}));
     // The years of a fact, for its history.
-    QCOMPARE(query(database(), "select Year, Value from tbl_Year where Field = 'GDP (purchasing power parity)' "
-                               "order by Year"),
+    QCOMPARE(query(database(),
+                   "select Year, Value from tbl_Year where Field = 'GDP (purchasing power parity)' "
+                   "order by Year"),
              (QList<QStringList>{{"2013", "394100000000.0"}, {"2014", "395500000000.0"}}));
 }
 
@@ -112,10 +112,18 @@ void FactbookImporterTest::missingValues_data()
     QTest::addColumn<QString>("stored");
     // What the Factbook writes, NA and words included; what it does not
     // write is Null, a row the page leaves out.
-    QTest::newRow("NA") << "au" << "Birth rate" << "NA";
-    QTest::newRow("words") << "ct" << "Population" << "uninhabited";
-    QTest::newRow("missing figure") << "xx" << "GDP (purchasing power parity)" << "NULL";
-    QTest::newRow("missing text") << "xx" << "Capital: name" << "NULL";
+    QTest::newRow("NA") << "au"
+                        << "Birth rate"
+                        << "NA";
+    QTest::newRow("words") << "ct"
+                           << "Population"
+                           << "uninhabited";
+    QTest::newRow("missing figure") << "xx"
+                                    << "GDP (purchasing power parity)"
+                                    << "NULL";
+    QTest::newRow("missing text") << "xx"
+                                  << "Capital: name"
+                                  << "NULL";
 }
 
 void FactbookImporterTest::missingValues()
@@ -337,47 +345,84 @@ void FactbookImporterTest::missingFolderIsNamed()
     QVERIFY_THROWS_EXCEPTION(ImportError, FactbookImporter().run(options));
 }
 
-
-
 void FactbookImporterTest::finalEdition_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
     // Parts are rows of their own; markup becomes plain text.
-    QTest::newRow("part, key with a blank") << "fr" << "Area: total"
+    QTest::newRow("part, key with a blank") << "fr"
+                                            << "Area: total"
                                             << "643,801 sq km ; 551,500 sq km (metropolitan France)";
-    QTest::newRow("note, without its markup") << "fr" << "Area: note" << "overseas";
-    QTest::newRow("part of a split fact") << "fr" << "Coastline: metropolitan France" << "3,427 km";
-    QTest::newRow("paragraphs") << "fr" << "Background"
+    QTest::newRow("note, without its markup") << "fr"
+                                              << "Area: note"
+                                              << "overseas";
+    QTest::newRow("part of a split fact") << "fr"
+                                          << "Coastline: metropolitan France"
+                                          << "3,427 km";
+    QTest::newRow("paragraphs") << "fr"
+                                << "Background"
                                 << "France is one of the oldest & largest.\r\nSecond part <b>.";
-    QTest::newRow("decoded") << "fr" << "Country name: local long form" << "République française";
+    QTest::newRow("decoded") << "fr"
+                             << "Country name: local long form"
+                             << "République française";
     // Several years: the newest on the fact's row, the earlier ones after it.
-    QTest::newRow("years: newest value") << "fr" << "Real GDP (purchasing power parity)"
+    QTest::newRow("years: newest value") << "fr"
+                                         << "Real GDP (purchasing power parity)"
                                          << "$3.732 trillion (2024 est.)";
-    QTest::newRow("years: the earlier ones") << "fr" << "Real GDP (purchasing power parity): earlier years"
+    QTest::newRow("years: the earlier ones") << "fr"
+                                             << "Real GDP (purchasing power parity): earlier years"
                                              << "$3.689 trillion (2023 est.)";
-    QTest::newRow("years: none where not given") << "wf" << "Real GDP (purchasing power parity): earlier years"
+    QTest::newRow("years: none where not given") << "wf"
+                                                 << "Real GDP (purchasing power parity): earlier years"
                                                  << "NULL";
-    QTest::newRow("years: a text of its own") << "wf" << "Real GDP (purchasing power parity)"
+    QTest::newRow("years: a text of its own") << "wf"
+                                              << "Real GDP (purchasing power parity)"
                                               << "$60 million (2005 est.)";
-    QTest::newRow("small money") << "wf" << "Budget: revenues" << "$29,730 (2005)";
-    QTest::newRow("large money") << "fr" << "Budget: revenues" << "$1.29 trillion (2023 est.)";
+    QTest::newRow("small money") << "wf"
+                                 << "Budget: revenues"
+                                 << "$29,730 (2005)";
+    QTest::newRow("large money") << "fr"
+                                 << "Budget: revenues"
+                                 << "$1.29 trillion (2023 est.)";
     // Kinds from the Factbook's own data.
-    QTest::newRow("kind: sovereign") << "fr" << "EntityKind" << "sovereign";
-    QTest::newRow("kind: dependency") << "wf" << "EntityKind" << "dependency";
-    QTest::newRow("kind: other") << "ay" << "EntityKind" << "other";
-    QTest::newRow("kind: union") << "ee" << "EntityKind" << "aggregate";
-    QTest::newRow("kind: world") << "xx" << "EntityKind" << "aggregate";
-    QTest::newRow("kind: ocean") << "zn" << "EntityKind" << "ocean";
+    QTest::newRow("kind: sovereign") << "fr"
+                                     << "EntityKind"
+                                     << "sovereign";
+    QTest::newRow("kind: dependency") << "wf"
+                                      << "EntityKind"
+                                      << "dependency";
+    QTest::newRow("kind: other") << "ay"
+                                 << "EntityKind"
+                                 << "other";
+    QTest::newRow("kind: union") << "ee"
+                                 << "EntityKind"
+                                 << "aggregate";
+    QTest::newRow("kind: world") << "xx"
+                                 << "EntityKind"
+                                 << "aggregate";
+    QTest::newRow("kind: ocean") << "zn"
+                                 << "EntityKind"
+                                 << "ocean";
     // Names: HTML decoded, abbreviations apart, Saints also as St.
-    QTest::newRow("names: local, decoded") << "fr" << "OtherNames" << "République française";
-    QTest::newRow("names: abbreviations") << "us" << "OtherNames" << "US; USA; US or USA; America";
-    QTest::newRow("names: St for Saint") << "st" << "OtherNames" << "St Lucia; St. Lucia";
-    QTest::newRow("names: an ocean names itself in its description") << "zn" << "CountryNameShort"
+    QTest::newRow("names: local, decoded") << "fr"
+                                           << "OtherNames"
+                                           << "République française";
+    QTest::newRow("names: abbreviations") << "us"
+                                          << "OtherNames"
+                                          << "US; USA; US or USA; America";
+    QTest::newRow("names: St for Saint") << "st"
+                                         << "OtherNames"
+                                         << "St Lucia; St. Lucia";
+    QTest::newRow("names: an ocean names itself in its description") << "zn"
+                                                                     << "CountryNameShort"
                                                                      << "Pacific Ocean";
-    QTest::newRow("names: the World") << "xx" << "CountryNameShort" << "World";
-    QTest::newRow("names: a union") << "ee" << "CountryNameShort" << "European Union";
+    QTest::newRow("names: the World") << "xx"
+                                      << "CountryNameShort"
+                                      << "World";
+    QTest::newRow("names: a union") << "ee"
+                                    << "CountryNameShort"
+                                    << "European Union";
 }
 
 void FactbookImporterTest::finalEdition()
@@ -398,9 +443,6 @@ void FactbookImporterTest::finalEdition()
     // Only what this edition gives has rows.
     QVERIFY(!text.contains("\r\nRoadways|"));
 }
-
-
-
 
 // A year row gives the earlier years in the words of the figure shown.
 

@@ -4,7 +4,9 @@
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "toolkit/ShownText.h"
 #include "toolkit/TabStrip.h"
+#include "toolkit/WholeTextEdit.h"
 #include "toolkit/map/ChoroplethView.h"
 #include "tools/columns/ColumnCatalog.h"
 #include "tools/import/FactbookImporter.h"
@@ -42,6 +44,34 @@ QByteArray entity(const QList<QPair<QString, QString>> &facts)
         put(root, 0);
     }
     return QJsonDocument(root).toJson();
+}
+
+// Selects the tab captioned `caption`: clicked as a person clicks it where
+// the window is shown, else chosen as the tab row chooses it.
+void clickTabNamed(frmMain &w, const QString &caption)
+{
+    for (int tab = 1; tab <= w.TabStrip1->count(); ++tab) {
+        if (w.TabStrip1->caption(tab) == caption) {
+            if (w.isVisible())
+                clickTab(w, tab);
+            else
+                w.TabStrip1->setSelectedIndex(tab);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no tab " + caption));
+}
+
+// Each row of the page as "label=value", the label without its indent, the
+// value whole.
+QStringList rowsOf(const frmMain &w)
+{
+    QStringList rows;
+    for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem &row = *w.lvwInfo->topLevelItem(i);
+        rows << row.text(0).trimmed() + '=' + ShownText::wholeText(row, 1);
+    }
+    return rows;
 }
 
 } // namespace
@@ -104,22 +134,17 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Austria]"));
         QVERIFY(w.TabStrip1->count() >= 2);
 
-        const auto rowsOf = [&w] {
-            QStringList rows;
-            for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
-                rows << w.lvwInfo->topLevelItem(i)->text(0).trimmed() + '=' + w.lvwInfo->topLevelItem(i)->text(1);
-            return rows;
-        };
-        QVERIFY2(rowsOf().contains("Capital=Vienna "), qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2015 edition "),
-                 qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf(w).contains("Capital=Vienna "), qPrintable(rowsOf(w).join(" | ")));
+        QVERIFY2(rowsOf(w).contains("Data edition=The World Factbook, 2015 edition "),
+                 qPrintable(rowsOf(w).join(" | ")));
 
-        // A fact the Factbook does not give shows NA, never a bare unit.
-        w.TabStrip1->setSelectedIndex(3);
-        QVERIFY2(rowsOf().contains("Population=8,665,550 people"), qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("Birth rate=NA births/1,000 population"), qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("Net migration rate=NA migrant(s)/1,000 population"),
-                 qPrintable(rowsOf().join(" | ")));
+        // The Factbook's text as it writes it; a fact it does not give for
+        // a country is no row of that country's page.
+        clickTabNamed(w, "People and Society");
+        QVERIFY2(rowsOf(w).contains("Population=8,665,550 (July 2015 est.) "), qPrintable(rowsOf(w).join(" | ")));
+        clickNode(w, "Belgium");
+        QVERIFY2(!rowsOf(w).join(u'|').contains("Population"), qPrintable(rowsOf(w).join(" | ")));
+        clickNode(w, "Austria");
 
         // Every tab builds without an error; the last one shows the flag.
         for (int tab = 2; tab <= w.TabStrip1->count(); ++tab)
@@ -162,19 +187,17 @@ private slots:
 
         frmMain &w = f.start();
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
-        const auto rowsOf = [&w] {
-            QStringList rows;
-            for (int i = 0; i < w.lvwInfo->topLevelItemCount(); ++i)
-                rows << w.lvwInfo->topLevelItem(i)->text(0).trimmed() + '=' + w.lvwInfo->topLevelItem(i)->text(1);
-            return rows;
-        };
         QCOMPARE(w.windowTitle(), QStringLiteral("Pellwick Kartavia - [Antarctica]"));
         w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(1));
         w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(1));
-        QVERIFY2(rowsOf().contains("Background=Founded in 1215 \u2013 a principality.\r\nSecond. "),
-                 qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("Data edition=The World Factbook, 2025 edition "),
-                 qPrintable(rowsOf().join(" | ")));
+        QVERIFY2(rowsOf(w).contains("Background=Founded in 1215 \u2013 a principality.\r\nSecond. "),
+                 qPrintable(rowsOf(w).join(" | ")));
+        // The row shows the start of a text of several lines.
+        const QTreeWidgetItem *background = w.lvwInfo->findItems("Background", Qt::MatchExactly).value(0);
+        QVERIFY(background);
+        QCOMPARE(background->text(1), "Founded in 1215 \u2013 a principality. \u2026");
+        QVERIFY2(rowsOf(w).contains("Data edition=The World Factbook, 2025 edition "),
+                 qPrintable(rowsOf(w).join(" | ")));
         // A copied, exported or printed page names that edition as its source.
         if (!f.showActive())
             qWarning("main window not active");
@@ -182,19 +205,100 @@ private slots:
         QTest::keyClick(w.tvwCountry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0),
                  QStringLiteral("Monaco\tSource: The World Factbook, 2025 edition"));
-        w.TabStrip1->setSelectedIndex(3);
-        // Antarctica's words take no unit after them: each figure carries its own.
-        QVERIFY2(rowsOf().contains("Population=32,047 people "), qPrintable(rowsOf().join(" | ")));
-        w.TabStrip1->setSelectedIndex(4);
-        // Money as the Factbook writes it, and the earlier year in the same words.
-        QVERIFY2(rowsOf().contains("GDP (PPP)=$8.924 billion "), qPrintable(rowsOf().join(" | ")));
-        QVERIFY2(rowsOf().contains("GDP (PPP) year=2024; 2023: $8.749 billion "),
-                 qPrintable(rowsOf().join(" | ")));
+        clickTabNamed(w, "People and Society");
+        QCOMPARE(rowsOf(w), QStringList({"Population=", "total=32,047 (2025 est.) "}));
+        clickTabNamed(w, "Economy");
+        // The newest year on the fact's row, the earlier ones and its note after it.
+        QCOMPARE(rowsOf(w),
+                 QStringList({"Real GDP (purchasing power parity)=$8.924 billion (2024 est.) ",
+                              "earlier years=$8.749 billion (2023 est.) ", "note=data in 2021 dollars "}));
         // The words the Factbook gives, not NA.
         w.tvwCountry->setCurrentItem(w.tvwCountry->topLevelItem(0));
         w.tvwCountry_NodeClick(w.tvwCountry->topLevelItem(0));
-        w.TabStrip1->setSelectedIndex(3);
-        QVERIFY2(rowsOf().contains("Population=no permanent inhabitants "), qPrintable(rowsOf().join(" | ")));
+        clickTabNamed(w, "People and Society");
+        QCOMPARE(rowsOf(w), QStringList({"Population=", "total=no permanent inhabitants "}));
+        QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+    }
+
+    // A Government page as the Factbook gives it: a field with parts a
+    // group of rows read by their part names, its note a row of its own,
+    // long results whole where the reader asks for them, and no row for
+    // what a country does not have.
+    void governmentPageFromAnImport()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir source;
+        QVERIFY(source.isValid());
+        QDir root(source.path());
+        QVERIFY(root.mkpath("factbook/north-america") && root.mkpath("factbook/europe"));
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(root.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("factbook/north-america/us.json", R"json({
+ "Government": {
+  "Country name": {"conventional short form": {"text": "United States"}},
+  "Capital": {"name": {"text": "Washington, DC"}},
+  "Executive branch": {
+   "chief of state": {"text": "President Donald J. TRUMP (since 20 January 2025)"},
+   "head of government": {"text": "President Donald J. TRUMP (since 20 January 2025)"},
+   "election results": {"text": "<em><br>2024:</em> Donald J. TRUMP elected president<br><em><br>2020:</em> Joseph R. BIDEN, Jr. elected president"},
+   "note": "<strong>note:</strong>\u00a0the president is both chief of state and head of government"},
+  "Legislative branch": {"legislature name": {"text": "Congress"}, "legislative structure": {"text": "bicameral"}}}})json"));
+        QVERIFY(write("factbook/europe/vt.json", R"json({
+ "Government": {
+  "Country name": {"conventional short form": {"text": "Holy See (Vatican City)"}},
+  "Capital": {"name": {"text": "Vatican City"}},
+  "Executive branch": {"chief of state": {"text": "Pope LEO XIV (since 8 May 2025)"},
+                       "head of government": {"text": "President of the Governorate"}}}})json"));
+
+        MainWindowFixture f;
+        ImportOptions options;
+        options.factbookFolder = root.filePath("factbook");
+        options.outputFolder = f.dir.path();
+        FactbookImporter().run(options);
+        frmMain &w = f.start();
+        QVERIFY(f.showActive());
+
+        clickNode(w, "United States");
+        clickTabNamed(w, "Government");
+        QCOMPARE(rowsOf(w),
+                 QStringList({"Country name=", "conventional short form=United States ",
+                              "Capital=", "name=Washington, DC ", "Executive branch=",
+                              "chief of state=President Donald J. TRUMP (since 20 January 2025) ",
+                              "head of government=President Donald J. TRUMP (since 20 January 2025) ",
+                              "election results=2024: Donald J. TRUMP elected president\r\n"
+                              "2020: Joseph R. BIDEN, Jr. elected president ",
+                              "note=the president is both chief of state and head of government ",
+                              "Legislative branch=", "legislature name=Congress ",
+                              "legislative structure=bicameral "}));
+        // Sub-rows are indented under their group.
+        const QTreeWidgetItem *results =
+                w.lvwInfo->findItems("      election results", Qt::MatchExactly).value(0);
+        QVERIFY(results);
+        // The row shows the start; Enter shows the whole value, its line breaks kept.
+        QCOMPARE(results->text(1), "2024: Donald J. TRUMP elected president \u2026");
+        QString whole;
+        f.modal.onShow = [&whole](QWidget &window) {
+            if (auto *text = window.findChild<WholeTextEdit *>("Text1"))
+                whole = text->wholeText();
+        };
+        w.lvwInfo->setFocus(Qt::TabFocusReason);
+        w.lvwInfo->setCurrentItem(const_cast<QTreeWidgetItem *>(results));
+        QTest::keyClick(w.lvwInfo, Qt::Key_Return);
+        QCOMPARE(f.modal.shownNames, QStringList{"frmSupp"});
+        QVERIFY2(whole.contains(
+                         "2024: Donald J. TRUMP elected president\n2020: Joseph R. BIDEN, Jr. elected president")
+                         || whole.contains("2024: Donald J. TRUMP elected president\r\n2020: Joseph R. BIDEN"),
+                 qPrintable(whole));
+
+        // No legislature, no note: no rows for them.
+        clickNode(w, "Holy See (Vatican City)");
+        QCOMPARE(rowsOf(w),
+                 QStringList({"Country name=", "conventional short form=Holy See (Vatican City) ",
+                              "Capital=", "name=Vatican City ",
+                              "Executive branch=", "chief of state=Pope LEO XIV (since 8 May 2025) ",
+                              "head of government=President of the Governorate "}));
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 
@@ -244,20 +348,21 @@ private slots:
         frmMain &w = f.start();
         QVERIFY(f.showActive());
 
-        const QStringList expected{"$25.676 trillion", "$3.03 billion", "$29,730"};
+        const QStringList expected{"$25.676 trillion (2024 est.)", "$3.03 billion (2015 est.)", "$29,730 (2005)"};
         const QStringList countries{"United States", "Monaco", "Wallis and Futuna"};
+        const QString field = "GDP (purchasing power parity)";
         QStringList shown;
         for (const QString &country : countries) {
             clickNode(w, country);
-            clickTab(w, 4);
-            const QTreeWidgetItem *row = w.lvwInfo->findItems("GDP (PPP)", Qt::MatchExactly).value(0);
+            clickTabNamed(w, "Economy");
+            const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
             QVERIFY2(row, qPrintable(country));
             shown << row->text(1).trimmed();
         }
         QCOMPARE(shown, expected);
 
-        // Ranked by the number behind the words, shown in the same words.
-        const QTreeWidgetItem *row = w.lvwInfo->findItems("GDP (PPP)", Qt::MatchExactly).value(0);
+        // Ranked by the stored number, shown in the same words.
+        const QTreeWidgetItem *row = w.lvwInfo->findItems(field, Qt::MatchExactly).value(0);
         QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(row).center());
         QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
         auto *rank = w.findChild<frmRank *>("frmRank");
@@ -266,17 +371,17 @@ private slots:
         for (int i = 0; i < rank->model().rowCount(); ++i)
             lines << rank->model().line(i);
         QCOMPARE(lines,
-                 QStringList({"1\tUnited States\t$25.676 trillion", "2\tMonaco\t$3.03 billion",
-                              "3\tWallis and Futuna\t$29,730"}));
+                 QStringList({"1\tUnited States\t$25.676 trillion (2024 est.)",
+                              "2\tMonaco\t$3.03 billion (2015 est.)", "3\tWallis and Futuna\t$29,730 (2005)"}));
         const ChoroplethView *view = rank->findChild<ChoroplethView *>();
         QVERIFY(view);
         // The legend's class bounds are round figures in the same words.
         QCOMPARE(
                 view->legendTexts(),
                 QStringList({"under 1 billion", "1 billion to 10 trillion", "10 trillion and over", "No value"}));
-        const QString csv = QString::fromUtf8(TableExport::rankingCsv("GDP (PPP)", {}, rank->ranking()));
-        QVERIFY2(csv.contains("1,United States,$25.676 trillion,25676000000000,"), qPrintable(csv));
-        QVERIFY2(csv.contains("3,Wallis and Futuna,\"$29,730\",29730,"), qPrintable(csv));
+        const QString csv = QString::fromUtf8(TableExport::rankingCsv(field, {}, rank->ranking()));
+        QVERIFY2(csv.contains("1,United States,$25.676 trillion (2024 est.),25676000000000,"), qPrintable(csv));
+        QVERIFY2(csv.contains("3,Wallis and Futuna,\"$29,730 (2005)\",29730,"), qPrintable(csv));
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
     }
 };

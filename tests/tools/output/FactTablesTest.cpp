@@ -2,10 +2,10 @@
 // and the values of the facts given for several years, from small trees of
 // both layouts and from the two real editions.
 #include "core/data/Database.h"
+#include "core/data/FigureReader.h"
 #include "core/data/Recordset.h"
 #include "core/data/RegionReader.h"
 #include "core/data/YearReader.h"
-#include "core/numbers/ScaleWords.h"
 #include "tools/columns/ColumnCatalog.h"
 #include "tools/factbook/EntityRegion.h"
 #include "tools/import/FactbookImporter.h"
@@ -82,17 +82,10 @@ QString yearsText(Database &db, qint32 id, const QString &column)
     return parts.join(QStringLiteral("; "));
 }
 
+// The figure stored beside the page's text ("$3.732 trillion (2024 est.)").
 double pageValue(Database &db, qint32 id, const QString &column)
 {
-    Recordset rs =
-            db.openRecordset(QStringLiteral("select `%1` from tbl_Country where Id = %2").arg(column).arg(id));
-    if (rs.eof())
-        return -1;
-    // A figure the page gives in words ("$3.732 trillion") is that number.
-    const QVariant value = rs.fieldValue(0);
-    if (value.typeId() == QMetaType::QString)
-        return ScaleWords::read(value.toString()).value_or(-1);
-    return value.toDouble();
+    return FigureReader::ofCountry(db, id, {column}).value(column, -1);
 }
 
 } // namespace
@@ -148,7 +141,8 @@ private:
         QCOMPARE(rs.fieldValue(0).toLongLong(), qlonglong(summary.yearValues));
         // The newest year is the page's value, in the page's unit.
         const qint32 us = FactbookImporter::idForCode("us");
-        const QString gdp = QStringLiteral("GDP (PPP)");
+        const QString gdp = summary.newerLayout ? QStringLiteral("Real GDP (purchasing power parity)")
+                                                : QStringLiteral("GDP (purchasing power parity)");
         QVERIFY(columns.contains(gdp));
         const QList<YearValue> years = YearReader::years(db, us, gdp);
         QVERIFY2(years.size() >= 3, qPrintable(yearsText(db, us, gdp)));
@@ -201,29 +195,29 @@ private slots:
         QTest::addColumn<QString>("years");
         QTest::newRow("2015: three years, in dollars as the page's words read")
                 << false << "au"
-                << "GDP (PPP)"
+                << "GDP (purchasing power parity)"
                 << "2012: 390200000000; 2013: 394100000000; 2014: 395500000000";
         QTest::newRow("2015: one year of a fact of several") << false << "cs"
-                                                             << "GDP (PPP)"
+                                                             << "GDP (purchasing power parity)"
                                                              << "2014: 71210000000";
         QTest::newRow("2015: percentages") << false << "au"
-                                           << "Inflation rate"
+                                           << "Inflation rate (consumer prices)"
                                            << "2013: 2; 2014: 1.5";
         QTest::newRow("2015: NA stores nothing") << false << "cs"
-                                                 << "Inflation rate"
+                                                 << "Inflation rate (consumer prices)"
                                                  << "";
         QTest::newRow("2015: a fact of one year only has no history") << false << "au"
-                                                                      << "GDP per capita (PPP)"
+                                                                      << "GDP - per capita (PPP)"
                                                                       << "";
         QTest::newRow("2015: a fact without a year") << false << "au"
                                                      << "Population"
                                                      << "";
         QTest::newRow("final: years as keys, in order")
                 << true << "fr"
-                << "GDP (PPP)"
+                << "Real GDP (purchasing power parity)"
                 << "2022: 3655000000000; 2023: 3689000000000; 2024: 3732000000000";
         QTest::newRow("final: one year") << true << "in"
-                                         << "GDP (PPP)"
+                                         << "Real GDP (purchasing power parity)"
                                          << "2024: 16020000000000";
     }
     void yearsAreStored()
