@@ -160,6 +160,12 @@ void shots(frmMain &w, const QString &out, const QString &tag)
     chart->chkLogX->setChecked(true);
     QCoreApplication::processEvents();
     chart->grab().save(out + QStringLiteral("/bubbles-log-%1.png").arg(tag));
+    // Two facts of the Factbook's that the pages gained with the whole Factbook.
+    chart->chkLogX->setChecked(false);
+    chart->chooseFields(QStringLiteral("Physician density"), QStringLiteral("Obesity - adult prevalence rate"),
+                        QStringLiteral("Population: total"));
+    QCoreApplication::processEvents();
+    chart->grab().save(out + QStringLiteral("/bubbles-new-facts-%1.png").arg(tag));
     chart->showFact(QStringLiteral("GDP (PPP)"));
     for (const QString &name : {QStringLiteral("China"), QStringLiteral("India"), QStringLiteral("Japan")})
         chart->addCountry(name);

@@ -30,9 +30,12 @@ namespace {
 
 // The first plotted fields a newcomer sees: is a longer life bought with a
 // larger income? Each name is tried in turn; the data may lack any.
-const QStringList DefaultX{QStringLiteral("GDP per capita (PPP)"), QStringLiteral("Real GDP per capita")};
-const QStringList DefaultY{QStringLiteral("Life exp., both"), QStringLiteral("Life expectancy at birth")};
-const QStringList DefaultSize{QStringLiteral("Population")};
+// The imports name their columns as the Factbook names its fields.
+const QStringList DefaultX{QStringLiteral("GDP per capita (PPP)"), QStringLiteral("Real GDP per capita"),
+                           QStringLiteral("GDP - per capita (PPP)")};
+const QStringList DefaultY{QStringLiteral("Life exp., both"), QStringLiteral("Life expectancy at birth"),
+                           QStringLiteral("Life expectancy at birth: total population")};
+const QStringList DefaultSize{QStringLiteral("Population"), QStringLiteral("Population: total")};
 
 int indexOfAny(const QComboBox *box, const QStringList &names)
 {
