@@ -28,8 +28,9 @@ class PageLabels
 public:
     static QString createStatement();
 
-    // Reads the labels of the tab captioned `tab`. Other errors of the
-    // database than a missing table throw AppError.
+    // Reads the labels of the tab captioned `tab`, once for each file and
+    // tab: kept until the file changes. Other errors of the database than a
+    // missing table throw AppError.
     static PageLabels read(Database &db, const QString &tab);
 
     // Whether the database is an import that labels its rows.
@@ -39,6 +40,8 @@ public:
     QString label(const QString &group, const QString &column) const;
 
 private:
+    static PageLabels readTable(Database &db, const QString &tab);
+
     bool m_imported = false;
     QHash<QString, QString> m_labels; // "group\x1fcolumn", folded
 };

@@ -61,6 +61,17 @@ int Recordset::fieldIndex(const QString &column) const
     return columnIndex(column);
 }
 
+bool Recordset::fieldEmpty(const QString &column) const
+{
+    const int index = fieldIndex(column);
+    if (m_eof)
+        throw DataError::noCurrentRecord();
+    sqlite3_stmt *statement = m_statement.get();
+    const int type = sqlite3_column_type(statement, index);
+    return type == SQLITE_NULL
+            || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_column_bytes(statement, index) == 0);
+}
+
 int Recordset::fieldType(int index) const
 {
     requireUsable();

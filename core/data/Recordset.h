@@ -33,6 +33,9 @@ public:
     // The same by a column's position, found once for reading many rows;
     // throws as a missing name does.
     int fieldIndex(const QString &column) const;
+    // Whether the column's value in the current row is Null or an empty
+    // text, found without copying the value.
+    bool fieldEmpty(const QString &column) const;
     int fieldType(int index) const;
     QVariant fieldValue(int index) const;
     void moveNext();

@@ -31,7 +31,7 @@ QString labelOf(const PageLabels &labels, const QString &group, const QString &c
 bool anyValue(const Recordset &rs, const clsFieldCol &fields)
 {
     for (qint32 j = 1; j <= fields.Count(); ++j) {
-        if (!columnText(rs, fields.Item(j)->Name).isEmpty())
+        if (!rs.fieldEmpty(fields.Item(j)->Name))
             return true;
     }
     return false;
@@ -100,13 +100,13 @@ void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, 
                 m_sink.addRow(field->Name, PageRowKind::Group);
                 for (qint32 j = 1; j <= subCount; ++j) {
                     const auto subField = subFields->Item(j);
-                    if (labels.imported() && columnText(rs, subField->Name).isEmpty())
+                    if (labels.imported() && rs.fieldEmpty(subField->Name))
                         continue;
                     m_sink.addRow(SubFieldIndent + labelOf(labels, field->Name, subField->Name),
                                   PageRowKind::SubField);
                     fillRow(rs, *subField, figures);
                 }
-            } else if (!labels.imported() || !columnText(rs, field->Name).isEmpty()) {
+            } else if (!labels.imported() || !rs.fieldEmpty(field->Name)) {
                 m_sink.addRow(labelOf(labels, QString(), field->Name), PageRowKind::Field);
                 fillRow(rs, *field, figures);
             }
