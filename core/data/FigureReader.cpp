@@ -75,6 +75,29 @@ QHash<QString, double> FigureReader::ofCountry(Database &db, qint32 id, const QS
     return figures;
 }
 
+QHash<QString, QString> FigureReader::unitsOf(Database &db, const QStringList &columns)
+{
+    using namespace FieldSchema;
+    QHash<QString, QString> units;
+    if (columns.isEmpty() || db.isJet())
+        return units;
+    QStringList names;
+    QHash<QString, QString> asGiven;
+    for (const QString &column : columns) {
+        names << quotedText(column);
+        asGiven.insert(column.toCaseFolded(), column);
+    }
+    readRows(db,
+             QStringLiteral("select %1, %2, %3 from %4 where %1 in (%5)")
+                     .arg(Field, Unit, Prefix, Table, names.join(u',')),
+             [&](Recordset &rs) {
+                 const QString unit = rs.fieldValue(1).toString();
+                 units.insert(asGiven.value(rs.fieldValue(0).toString().toCaseFolded()),
+                              unit.isEmpty() ? rs.fieldValue(2).toString() : unit);
+             });
+    return units;
+}
+
 std::optional<FigureField> FigureReader::field(Database &db, const QString &column)
 {
     using namespace FieldSchema;

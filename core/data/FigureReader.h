@@ -57,6 +57,10 @@ public:
     // The figures of one country in `columns` (those of them that have one),
     // by column name as given. Errors other than a missing table throw AppError.
     static QHash<QString, double> ofCountry(Database &db, qint32 id, const QStringList &columns);
+    // The unit each column of figures among `columns` writes after its
+    // figures, its prefix before it where it has no unit ("$" for money),
+    // by column name as given; for a CSV's unit cell.
+    static QHash<QString, QString> unitsOf(Database &db, const QStringList &columns);
     // What the import says of a column of figures; nothing for another column.
     static std::optional<FigureField> field(Database &db, const QString &column);
     // An SQL expression giving, beside each row of tbl_Country, its figure

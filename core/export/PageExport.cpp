@@ -95,7 +95,7 @@ QByteArray csv(const ExportedPage &page)
             writer.addRecord({CsvWriter::textCell(tab.caption), CsvWriter::textCell(group),
                               CsvWriter::textCell(fieldName(row)), CsvWriter::textCell(row.value.trimmed()),
                               row.figure ? QString::number(*row.figure, 'g', 15) : number(row.type, row.stored),
-                              CsvWriter::textCell(row.unit)});
+                              CsvWriter::textCell(row.unit.isEmpty() && row.figure ? row.figureUnit : row.unit)});
         }
     }
     return writer.bytes();

@@ -84,9 +84,9 @@ void CountryPageBuilder::build(qint32 countryId, int selectedTab, int tabCount, 
         // An import's page: its rows' labels, and only the rows the country
         // has a value for.
         const PageLabels labels = PageLabels::read(db, tab->FieldName);
-        const QHash<QString, double> figures = m_sink.wantsFigures()
-                ? FigureReader::ofCountry(db, countryId, columnsOf(*fields))
-                : QHash<QString, double>();
+        const QStringList columns = m_sink.wantsFigures() ? columnsOf(*fields) : QStringList();
+        const Figures figures{FigureReader::ofCountry(db, countryId, columns),
+                              FigureReader::unitsOf(db, columns)};
         const qint32 n = fields->Count();
         for (qint32 i = 1; i <= n; ++i) {
             const auto field = fields->Item(i);
@@ -127,14 +127,13 @@ void CountryPageBuilder::showPicture(const Recordset &rs)
     m_sink.showPicture(usable ? path : QString());
 }
 
-void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field,
-                                 const QHash<QString, double> &figures)
+void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field, const Figures &figures)
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
     m_sink.setRowType(type);
-    if (const auto figure = figures.constFind(field.Name); figure != figures.cend())
-        m_sink.setRowFigure(*figure);
+    if (const auto figure = figures.values.constFind(field.Name); figure != figures.values.cend())
+        m_sink.setRowFigure(*figure, figures.units.value(field.Name));
     SetItemValue(type, text, field);
 }
 

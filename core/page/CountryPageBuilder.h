@@ -37,7 +37,13 @@ public:
 private:
     void build(qint32 countryId, int selectedTab, int tabCount, const clsItemCol &tabs);
     void showPicture(const Recordset &rs);
-    void fillRow(const Recordset &rs, const clsFieldEl &field, const QHash<QString, double> &figures);
+    // The figures of a page's columns and their units, by column.
+    struct Figures
+    {
+        QHash<QString, double> values;
+        QHash<QString, QString> units;
+    };
+    void fillRow(const Recordset &rs, const clsFieldEl &field, const Figures &figures);
 
     PageSink &m_sink;
     PageSource m_source;

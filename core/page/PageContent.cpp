@@ -23,7 +23,7 @@ public:
     }
     void addRow(const QString &text, PageRowKind kind) override
     {
-        m_content.rows.append({kind, text, QString(), 0, QString(), QString(), std::nullopt});
+        m_content.rows.append({kind, text, QString(), 0, QString(), QString(), std::nullopt, QString()});
     }
     void setRowValue(const QString &value) override
     {
@@ -40,10 +40,12 @@ public:
         row.unit = unit;
     }
     bool wantsFigures() const override { return true; }
-    void setRowFigure(double figure) override
+    void setRowFigure(double figure, const QString &unit) override
     {
-        if (!m_content.rows.isEmpty())
-            m_content.rows.last().figure = figure;
+        if (m_content.rows.isEmpty())
+            return;
+        m_content.rows.last().figure = figure;
+        m_content.rows.last().figureUnit = unit;
     }
     void setProgress(int) override {}
     void reportError(const AppError &error, const QString &procedure) override

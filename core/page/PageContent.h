@@ -17,8 +17,10 @@ struct PageRow
     int type = 0;   // the column's type code, the value's plain text and
     QString stored; // the field's unit, as the value was made from them
     QString unit;
-    // The figure as a number where the import stores it apart (FigureReader).
+    // The figure as a number where the import stores it apart (FigureReader),
+    // and the unit it is in.
     std::optional<double> figure;
+    QString figureUnit;
 };
 
 // An error that a page build reported, with the procedure that trapped it.

@@ -39,10 +39,10 @@ public:
     // Whether the sink keeps each row's figure as a number (setRowFigure):
     // reading them costs a query the screen has no use for.
     virtual bool wantsFigures() const { return false; }
-    // The figure of the row added last as the import stores it, given before
-    // setRowSource; not given for a row without one (or a database that
-    // stores none apart).
-    virtual void setRowFigure(double /*figure*/) {}
+    // The figure of the row added last as the import stores it, and the
+    // unit it is in, given before setRowSource; not given for a row without
+    // one (or a database that stores none apart).
+    virtual void setRowFigure(double /*figure*/, const QString & /*unit*/) {}
     virtual void setProgress(int value) = 0;
     // The error box of the trapping procedure; returns when it is closed.
     // Everything given before must be on screen while the box is up.
