@@ -300,6 +300,22 @@ private slots:
                               "Executive branch=", "chief of state=Pope LEO XIV (since 8 May 2025) ",
                               "head of government=President of the Governorate "}));
         QVERIFY2(f.messages.shown.isEmpty(), qPrintable(f.messages.shown.value(0).text));
+
+        // A template made by hand on the same database shows its own words:
+        // the import's labels belong to the import's places.
+        QVERIFY(f.writeTemplate({"!Mine", "", "Executive branch: chief of state|0||", "~Executive branch",
+                                 "Executive branch: head of government|0||", "", "!Flag"}));
+        frmMain &mine = f.start();
+        QTreeWidgetItem *us = mine.tvwCountry->findItems("United States", Qt::MatchExactly).value(0);
+        QVERIFY(us);
+        mine.tvwCountry->setCurrentItem(us);
+        mine.tvwCountry_NodeClick(us);
+        QCOMPARE(rowsOf(mine),
+                 QStringList({"Executive branch: chief of state=President Donald J. TRUMP (since 20 "
+                              "January 2025) ",
+                              "Executive branch=",
+                              "Executive branch: head of government=President Donald J. TRUMP "
+                              "(since 20 January 2025) "}));
     }
 
     // A figure in words reads the same on the page, in the ranking (whose
