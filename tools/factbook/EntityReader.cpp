@@ -1,6 +1,5 @@
 #include "tools/factbook/EntityReader.h"
 
-#include "tools/factbook/NumberParser.h"
 #include "tools/files/ImportError.h"
 #include "tools/files/RegularFile.h"
 
@@ -10,8 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
@@ -142,103 +139,7 @@ const QRegularExpression &yearKey()
     return pattern;
 }
 
-QString ownText(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    return value.toObject().value(QStringLiteral("text")).toString();
-}
-
 } // namespace
-
-FactText EntityReader::factAt(const QJsonObject &root, const QStringList &path, bool joinParts)
-{
-    FactText fact;
-    QJsonValue value = root;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        if (!value.isObject())
-            return fact;
-        const QJsonValue next = member(value.toObject(), path[i]);
-        // No "total" part: the whole from the other parts ("... - total").
-        if (next.isUndefined() && i == path.size() - 1
-            && path[i].trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !joinParts)
-            break;
-        value = next;
-    }
-    if (value.isString()) {
-        fact.text = value.toString();
-        fact.present = !fact.text.trimmed().isEmpty();
-        return fact;
-    }
-    if (!value.isObject())
-        return fact;
-    const QJsonObject node = value.toObject();
-    if (const QJsonValue text = node.value(QStringLiteral("text"));
-        text.isString() && !text.toString().trimmed().isEmpty()) {
-        fact.text = text.toString();
-        fact.present = true;
-        return fact;
-    }
-    // Several years: the newest one, and the others before it.
-    QList<QPair<int, QString>> years;
-    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
-        const QRegularExpressionMatch match = yearKey().match(it.key());
-        const QString text = ownText(*it);
-        if (match.hasMatch() && !text.trimmed().isEmpty())
-            years.append({match.captured(2).toInt(), text});
-    }
-    if (!years.isEmpty()) {
-        std::sort(years.begin(), years.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        fact.year = years.first().first;
-        fact.text = years.first().second;
-        fact.present = true;
-        fact.earlier = years.mid(1);
-        return fact;
-    }
-    // Split into parts: the whole entity's figure.
-    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
-        if (it.key().trimmed().compare(u"total", Qt::CaseInsensitive) == 0 && !ownText(*it).trimmed().isEmpty()) {
-            fact.text = ownText(*it);
-            fact.present = fact.fromParts = true;
-            return fact;
-        }
-    }
-    if (!joinParts) {
-        // "metropolitan France - total", "French Guiana - total": the sum.
-        double sum = 0.0;
-        int counted = 0;
-        QString unit;
-        for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
-            if (!it.key().trimmed().endsWith(QStringLiteral("- total"), Qt::CaseInsensitive))
-                continue;
-            const ParsedNumber number = NumberParser::parse(ownText(*it));
-            if (number.kind != ParsedNumber::Kind::Number)
-                continue;
-            sum += number.value;
-            if (counted++ == 0)
-                unit = number.unit;
-        }
-        if (counted > 0) {
-            fact.text = QString::number(sum, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-            if (!unit.isEmpty())
-                fact.text += u' ' + unit;
-            fact.present = fact.fromParts = true;
-        }
-        return fact;
-    }
-    QStringList parts;
-    for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
-        const QString text = ownText(*it).trimmed();
-        if (text.isEmpty())
-            continue;
-        parts << (it.key().trimmed() == u"note" ? text : it.key().trimmed() + QStringLiteral(": ") + text);
-    }
-    if (!parts.isEmpty()) {
-        fact.text = parts.join(QStringLiteral("\r\n"));
-        fact.present = fact.fromParts = true;
-    }
-    return fact;
-}
 
 bool EntityReader::isNewerLayout(const QJsonObject &entity)
 {

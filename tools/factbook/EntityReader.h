@@ -5,25 +5,8 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
-
-// What a fact's key path leads to.
-struct FactText
-{
-    QString text;
-    bool present = false;
-    // A fact given for several years ("Exports 2024", "Exports 2023"): the
-    // newest one's year; 0 otherwise.
-    int year = 0;
-    // The texts of the years before it, newest first, by year.
-    QList<QPair<int, QString>> earlier;
-    // A fact split into parts without a text of its own ("total",
-    // "metropolitan France"): taken from its "total" part, or, when asked
-    // for, written as its parts one per paragraph.
-    bool fromParts = false;
-};
 
 // One Factbook entity: "<region>/<code>.json".
 struct Entity
@@ -58,12 +41,6 @@ public:
     // The "text" at the end of a key path, or an empty string when the path or
     // the text is missing. present tells whether the path led to a text.
     static QString textAt(const QJsonObject &root, const QStringList &path, bool *present = nullptr);
-    // The fact at a key path as a reader would take it: its text; else its
-    // newest year's text; else its "total" part; else, with joinParts, its
-    // parts as "name: text" paragraphs, and without, the sum of its
-    // "<part> - total" parts. Keys match with blanks around them
-    // and letter case disregarded ("total " is "total").
-    static FactText factAt(const QJsonObject &root, const QStringList &path, bool joinParts);
     // The member of an object called key, or one whose name is key once
     // trimmed and compared without regard to case.
     static QJsonValue member(const QJsonObject &object, const QString &key);

@@ -8,7 +8,6 @@
 #include "tools/factbook/EntityRegion.h"
 #include "tools/factbook/FactbookEdition.h"
 #include "tools/factbook/FactbookOutline.h"
-#include "tools/factbook/HtmlText.h"
 #include "tools/factbook/NumberParser.h"
 #include "tools/files/ImportError.h"
 #include "tools/files/RegularFile.h"
@@ -27,12 +26,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 
 namespace {
 
