@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>

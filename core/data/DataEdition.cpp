@@ -8,14 +8,13 @@
 
 namespace DataEdition {
 
-QString read(const QString &databasePath, qint32 countryId)
+QString read(const QString &databasePath)
 {
     try {
         Database db = Database::open(databasePath);
-        Recordset rs =
-                db.openRecordset(QStringLiteral("select %1 as Edition from %2 where %3 = %4")
-                                         .arg(Sqlite::quotedColumn(CountrySchema::Edition), CountrySchema::Table,
-                                              CountrySchema::Id, QString::number(countryId)));
+        const QString column = Sqlite::quotedColumn(CountrySchema::Edition);
+        Recordset rs = db.openRecordset(QStringLiteral("select %1 as Edition from %2 where %1 <> '' limit 1")
+                                                .arg(column, CountrySchema::Table));
         if (rs.eof())
             return {};
         // A line of its own: a hostile file could hide more in it.

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "core/data/CountrySchema.h" // the names of the table it reads
+
 #include <QHash>
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
 class Database;
-
-// The importer's table of regions: each entity's part of the world as the
-// Factbook groups it ("Europe", "South Asia"), by its Id.
-namespace RegionSchema {
-inline constexpr QLatin1StringView Table("tbl_Region");
-inline constexpr QLatin1StringView Id("Id");
-inline constexpr QLatin1StringView Region("Region");
-}
 
 // Reads the regions. A database without the table (an older import, a Jet
 // file) has none; that is not an error.

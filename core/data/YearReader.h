@@ -1,21 +1,12 @@
 #pragma once
 
-#include <QLatin1StringView>
+#include "core/data/CountrySchema.h" // the names of the table it reads
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class Database;
-
-// The importer's table of a fact's values over the years, in the unit the
-// page shows the fact in, one row per country Id, column and year.
-namespace YearSchema {
-inline constexpr QLatin1StringView Table("tbl_Year");
-inline constexpr QLatin1StringView Id("Id");
-inline constexpr QLatin1StringView Column("Field");
-inline constexpr QLatin1StringView Year("Year");
-inline constexpr QLatin1StringView Value("Value");
-}
 
 struct YearValue
 {

@@ -83,7 +83,6 @@ void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field)
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
-    m_sink.setRowType(type);
     SetItemValue(type, text, field);
 }
 

@@ -187,7 +187,7 @@ private:
         }
         // Exports and printouts name the edition; an exported ranking lists
         // the World unranked, with its figure.
-        QCOMPARE(DataEdition::sourceLine(DataEdition::read(database, FactbookImporter::idForCode("us"))),
+        QCOMPARE(DataEdition::sourceLine(DataEdition::read(database)),
                  "Source: " + summary.edition);
         Database db = Database::open(database);
         clsFieldEl area;
