@@ -1,6 +1,6 @@
 #include "dialogs/RankModel.h"
 
-#include "core/chart/FigureWords.h"
+#include "core/numbers/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "toolkit/ShownText.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubblePoints.h"
-#include "core/chart/FigureWords.h"
+#include "core/numbers/FigureWords.h"
 #include "core/data/RegionReader.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"

@@ -1,6 +1,6 @@
 #include "dialogs/frmCompare.h"
 
-#include "core/chart/FigureWords.h"
+#include "core/numbers/FigureWords.h"
 #include "core/export/TableExport.h"
 #include "toolkit/ClosableHeader.h"
 #include "toolkit/EscapeCloses.h"

@@ -1,4 +1,4 @@
-#include "core/chart/FigureWords.h"
+#include "core/numbers/FigureWords.h"
 
 #include "core/numbers/ScaleWords.h"
 
