@@ -3,7 +3,7 @@
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "core/chart/ChartData.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/RowField.h"

@@ -3,7 +3,7 @@
 #include "app/CountryTree.h"
 #include "app/FindFeature.h"
 #include "app/Globals.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/TableExport.h"
 #include "core/query/PageComparison.h"
 #include "core/template/clsItemCol.h"

@@ -6,7 +6,7 @@
 #include "app/ShapeCache.h"
 #include "core/data/CountryId.h"
 #include "core/data/DaoType.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "core/export/TableExport.h"
 #include "core/map/RankingReader.h"

@@ -1,6 +1,6 @@
 #include "FirstPaint.h"
 #include "Timing.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/errors/AppError.h"
 #include "core/export/PageExport.h"
 #include "core/map/ShapeBlob.h"

@@ -3,7 +3,7 @@
 #include "core/chart/AxisScale.h"
 #include "core/chart/BubblePoints.h"
 #include "core/numbers/FigureWords.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/export/CsvWriter.h"
 #include "core/template/clsFieldEl.h"
 #include "dialogs/BubbleTableModel.h"

@@ -1,6 +1,6 @@
 #include "toolkit/ComparisonPrint.h"
 
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/query/PageComparison.h"
 #include "toolkit/PagePrint.h"
 

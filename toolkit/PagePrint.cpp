@@ -1,6 +1,6 @@
 #include "toolkit/PagePrint.h"
 
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/MarkupText.h"
 
 #include <QAbstractTextDocumentLayout>

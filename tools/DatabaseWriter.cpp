@@ -1,7 +1,7 @@
 #include "tools/DatabaseWriter.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "tools/ImportError.h"
 #include "tools/RegularFile.h"
 

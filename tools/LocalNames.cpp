@@ -1,7 +1,7 @@
 #include "tools/LocalNames.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "tools/TableSession.h"
 
 #include <QHash>

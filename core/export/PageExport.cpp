@@ -1,7 +1,7 @@
 #include "core/export/PageExport.h"
 
 #include "core/data/DaoType.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/CsvWriter.h"
 #include "core/export/MarkupText.h"
 #include "core/numbers/LeadingNumber.h"

@@ -1,9 +1,9 @@
 #include "core/page/CountryPageBuilder.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
 #include "core/errors/ClassicError.h"
 #include "core/errors/ErrorTrap.h"
 #include "core/files/FileTest.h"

@@ -7,7 +7,7 @@
 // Usage: kartavia-jetread FILE TABLE
 // Exit status 0 when the table was written, 2 after an error record.
 
-#include "core/data/jet/JetStream.h"
+#include "core/data/engine/jet/JetStream.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "core/data/RegionReader.h"
-#include "core/data/YearReader.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"

@@ -1,5 +1,5 @@
 #include "app/CountryList.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/export/MarkupText.h"
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"

@@ -3,7 +3,7 @@
 // names, their order, Find in other languages and the mirrored layout.
 #include "app/CountryList.h"
 #include "app/InterfaceLanguage.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/errors/AppError.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"

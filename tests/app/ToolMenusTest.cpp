@@ -1,7 +1,7 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
 #include "app/InterfaceLanguage.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmRank.h"

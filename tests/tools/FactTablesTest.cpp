@@ -1,10 +1,10 @@
 // The tables the importer writes beside the countries: each entity's region
 // and the values of the facts given for several years, from small trees of
 // both layouts and from the two real editions.
-#include "core/data/Database.h"
-#include "core/data/Recordset.h"
-#include "core/data/RegionReader.h"
-#include "core/data/YearReader.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
 #include "core/numbers/ScaleWords.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/EntityRegion.h"

@@ -1,4 +1,4 @@
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 #include "tools/ColumnCatalog.h"
 #include "tools/DatabaseWriter.h"
 #include "tools/FactbookImporter.h"

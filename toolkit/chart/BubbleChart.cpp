@@ -2,7 +2,7 @@
 
 #include "core/chart/BubbleSizes.h"
 #include "core/chart/LabelLayout.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "toolkit/chart/ChartPalette.h"
 
 #include <QAccessible>

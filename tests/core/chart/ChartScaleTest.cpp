@@ -2,9 +2,9 @@
 #include "core/chart/BubbleSizes.h"
 #include "core/chart/LabelLayout.h"
 #include "core/chart/NiceTicks.h"
-#include "core/data/Database.h"
-#include "core/data/RegionReader.h"
-#include "core/data/YearReader.h"
+#include "core/data/engine/Database.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
 #include "core/map/ChoroplethClasses.h"
 #include "support/TestDatabase.h"
 

@@ -1,4 +1,4 @@
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>

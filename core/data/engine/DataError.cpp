@@ -1,4 +1,4 @@
-#include "core/data/DataError.h"
+#include "core/data/engine/DataError.h"
 
 #include "core/data/CountrySchema.h"
 

@@ -1,7 +1,7 @@
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "core/errors/AppError.h"
 
 namespace DataEdition {

@@ -1,7 +1,7 @@
-#include "core/data/YearReader.h"
+#include "core/data/readers/YearReader.h"
 
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
 #include "core/errors/ErrorTrap.h"
 
 namespace {
@@ -20,7 +20,7 @@ const QString &countryListQuery()
     return ListQuery;
 }
 
-CountryListRead readCountryList(const QString &databasePath, const std::function<void(Database &)> &alongside)
+CountryListRead readCountryList(const QString &databasePath, const QStringList &languages)
 {
     CountryListRead result;
     trapErrors(
@@ -41,8 +41,9 @@ CountryListRead readCountryList(const QString &databasePath, const std::function
                 }
                 rs.close();
                 // One opening of the file, and one reading of its schema.
-                if (alongside)
-                    alongside(db);
+                result.readerNames = ReaderNames();
+                if (!languages.isEmpty())
+                    result.readerNames = readReaderNames(db, languages);
                 db.close();
             },
             [&](const AppError &error) { result.error = error; });

@@ -1,6 +1,6 @@
-#include "core/data/SqliteConnection.h"
+#include "core/data/engine/SqliteConnection.h"
 
-#include "core/data/DataError.h"
+#include "core/data/engine/DataError.h"
 
 #include <QTemporaryDir>
 

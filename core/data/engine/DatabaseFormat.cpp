@@ -1,4 +1,4 @@
-#include "core/data/DatabaseFormat.h"
+#include "core/data/engine/DatabaseFormat.h"
 
 DatabaseFormat databaseFormatOf(const QByteArray &header)
 {

@@ -1,9 +1,9 @@
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 
-#include "core/data/DataError.h"
-#include "core/data/DatabaseFile.h"
-#include "core/data/SqliteConnection.h"
-#include "core/data/jet/JetConnection.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/DatabaseFile.h"
+#include "core/data/engine/SqliteConnection.h"
+#include "core/data/engine/jet/JetConnection.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Recordset.h"
+#include "core/data/engine/Recordset.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "core/data/DatabaseFile.h"
+#include "core/data/engine/DatabaseFile.h"
 
-#include "core/data/DataError.h"
-#include "core/data/DatabaseFormat.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/DatabaseFormat.h"
 #include "core/files/FileTest.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/data/jet/JetReader.h"
+#include "core/data/engine/jet/JetReader.h"
 
-#include "core/data/DataError.h"
-#include "core/data/jet/JetStream.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/jet/JetStream.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

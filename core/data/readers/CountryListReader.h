@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/data/readers/LocalNameReader.h"
 #include "core/errors/AppError.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <optional>
-
-class Database;
 
 // One listed country: the name the tree shows and the row's Id, the tag of
 // its node.
@@ -27,6 +25,9 @@ struct CountryListRead
     bool opened = false;
     // The listed countries in query order, up to a failing row.
     QList<CountryEntry> entries;
+    // The names in the reader's language, read after the list from the
+    // same opening; none when the reading ended before them.
+    std::optional<ReaderNames> readerNames;
     // The error that ended the reading early, if any.
     std::optional<AppError> error;
 };
@@ -37,8 +38,8 @@ const QString &countryListQuery();
 
 // Reads the listed countries in the order of their short names. A short
 // name "none" (any letter case) stands for the long name; a row whose name
-// comes out empty is not listed. Never throws. `alongside`, when given,
-// reads more from the same open database after the list; what it throws
-// becomes the read's error, the list kept.
-CountryListRead readCountryList(const QString &databasePath,
-                                const std::function<void(Database &)> &alongside = nullptr);
+// comes out empty is not listed. Then, from the same opening, the names in
+// the first of the reader's `languages` that the data have (readReaderNames;
+// empty for none given); a failure there becomes the read's error, the list
+// kept. Never throws.
+CountryListRead readCountryList(const QString &databasePath, const QStringList &languages = {});

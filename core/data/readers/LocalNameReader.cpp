@@ -1,11 +1,11 @@
-#include "core/data/LocalNameReader.h"
+#include "core/data/readers/LocalNameReader.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "core/errors/AppError.h"
 
 namespace {

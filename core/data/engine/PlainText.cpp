@@ -1,7 +1,7 @@
-#include "core/data/PlainText.h"
+#include "core/data/engine/PlainText.h"
 
 #include "core/data/DaoType.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Recordset.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "core/data/Recordset.h"
+#include "core/data/engine/Recordset.h"
 
 #include "core/data/DaoType.h"
-#include "core/data/DataError.h"
-#include "core/data/SqliteConnection.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/SqliteConnection.h"
+#include "core/data/engine/SqliteStatement.h"
 
 #include <sqlite3.h>
 

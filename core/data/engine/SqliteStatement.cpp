@@ -1,4 +1,4 @@
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 
 #include "core/data/DaoType.h"
 

@@ -1,8 +1,8 @@
-#include "core/data/jet/JetTableCache.h"
+#include "core/data/engine/jet/JetTableCache.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/DataError.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "core/errors/AppError.h"
 
 #include <QFile>

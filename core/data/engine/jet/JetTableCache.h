@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/jet/JetTable.h"
+#include "core/data/engine/jet/JetTable.h"
 #include "core/errors/AppError.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
-#include "core/data/jet/JetConnection.h"
+#include "core/data/engine/jet/JetConnection.h"
 
-#include "core/data/jet/JetReader.h"
-#include "core/data/jet/JetTableCache.h"
+#include "core/data/engine/jet/JetReader.h"
+#include "core/data/engine/jet/JetTableCache.h"
 #include "core/errors/AppError.h"
 
 #include <QSet>

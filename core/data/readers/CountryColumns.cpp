@@ -1,8 +1,8 @@
-#include "core/data/CountryColumns.h"
+#include "core/data/readers/CountryColumns.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/Recordset.h"
 #include "core/errors/AppError.h"
 
 bool countryTableHasColumn(Database &db, const QString &column)
