@@ -10,9 +10,9 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmSupp.h"
 #include "platform/Platform.h"
-#include "toolkit/ComparisonPrint.h"
+#include "toolkit/print/ComparisonPrint.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/PrintJob.h"
+#include "toolkit/print/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
 

@@ -8,7 +8,7 @@
 #include "core/template/clsItemCol.h"
 #include "core/template/clsItemEl.h"
 #include "support/TestDatabase.h"
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "core/map/ShapeReader.h"
 #include "dialogs/frmMap.h"
 #include "support/TestDatabase.h"
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"

@@ -9,7 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 #include "toolkit/TabStrip.h"
 
 #include <QClipboard>

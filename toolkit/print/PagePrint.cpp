@@ -1,4 +1,4 @@
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 
 #include "core/data/readers/DataEdition.h"
 #include "core/export/MarkupText.h"

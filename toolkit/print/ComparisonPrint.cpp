@@ -1,8 +1,8 @@
-#include "toolkit/ComparisonPrint.h"
+#include "toolkit/print/ComparisonPrint.h"
 
 #include "core/data/readers/DataEdition.h"
 #include "core/query/PageComparison.h"
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 
 #include <QCoreApplication>
 #include <QFont>

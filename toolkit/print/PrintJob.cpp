@@ -1,12 +1,12 @@
-#include "toolkit/PrintJob.h"
+#include "toolkit/print/PrintJob.h"
 
 #include "core/errors/AppError.h"
 #include "platform/MessageBoxPresenter.h"
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/PaperDevices.h"
-#include "toolkit/PaperLibrary.h"
+#include "toolkit/print/PaperDevices.h"
+#include "toolkit/print/PaperLibrary.h"
 #include "toolkit/WaitCursor.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "toolkit/PaperLibrary.h"
+#include "toolkit/print/PaperLibrary.h"
 
 #include "core/errors/AppError.h"
-#include "toolkit/PaperDevices.h"
+#include "toolkit/print/PaperDevices.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,4 +1,4 @@
-#include "toolkit/PaperDevices.h"
+#include "toolkit/print/PaperDevices.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

@@ -1,5 +1,5 @@
-#include "toolkit/PaperDevices.h"
-#include "toolkit/PaperLibrary.h"
+#include "toolkit/print/PaperDevices.h"
+#include "toolkit/print/PaperLibrary.h"
 
 extern "C" const PaperDevices *kartavia_paper_devices();
 
