@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(alle gleich)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarithmisch</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarithmisch</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Waagerecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Senkrecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Werte des Blasendiagramms</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Einige Werte sind null oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -425,6 +480,61 @@
     <message>
         <source>%1 over the years for %2. The table of values lists them.</source>
         <translation>%1 im Lauf der Jahre für %2. Die Wertetabelle führt sie auf.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Werte über die Jahre</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Hinzuzufügendes Land</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>Hinzugefügte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>&amp;Land hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Wählen Sie eine Zeile der Seite, um ihren Verlauf über die Jahre zu sehen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>„%1“ ist keine Zahl; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>„%1“ ist nur für ein Jahr angegeben; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 gibt „%2“ für kein Jahr an.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Dieses Land</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf: %1</translation>
     </message>
 </context>
 <context>
@@ -785,106 +895,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
-    </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(alle gleich)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarithmisch</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarithmisch</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Waagerecht:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Senkrecht:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Größe:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Regionen</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Werte des Blasendiagramms</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Werte über die Jahre</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>Hinzuzufügendes Land</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>Hinzugefügte &amp;entfernen</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>&amp;Land hinzufügen:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Einige Werte sind null oder kleiner.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Region</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Wählen Sie eine Zeile der Seite, um ihren Verlauf über die Jahre zu sehen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>„%1“ ist keine Zahl; es gibt keinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>„%1“ ist nur für ein Jahr angegeben; es gibt keinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 gibt „%2“ für kein Jahr an.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Dieses Land</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Verlauf: %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 gegen %2</translation>
     </message>
 </context>
 <context>

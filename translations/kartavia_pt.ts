@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(todas iguais)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarítmico</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarítmico</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valores do gráfico de bolhas</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Alguns valores são zero ou menores.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -425,6 +480,61 @@
     <message>
         <source>%1 over the years for %2. The table of values lists them.</source>
         <translation>%1 ao longo dos anos para %2. A tabela de valores os lista.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valores ao longo dos anos</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>País a adicionar</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;dicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Remover os adicionados</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Adicionar um &amp;país:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Selecione uma linha da página para ver a evolução ao longo dos anos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>“%1” não é um número; não há evolução.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>“%1” é informado para um único ano; não há evolução.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 não informa “%2” para nenhum ano.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Este país</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Evolução</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Evolução de %1</translation>
     </message>
 </context>
 <context>
@@ -785,106 +895,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>&amp;History</source>
         <translation>&amp;Evolução</translation>
-    </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(todas iguais)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarítmico</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarítmico</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Horizontal:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Vertical:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Tamanho:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Regiões</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Valores do gráfico de bolhas</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Valores ao longo dos anos</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>País a adicionar</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>A&amp;dicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>&amp;Remover os adicionados</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>Adicionar um &amp;país:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Alguns valores são zero ou menores.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Região</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Selecione uma linha da página para ver a evolução ao longo dos anos.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>“%1” não é um número; não há evolução.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>“%1” é informado para um único ano; não há evolução.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 não informa “%2” para nenhum ano.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Este país</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Evolução</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Evolução de %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 em função de %2</translation>
     </message>
 </context>
 <context>

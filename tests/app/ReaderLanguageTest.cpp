@@ -7,6 +7,7 @@
 #include "core/errors/AppError.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
+#include "dialogs/BubblePage.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -236,8 +238,8 @@ private slots:
         auto *chart = w.findChild<frmChart *>("frmChart");
         QVERIFY(chart);
         QStringList legend;
-        for (int i = 0; i < chart->lstRegions->count(); ++i)
-            legend << chart->lstRegions->item(i)->text();
+        for (int i = 0; i < chart->pagBubbles->lstRegions->count(); ++i)
+            legend << chart->pagBubbles->lstRegions->item(i)->text();
         legend.sort();
         QStringList wanted = regions;
         wanted.sort();
