@@ -628,6 +628,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>أسماء البلدان بالإن&amp;جليزية</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>القيمة &amp;كاملة</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;الصورة بالحجم الكامل</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>علامة التبويب ال&amp;تالية</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>علامة التبويب ال&amp;سابقة</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1129,30 +1159,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>إعادة تحميل البلدان</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>القيمة &amp;كاملة</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;الصورة بالحجم الكامل</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>علامة التبويب ال&amp;تالية</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>علامة التبويب ال&amp;سابقة</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>أسماء البلدان بالإن&amp;جليزية</translation>
     </message>
     <message>
         <source>&amp;File</source>

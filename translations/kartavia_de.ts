@@ -616,6 +616,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Ländernamen auf &amp;Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>Ganzer &amp;Wert</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>Bild in voller &amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächste Registerkarte</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>V&amp;orherige Registerkarte</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1093,30 +1123,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Länder neu laden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>Ganzer &amp;Wert</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>Bild in voller &amp;Größe</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>&amp;Nächste Registerkarte</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>V&amp;orherige Registerkarte</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Ländernamen auf &amp;Englisch</translation>
     </message>
     <message>
         <source>&amp;File</source>

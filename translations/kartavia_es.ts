@@ -616,6 +616,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Nombres de países en &amp;inglés</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valor completo</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Imagen a tamaño completo</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>Pestaña &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Pestaña &amp;anterior</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1093,30 +1123,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>Volver a cargar los países</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valor completo</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Imagen a tamaño completo</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>Pestaña &amp;siguiente</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Pestaña &amp;anterior</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Nombres de países en &amp;inglés</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -616,6 +616,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Noms des pays en &amp;anglais</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valeur entière</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Image en taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>Onglet &amp;suivant</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Onglet &amp;précédent</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1093,30 +1123,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Recharger les pays</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valeur entière</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Image en taille réelle</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>Onglet &amp;suivant</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Onglet &amp;précédent</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Noms des pays en &amp;anglais</translation>
     </message>
     <message>
         <source>&amp;File</source>

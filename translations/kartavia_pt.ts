@@ -616,6 +616,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Nomes dos países em &amp;inglês</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valor inteiro</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Imagem em tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Próxima aba</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Aba a&amp;nterior</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1093,30 +1123,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Recarregar os países</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valor inteiro</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Imagem em tamanho real</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>&amp;Próxima aba</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Aba a&amp;nterior</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Nomes dos países em &amp;inglês</translation>
     </message>
     <message>
         <source>&amp;File</source>

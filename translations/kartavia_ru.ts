@@ -619,6 +619,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Названия стран на &amp;английском</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Значение целиком</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Изображение в полном размере</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>С&amp;ледующая вкладка</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>&amp;Предыдущая вкладка</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1102,30 +1132,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>Перезагрузить список стран</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Значение целиком</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Изображение в полном размере</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>С&amp;ледующая вкладка</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>&amp;Предыдущая вкладка</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Названия стран на &amp;английском</translation>
     </message>
     <message>
         <source>&amp;File</source>

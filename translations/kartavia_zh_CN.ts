@@ -613,6 +613,36 @@
     </message>
 </context>
 <context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>英文国家名称(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>完整值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>全尺寸图片(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>下一个标签页(&amp;N)</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>上一个标签页(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1084,30 +1114,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>重新加载国家</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>完整值(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>全尺寸图片(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>下一个标签页(&amp;N)</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>上一个标签页(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>英文国家名称(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;File</source>

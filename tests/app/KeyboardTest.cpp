@@ -241,15 +241,18 @@ private slots:
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         clickNode(w, "Belgium");
-        w.mnuViewPicture->trigger();
+        auto *value = w.findChild<QAction *>("mnuViewValue");
+        auto *picture = w.findChild<QAction *>("mnuViewPicture");
+        QVERIFY(value && picture);
+        picture->trigger();
         QVERIFY(f.modal.shownNames.isEmpty());
         clickTab(w, 2);
         QVERIFY(w.lvwInfo->isHidden());
         QCOMPARE(w.lvwInfo->topLevelItemCount(), 1);
         w.lvwInfo->setCurrentItem(w.lvwInfo->topLevelItem(0));
-        w.mnuViewValue->trigger();
+        value->trigger();
         QVERIFY(f.modal.shownNames.isEmpty());
-        w.mnuViewPicture->trigger();
+        picture->trigger();
         QCOMPARE(f.modal.shownNames, QStringList{"frmFullPic"});
     }
 

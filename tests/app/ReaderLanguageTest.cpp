@@ -277,7 +277,7 @@ private slots:
         QVERIFY2(treeNames(w) == names, qPrintable(treeNames(w).join(u',')));
         QCOMPARE(w.windowTitle(), title);
         // The switch back to English shows only where there is something to switch.
-        QCOMPARE(w.mnuViewEnglishNames->isVisible(), names.first() != "Austria");
+        QCOMPARE(w.findChild<QAction *>("mnuViewEnglishNames")->isVisible(), names.first() != "Austria");
         QVERIFY(f.messages.shown.isEmpty());
     }
 
@@ -291,11 +291,12 @@ private slots:
         QTest::keyClick(w.tvwCountry, Qt::Key_Up);
         QCOMPARE(w.windowTitle(), "Pellwick Kartavia - [Dänemark]");
         auto *view = w.findChild<QMenu *>("mnuView");
+        auto *englishNames = w.findChild<QAction *>("mnuViewEnglishNames");
         for (const bool english : {true, false}) {
             view->popup(w.mapToGlobal(QPoint(10, 10)));
             QVERIFY(QTest::qWaitForWindowExposed(view));
-            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(w.mnuViewEnglishNames).center());
-            QCOMPARE(w.mnuViewEnglishNames->isChecked(), english);
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(englishNames).center());
+            QCOMPARE(englishNames->isChecked(), english);
             // The same country stays selected under its other name.
             QCOMPARE(w.windowTitle(),
                      english ? "Pellwick Kartavia - [Denmark]" : "Pellwick Kartavia - [Dänemark]");
