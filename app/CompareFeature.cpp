@@ -10,11 +10,11 @@
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmSupp.h"
 #include "platform/Platform.h"
-#include "toolkit/print/ComparisonPrint.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/print/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
+#include "toolkit/print/ComparisonPrint.h"
+#include "toolkit/print/PrintJob.h"
 
 #include <QAction>
 #include <QMenu>
@@ -146,8 +146,8 @@ void CompareFeature::printComparison(frmCompare *window, const QStringList &capt
     std::optional<QList<ComparedTab>> compared = readTabs(*window, captions, tabCount);
     if (!compared)
         return;
-    const PrintedComparison printed{window->windowTitle(), DataEdition::read(m_globals.DatabasePath()), window->names(),
-                                    std::move(*compared)};
+    const PrintedComparison printed{window->windowTitle(), DataEdition::read(m_globals.DatabasePath()),
+                                    window->names(), std::move(*compared)};
     const auto paint = [&](QPagedPaintDevice &device) { return ComparisonPrint::print(device, printed); };
     if (preview)
         PrintJob::preview(*window, m_platform, printed.title, tr("Print Preview - %1").arg(printed.title), paint);

@@ -8,10 +8,10 @@
 #include "core/map/ShapeReader.h"
 #include "dialogs/frmMap.h"
 #include "support/TestDatabase.h"
-#include "toolkit/print/PagePrint.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"
+#include "toolkit/print/PagePrint.h"
 #include "tools/TopoJson.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "tools/FactTablesWriter.h"
 
-#include "core/data/readers/RegionReader.h"
 #include "core/data/engine/SqliteStatement.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/data/readers/YearReader.h"
 #include "tools/TableSession.h"
 

@@ -1,10 +1,10 @@
 #include "core/query/CountryFinder.h"
 
-#include "core/data/readers/CountryColumns.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/engine/Database.h"
 #include "core/data/engine/PlainText.h"
 #include "core/data/engine/Recordset.h"
+#include "core/data/readers/CountryColumns.h"
 #include "core/data/readers/RegionReader.h"
 #include "core/query/SearchText.h"
 

@@ -1,6 +1,5 @@
 #include "core/query/FieldRanking.h"
 
-#include "core/data/readers/CountryColumns.h"
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/DaoType.h"
@@ -8,6 +7,7 @@
 #include "core/data/engine/PlainText.h"
 #include "core/data/engine/Recordset.h"
 #include "core/data/engine/SqliteStatement.h"
+#include "core/data/readers/CountryColumns.h"
 #include "core/numbers/LeadingNumber.h"
 #include "core/numbers/ScaleWords.h"
 #include "core/numbers/VariantNumber.h"

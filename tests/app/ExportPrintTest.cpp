@@ -9,8 +9,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/PrintAnswers.h"
 #include "support/WriteLimits.h"
-#include "toolkit/print/PagePrint.h"
 #include "toolkit/TabStrip.h"
+#include "toolkit/print/PagePrint.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
 #include "toolkit/FileExport.h"
+#include "toolkit/WaitCursor.h"
 #include "toolkit/print/PaperDevices.h"
 #include "toolkit/print/PaperLibrary.h"
-#include "toolkit/WaitCursor.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

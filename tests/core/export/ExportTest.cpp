@@ -1,5 +1,5 @@
-#include "core/data/readers/DataEdition.h"
 #include "core/data/engine/Database.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "core/export/CsvWriter.h"
 #include "core/export/PageExport.h"
