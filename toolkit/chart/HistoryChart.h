@@ -51,6 +51,9 @@ private:
     Frame frame(const QRectF &area, const QFontMetricsF &metrics) const;
     QPointF place(const Frame &frame, int year, double value) const;
     void paint(QPainter &painter, const QRectF &area) const;
+    void paintAxes(QPainter &painter, const Frame &frame) const;
+    void paintLines(QPainter &painter, const Frame &frame, const QRectF &area) const;
+    void paintLegend(QPainter &painter, const QRectF &area) const;
 
     QString m_title;
     QList<Series> m_series;
