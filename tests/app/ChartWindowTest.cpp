@@ -9,6 +9,7 @@
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "support/PaintLog.h"
+#include "support/RankOpening.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/SettledCall.h"
 #include "toolkit/chart/BubbleChart.h"
@@ -574,9 +575,7 @@ private slots:
         QFETCH(QString, words);
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        clickRow(w, field);
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, field);
         QVERIFY(rank);
         const RankModel &model = rank->model();
         QCOMPARE(model.headerData(RankModel::WordsColumn, Qt::Horizontal, Qt::DisplayRole).toString(),

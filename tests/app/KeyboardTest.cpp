@@ -2,6 +2,7 @@
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/RankOpening.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WholeTextEdit.h"
@@ -328,11 +329,7 @@ private slots:
         QVERIFY(writeFolder(f));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
-        w.lvwInfo->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(w.lvwInfo, Qt::Key_Down);
-        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-        QPointer<frmRank> rank = w.findChild<frmRank *>("frmRank");
+        QPointer<frmRank> rank = openRankByKeys(w, 3);
         QVERIFY(rank);
         QVERIFY(QTest::qWaitForWindowExposed(rank));
         rank->activateWindow();
@@ -433,11 +430,7 @@ private slots:
         QPointer<QWidget> tool;
         if (window == "frmRank") {
             // Rank by the Land row.
-            w.lvwInfo->setFocus(Qt::TabFocusReason);
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(w.lvwInfo, Qt::Key_Down);
-            QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-            tool = w.findChild<frmRank *>("frmRank");
+            tool = openRankByKeys(w, 3);
         } else if (window == "frmCompare") {
             f.modal.onShow = [](QWidget &box) {
                 QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");

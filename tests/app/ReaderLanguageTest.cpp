@@ -12,6 +12,7 @@
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
+#include "support/RankOpening.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "tools/LocalNames.h"
@@ -218,11 +219,7 @@ private slots:
                           + ";insert into tbl_Region values (1, 'Europe'), (2, 'Europe'), (3, 'Africa'), "
                             "(4, 'Europe'), (5, 'Europe');"));
         frmMain &w = startShown(f);
-        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "Land");
         QVERIFY(rank);
         QStringList offered;
         for (int i = 1; i < rank->cboRegion->count(); ++i)
@@ -318,9 +315,7 @@ private slots:
         QTreeWidgetItem *land = w.lvwInfo->topLevelItem(0);
         QVERIFY(land);
         QCOMPARE(land->text(0), "Land");
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<QWidget *>("frmRank");
+        QWidget *rank = openRank(w, land);
         QVERIFY(rank);
         auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
         QVERIFY(view);
