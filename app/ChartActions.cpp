@@ -3,7 +3,7 @@
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "core/chart/ChartData.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/RowField.h"
@@ -66,8 +66,7 @@ void ChartActions::openChart()
                 // A node without an Id cannot be charted.
             }
         }
-        const qint32 anyId = source.countries.isEmpty() ? 0 : source.countries.first().first;
-        source.source = DataEdition::sourceLine(DataEdition::read(path, anyId));
+        source.source = DataEdition::sourceLine(DataEdition::read(path));
         m_chart = new frmChart(std::move(source), &m_window.form);
         connect(m_chart, &frmChart::countryChosen, this, [this](qint32 id) { m_window.tree.select(id); });
         connect(m_chart, &frmChart::exportRequested, this, &ChartActions::exportChart);

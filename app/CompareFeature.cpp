@@ -3,18 +3,18 @@
 #include "app/CountryTree.h"
 #include "app/FindFeature.h"
 #include "app/Globals.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/TableExport.h"
 #include "core/query/PageComparison.h"
 #include "core/template/clsItemCol.h"
 #include "dialogs/frmCompare.h"
 #include "dialogs/frmSupp.h"
 #include "platform/Platform.h"
-#include "toolkit/ComparisonPrint.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
+#include "toolkit/print/ComparisonPrint.h"
+#include "toolkit/print/PrintJob.h"
 
 #include <QAction>
 #include <QMenu>
@@ -126,11 +126,6 @@ std::optional<QList<ComparedTab>> CompareFeature::readTabs(const frmCompare &win
     return compared;
 }
 
-QString CompareFeature::editionOf(const frmCompare &window) const
-{
-    return DataEdition::read(m_globals.DatabasePath(), window.countries().value(0).id);
-}
-
 void CompareFeature::exportComparison(frmCompare *window, const QStringList &captions, int tabCount)
 {
     // Every tab is read before the file is chosen: a read that fails shows
@@ -139,7 +134,7 @@ void CompareFeature::exportComparison(frmCompare *window, const QStringList &cap
     if (!compared)
         return;
     const QStringList names = window->names();
-    const QString edition = editionOf(*window);
+    const QString edition = DataEdition::read(m_globals.DatabasePath());
     FileExport(window, m_platform)
             .save(tr("Export Comparison"),
                   tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last()),
@@ -151,8 +146,8 @@ void CompareFeature::printComparison(frmCompare *window, const QStringList &capt
     std::optional<QList<ComparedTab>> compared = readTabs(*window, captions, tabCount);
     if (!compared)
         return;
-    const PrintedComparison printed{window->windowTitle(), editionOf(*window), window->names(),
-                                    std::move(*compared)};
+    const PrintedComparison printed{window->windowTitle(), DataEdition::read(m_globals.DatabasePath()),
+                                    window->names(), std::move(*compared)};
     const auto paint = [&](QPagedPaintDevice &device) { return ComparisonPrint::print(device, printed); };
     if (preview)
         PrintJob::preview(*window, m_platform, printed.title, tr("Print Preview - %1").arg(printed.title), paint);

@@ -58,7 +58,6 @@ private:
     std::optional<QList<ComparedTab>> readTabs(const frmCompare &window, const QStringList &captions,
                                                int tabCount);
     void exportComparison(frmCompare *window, const QStringList &captions, int tabCount);
-    QString editionOf(const frmCompare &window) const;
     void printComparison(frmCompare *window, const QStringList &captions, int tabCount, bool preview);
 
     Window m_window;

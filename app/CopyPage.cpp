@@ -3,7 +3,7 @@
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/PageRowText.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "toolkit/ClickableLabel.h"
 
@@ -41,13 +41,8 @@ QString CopyPage::heading() const
     const QTreeWidgetItem *node = m_window.tree.selectedNode();
     if (!node)
         return DataEdition::sourceLine(QString());
-    QString edition;
-    // A tag that is no Id leaves the edition unnamed; the rows still copy.
-    try {
-        edition = DataEdition::read(m_globals.DatabasePath(), CountryTree::idOf(*node));
-    } catch (const AppError &) {
-    }
-    return node->text(0) + QLatin1Char('\t') + DataEdition::sourceLine(edition);
+    return node->text(0) + QLatin1Char('\t')
+            + DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath()));
 }
 
 void CopyPage::copy()

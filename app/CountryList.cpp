@@ -1,7 +1,7 @@
 #include "app/CountryList.h"
 
 #include "app/Globals.h"
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TreeItemBatch.h"
 
@@ -18,8 +18,9 @@ void CountryList::LoadCountries()
 {
     const QString procedure = QStringLiteral("LoadCountries");
     CountryNaming &naming = m_globals.Naming();
-    CountryListRead read =
-            readCountryList(m_globals.DatabasePath(), [&naming](Database &db) { naming.load(db); });
+    CountryListRead read = readCountryList(m_globals.DatabasePath(), naming.languages());
+    if (read.readerNames)
+        naming.setNames(std::move(*read.readerNames));
     // The nodes of the rows read before a failure are in the tree while its
     // box is up.
     const bool filled = m_globals.trap(procedure, [&] {

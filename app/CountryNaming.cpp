@@ -1,6 +1,6 @@
 #include "app/CountryNaming.h"
 
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 
 #include <algorithm>
 
@@ -8,13 +8,6 @@ CountryNaming::CountryNaming(const QLocale &locale) : m_languages(readerLanguage
 {
     // "Österreich" among the O's, "Ägypten" among the A's.
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-}
-
-void CountryNaming::load(Database &db)
-{
-    m_names = {};
-    if (!m_languages.isEmpty())
-        m_names = readReaderNames(db, m_languages);
 }
 
 QString CountryNaming::shown(const QVariant &id, const QString &own) const

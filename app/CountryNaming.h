@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/LocalNameReader.h"
+#include "core/data/readers/LocalNameReader.h"
 
 #include <QCollator>
 #include <QHash>
@@ -9,7 +9,6 @@
 #include <QString>
 #include <QVariant>
 
-class Database;
 struct CountryEntry;
 
 // Which names the windows list the countries under: the database's own, or
@@ -21,10 +20,11 @@ class CountryNaming
 public:
     explicit CountryNaming(const QLocale &locale = QLocale());
 
-    // Reads the names in the reader's language from the database, as each
-    // load of the country list does; none until it has read them. Throws
-    // AppError.
-    void load(Database &db);
+    // The stored languages that serve the reader, best first; none for English.
+    const QStringList &languages() const { return m_languages; }
+    // The names in the reader's language, as each load of the country list
+    // reads them (readCountryList); none until they are given.
+    void setNames(ReaderNames names) { m_names = std::move(names); }
 
     // The data have names in the reader's language.
     bool available() const { return !m_names.names.isEmpty(); }

@@ -98,10 +98,10 @@ void CountryPage::addRow(const QString &text, PageRowKind kind)
         m_controls.lvwInfo.addTopLevelItem(row.release());
 }
 
-void CountryPage::setRowType(int daoType)
+void CountryPage::setRowSource(int type, const QString &, const QString &)
 {
     if (m_lastRow)
-        m_lastRow->setData(0, TypeRole, daoType);
+        m_lastRow->setData(0, TypeRole, type);
 }
 
 void CountryPage::setRowValue(const QString &value)

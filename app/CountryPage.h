@@ -52,7 +52,7 @@ public:
     void showList() override;
     void showPicture(const QString &path) override;
     void addRow(const QString &text, PageRowKind kind) override;
-    void setRowType(int daoType) override;
+    void setRowSource(int type, const QString &text, const QString &unit) override;
     void setRowValue(const QString &value) override;
     void setProgress(int value) override;
     void reportError(const AppError &error, const QString &procedure) override;

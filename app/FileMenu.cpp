@@ -11,12 +11,12 @@
 #include "platform/ModalPresenter.h"
 #include "platform/Platform.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/PagePrint.h"
-#include "toolkit/PrintJob.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WaitCursor.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"
+#include "toolkit/print/PagePrint.h"
+#include "toolkit/print/PrintJob.h"
 
 #include <QAction>
 #include <QMenu>

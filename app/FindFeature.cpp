@@ -3,7 +3,7 @@
 #include "app/CountryList.h"
 #include "app/CountryTree.h"
 #include "app/Globals.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "dialogs/frmFind.h"
 #include "platform/Platform.h"
 

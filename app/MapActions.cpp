@@ -3,7 +3,7 @@
 #include "app/CountryTree.h"
 #include "app/Globals.h"
 #include "app/ShapeCache.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "dialogs/frmMap.h"
 #include "toolkit/PictureExport.h"
@@ -93,7 +93,7 @@ void MapActions::exportMap()
     const qint32 id = m_map->shownCountry();
     const QString name = nameOf(id);
     const QString title = name.isEmpty() ? tr("Map") : tr("Map of %1").arg(name);
-    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), id));
+    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath()));
     frmMap *map = m_map;
     PictureExport::save(map, m_platform, title, map->pictureSize(),
                         [map](QPainter &painter, const QSize &size) { map->paintPicture(painter, size); },

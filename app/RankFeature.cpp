@@ -6,7 +6,7 @@
 #include "app/ShapeCache.h"
 #include "core/data/CountryId.h"
 #include "core/data/DaoType.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/errors/AppError.h"
 #include "core/export/TableExport.h"
 #include "core/map/RankingReader.h"
@@ -74,7 +74,7 @@ void RankFeature::rank()
         auto *window = new frmRank(field->Name, std::move(read.ranking), QVariant(currentId), &m_window.form);
         window->setRegions(read.regions);
         connect(window, &frmRank::exportRequested, this,
-                [this, window, name = field->Name, currentId] { exportRanking(window, name, currentId); });
+                [this, window, name = field->Name] { exportRanking(window, name); });
         connect(window, &frmRank::countryChosen, this, [this](const QVariant &id) {
             try {
                 if (m_window.tree.select(countryIdFromTag(id)))
@@ -99,10 +99,9 @@ void RankFeature::addMap(frmRank *window)
     }
 }
 
-void RankFeature::exportRanking(frmRank *window, const QString &fieldName, qint32 countryId)
+void RankFeature::exportRanking(frmRank *window, const QString &fieldName)
 {
-    // Any listed country's row names the data's edition.
-    const QString edition = DataEdition::read(m_globals.DatabasePath(), countryId);
+    const QString edition = DataEdition::read(m_globals.DatabasePath());
     FileExport(window, m_platform).save(tr("Export Ranking"), window->title(), {FileExport::Csv}, [&](int) {
         return TableExport::rankingCsv(fieldName, edition, window->ranking(), window->region());
     });
@@ -113,10 +112,7 @@ void RankFeature::exportMap(frmRank *window)
     const ChoroplethView *view = window->mapView();
     if (!view)
         return;
-    const QList<RankedCountry> &countries = window->ranking().countries();
-    // Any listed country's row names the data's edition.
-    const qint32 anyId = countries.isEmpty() ? 0 : qint32(countries.first().id.toLongLong());
-    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath(), anyId));
+    const QString source = DataEdition::sourceLine(DataEdition::read(m_globals.DatabasePath()));
     const QString title = window->title();
     PictureExport::save(window, m_platform, tr("%1 map").arg(title), view->pictureSize(),
                         [view](QPainter &painter, const QSize &size) { view->paintPicture(painter, size); },

@@ -49,7 +49,7 @@ private:
     std::shared_ptr<clsFieldEl> rankableField() const;
     void rank();
     void addMap(frmRank *window);
-    void exportRanking(frmRank *window, const QString &fieldName, qint32 countryId);
+    void exportRanking(frmRank *window, const QString &fieldName);
     void exportMap(frmRank *window);
 
     Window m_window;

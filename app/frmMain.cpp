@@ -9,8 +9,10 @@
 #include "app/FileMenu.h"
 #include "app/FindFeature.h"
 #include "app/Globals.h"
+#include "app/MainControls.h"
 #include "app/MapActions.h"
-#include "app/PageRowText.h"
+#include "app/NameSwitch.h"
+#include "app/PageKeys.h"
 #include "app/RankFeature.h"
 #include "app/ShapeCache.h"
 #include "core/export/MarkupText.h"
@@ -33,15 +35,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
@@ -91,7 +89,12 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     setWindowIcon(globeIcon());
     createControls();
     createFeatures();
-    createKeys();
+    m_keys = new PageKeys({*this, *lvwInfo, *imgPicture, *TabStrip1});
+    connect(m_keys, &PageKeys::valueWanted, this, &frmMain::lvwInfo_DblClick);
+    connect(m_keys, &PageKeys::pictureWanted, this, &frmMain::imgPicture_DblClick);
+    m_names = new NameSwitch(*this, *tvwCountry, m_globals.Naming());
+    connect(m_names, &NameSwitch::reloadWanted, this, &frmMain::LoadCountries);
+    connect(m_names, &NameSwitch::captionWanted, this, &frmMain::UpdateCaption);
     createMenus();
     resize(twipsToPixelsX(9780, this), twipsToPixelsY(5430, this) + menuBar()->sizeHint().height());
 
@@ -125,68 +128,12 @@ void frmMain::createControls()
     setCentralWidget(m_inner);
 
     ImageList1 = new ImageList(this);
-    const QSize iconSize(ImageList::ImageSize, ImageList::ImageSize);
-
-    tvwCountry = new CountryTree(m_inner);
-    tvwCountry->setObjectName(QStringLiteral("tvwCountry"));
-    tvwCountry->setAccessibleName(tr("Countries"));
-    tvwCountry->setColumnCount(1);
-    tvwCountry->setHeaderHidden(true);
-    // A screen reader reads the hidden header too.
-    tvwCountry->setHeaderLabels({tr("Countries")});
-    tvwCountry->setRootIsDecorated(false);
-    tvwCountry->setUniformRowHeights(true);
-    tvwCountry->setIconSize(iconSize);
-    tvwCountry->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvwCountry->setGeometry(0, 0, twipsToPixelsX(3135, this), twipsToPixelsY(4935, this));
-
-    TabStrip1 = new TabStrip(m_inner);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setAccessibleName(tr("Topics"));
-    for (const char *caption : {"Tab 1", "Tab 2", "Tab 3"})
-        TabStrip1->addTab(QString::fromLatin1(caption));
-    TabStrip1->setGeometry(twipsToPixelsX(4920, this), 0, twipsToPixelsX(4815, this), twipsToPixelsY(2535, this));
-
-    lvwInfo = new HoverTree(m_inner);
-    lvwInfo->setObjectName(QStringLiteral("lvwInfo"));
-    lvwInfo->setAccessibleName(tr("Facts"));
-    lvwInfo->setColumnCount(2);
-    lvwInfo->setHeaderLabels({tr("Field"), tr("Value")});
-    lvwInfo->setRootIsDecorated(false);
-    lvwInfo->setUniformRowHeights(true);
-    lvwInfo->setIconSize(iconSize);
-    lvwInfo->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvwInfo->setAllColumnsShowFocus(true);
-    lvwInfo->header()->setStretchLastSection(false);
-    lvwInfo->setColumnWidth(0, twipsToPixelsX(1440, this));
-    lvwInfo->setColumnWidth(1, twipsToPixelsX(1440, this));
-    lvwInfo->setGeometry(twipsToPixelsX(3360, this), twipsToPixelsY(720, this), twipsToPixelsX(1815, this),
-                         twipsToPixelsY(1095, this));
-
-    picPicture = new ClientArea(m_inner);
-    picPicture->setObjectName(QStringLiteral("picPicture"));
-    picPicture->setAccessibleName(tr("Picture"));
-    picPicture->setGeometry(twipsToPixelsX(3960, this), twipsToPixelsY(2520, this), twipsToPixelsX(1935, this),
-                            twipsToPixelsY(1335, this));
-    picPicture->hide();
-
-    imgPicture = new ClickableLabel(picPicture);
-    imgPicture->setObjectName(QStringLiteral("imgPicture"));
-    imgPicture->setAccessibleName(tr("Country picture"));
-    // Tab reaches the picture, and Enter shows it at full size.
-    imgPicture->setFocusPolicy(Qt::StrongFocus);
-    imgPicture->setFrameShape(QFrame::Box);
-    imgPicture->setScaledContents(true);
-    imgPicture->setGeometry(twipsToPixelsX(120, this), twipsToPixelsY(120, this), twipsToPixelsX(1215, this),
-                            twipsToPixelsY(855, this));
-
-    ProgressBar1 = new QProgressBar(m_inner);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(tr("Progress"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedHeight(twipsToPixelsY(255, this));
+    tvwCountry = MainControls::countryTree(*m_inner, *this);
+    TabStrip1 = MainControls::tabStrip(*m_inner, *this);
+    lvwInfo = MainControls::infoList(*m_inner, *this);
+    picPicture = MainControls::pictureArea(*m_inner, *this);
+    imgPicture = MainControls::picture(*picPicture, *this);
+    ProgressBar1 = MainControls::progressBar(*m_inner, *this);
 
     // The list and the picture lie above the tab strip.
     lvwInfo->raise();
@@ -217,85 +164,6 @@ void frmMain::createControls()
     actReload->setShortcutContext(Qt::WindowShortcut);
     addAction(actReload);
     connect(actReload, &QAction::triggered, this, &frmMain::LoadCountries);
-
-    // Ctrl+C in the list copies the selected row as "Field<TAB>Value".
-    auto *copyRow = new QAction(tr("&Copy"), lvwInfo);
-    copyRow->setObjectName(QStringLiteral("actCopyRow"));
-    copyRow->setShortcut(QKeySequence::Copy);
-    copyRow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    lvwInfo->addAction(copyRow);
-    connect(copyRow, &QAction::triggered, this, &frmMain::copySelectedRow);
-}
-
-void frmMain::copySelectedRow()
-{
-    const QList<QTreeWidgetItem *> selected = lvwInfo->selectedItems();
-    if (selected.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setText(pageRowText(*selected.first()));
-}
-
-void frmMain::createKeys()
-{
-    // Enter opens what a double-click opens: on a row its whole value, on
-    // the picture its full size. Each key works only where its control has
-    // the focus; the menu entries act on the selected row or the picture.
-    const QList<QKeySequence> enter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    mnuViewValue = new QAction(tr("Whole &Value"), this);
-    mnuViewValue->setObjectName(QStringLiteral("mnuViewValue"));
-    mnuViewValue->setShortcuts(enter);
-    mnuViewValue->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    lvwInfo->addAction(mnuViewValue);
-    connect(mnuViewValue, &QAction::triggered, this, &frmMain::showValueOfCurrentRow);
-
-    mnuViewPicture = new QAction(tr("Full-Size &Picture"), this);
-    mnuViewPicture->setObjectName(QStringLiteral("mnuViewPicture"));
-    mnuViewPicture->setShortcuts(enter);
-    mnuViewPicture->setShortcutContext(Qt::WidgetShortcut);
-    imgPicture->addAction(mnuViewPicture);
-    connect(mnuViewPicture, &QAction::triggered, this, &frmMain::imgPicture_DblClick);
-
-    // The next and previous tab, wrapping round, from anywhere in the window;
-    // in the tree, Ctrl+PgDn and Ctrl+PgUp stay the tree's own keys.
-    mnuViewNextTab = new QAction(tr("&Next Tab"), this);
-    mnuViewNextTab->setObjectName(QStringLiteral("mnuViewNextTab"));
-    mnuViewNextTab->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    connect(mnuViewNextTab, &QAction::triggered, this, [this] { stepTab(1); });
-
-    mnuViewPreviousTab = new QAction(tr("P&revious Tab"), this);
-    mnuViewPreviousTab->setObjectName(QStringLiteral("mnuViewPreviousTab"));
-    // Shift+Tab arrives as Backtab.
-    mnuViewPreviousTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                      QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
-    connect(mnuViewPreviousTab, &QAction::triggered, this, [this] { stepTab(-1); });
-
-    // The window itself carries these keys, as it carries F5.
-    addAction(mnuViewNextTab);
-    addAction(mnuViewPreviousTab);
-}
-
-void frmMain::showValueOfCurrentRow()
-{
-    // On the picture tab the hidden list may hold rows; none is on show.
-    if (lvwInfo->isHidden())
-        return;
-    // The row the keys have reached is the one meant, whether or not it is
-    // selected yet (the list makes a row current on taking the focus).
-    if (QTreeWidgetItem *row = lvwInfo->currentItem())
-        lvwInfo->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    lvwInfo_DblClick();
-}
-
-void frmMain::stepTab(int step)
-{
-    const int count = TabStrip1->count();
-    if (count == 0)
-        return;
-    const int current = TabStrip1->selectedIndex() - 1;
-    // Selecting the tab builds its page as a click on it does.
-    TabStrip1->setSelectedIndex((current + step + count) % count + 1);
 }
 
 void frmMain::createMenus()
@@ -306,12 +174,6 @@ void frmMain::createMenus()
     mnuHelpAbout = new QAction(tr("&About"), this);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
-    // Shown where the data name the countries in the reader's language.
-    mnuViewEnglishNames = new QAction(tr("Country Names in &English"), this);
-    mnuViewEnglishNames->setObjectName(QStringLiteral("mnuViewEnglishNames"));
-    mnuViewEnglishNames->setCheckable(true);
-    mnuViewEnglishNames->setVisible(false);
-    connect(mnuViewEnglishNames, &QAction::toggled, this, &frmMain::switchNames);
 
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -334,13 +196,13 @@ void frmMain::createMenus()
     mnuView->addAction(m_map->mnuViewMap);
     mnuView->addAction(m_chart->mnuViewChart);
     mnuView->addSeparator();
-    mnuView->addAction(mnuViewValue);
-    mnuView->addAction(mnuViewPicture);
+    mnuView->addAction(m_keys->mnuViewValue);
+    mnuView->addAction(m_keys->mnuViewPicture);
     mnuView->addSeparator();
-    mnuView->addAction(mnuViewNextTab);
-    mnuView->addAction(mnuViewPreviousTab);
+    mnuView->addAction(m_keys->mnuViewNextTab);
+    mnuView->addAction(m_keys->mnuViewPreviousTab);
     mnuView->addSeparator();
-    mnuView->addAction(mnuViewEnglishNames);
+    mnuView->addAction(m_names->mnuViewEnglishNames);
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -439,29 +301,7 @@ void frmMain::LoadCountries()
     // A slow list query keeps the hourglass up, also while its error box is shown.
     WaitCursor hourglass;
     m_countryList->LoadCountries();
-    mnuViewEnglishNames->setVisible(m_globals.Naming().available());
-}
-
-void frmMain::switchNames(bool inEnglish)
-{
-    CountryNaming &naming = m_globals.Naming();
-    if (naming.inEnglish() == inEnglish)
-        return;
-    naming.setInEnglish(inEnglish);
-    const QList<QTreeWidgetItem *> selected = tvwCountry->selectedItems();
-    const QVariant id = selected.isEmpty() ? QVariant() : selected.first()->data(0, CountryList::TagRole);
-    LoadCountries();
-    // The same country stays selected, under its other name; its page is unchanged.
-    for (int i = 0; id.isValid() && i < tvwCountry->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *node = tvwCountry->topLevelItem(i);
-        if (node->data(0, CountryList::TagRole) == id) {
-            const QSignalBlocker quiet(tvwCountry);
-            tvwCountry->setCurrentItem(node);
-            tvwCountry->scrollToItem(node);
-            break;
-        }
-    }
-    UpdateCaption();
+    m_names->listLoaded();
 }
 
 void frmMain::LoadCountry(qint32 countryId)

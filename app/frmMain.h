@@ -20,6 +20,8 @@ class FindFeature;
 class ImageList;
 class ChartActions;
 class MapActions;
+class NameSwitch;
+class PageKeys;
 class QAction;
 class QMenu;
 class QProgressBar;
@@ -72,13 +74,6 @@ public:
     QMenu *mnuInfoContext;
     // F5, with any modifier: reloads the country list.
     QAction *actReload;
-    // Enter on a row or on the picture; the next and previous tab.
-    QAction *mnuViewValue;
-    QAction *mnuViewPicture;
-    QAction *mnuViewNextTab;
-    QAction *mnuViewPreviousTab;
-    // Shown where the data name the countries in the reader's language.
-    QAction *mnuViewEnglishNames;
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -87,21 +82,16 @@ protected:
 private:
     void createControls();
     void createFeatures();
-    void createKeys();
     // The menu bar and the list's context menu, in their order; the
     // features make and connect their own entries.
     void createMenus();
     void showContextMenu(const QPoint &pos);
-    void stepTab(int step);
-    void showValueOfCurrentRow();
     void namePicture();
     void Form_Resize();
     void picPicture_Resize();
     void tvwCountry_MouseMove(const QPoint &pos);
     void lvwInfo_MouseMove(const QPoint &pos);
     void selectFirstCountry();
-    void copySelectedRow();
-    void switchNames(bool inEnglish);
     void loadCountryOfNode(QTreeWidgetItem *node, const QString &handler);
 
     Platform &m_platform;
@@ -120,4 +110,6 @@ private:
     CompareFeature *m_compare;
     MapActions *m_map;
     ChartActions *m_chart;
+    PageKeys *m_keys;
+    NameSwitch *m_names;
 };

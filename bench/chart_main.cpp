@@ -4,12 +4,15 @@
 #include "app/ChartActions.h"
 #include "app/CountryList.h"
 #include "core/chart/ChartData.h"
+#include "dialogs/BubblePage.h"
 #include "dialogs/frmChart.h"
 #include "support/MainWindowFixture.h"
 #include "toolkit/chart/BubbleChart.h"
 #include "toolkit/chart/HistoryChart.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -79,8 +82,8 @@ void figures(frmMain &w)
     const long growth = residentKB() - before;
 
     int next = 0;
-    const double axis = medianMs(chart->cboX->count(), [&] {
-        chart->cboX->setCurrentIndex(next++ % chart->cboX->count());
+    const double axis = medianMs(chart->pagBubbles->cboX->count(), [&] {
+        chart->pagBubbles->cboX->setCurrentIndex(next++ % chart->pagBubbles->cboX->count());
         chart->bubbles()->repaint();
     });
     QWidget bareRepaint;
@@ -90,12 +93,13 @@ void figures(frmMain &w)
     printFigure("changing an axis (read, join, repaint)", axis, bareMs, "baseline: bare repaint; goal < 30 ms");
     // The same once every field has been read: the join, the table and the repaint alone.
     const double again = medianMs(9, [&] {
-        chart->cboX->setCurrentIndex(next++ % chart->cboX->count());
+        chart->pagBubbles->cboX->setCurrentIndex(next++ % chart->pagBubbles->cboX->count());
         chart->bubbles()->repaint();
     });
     printFigure("changing an axis to a field read before", again, bareMs, "baseline: bare repaint");
 
-    chart->chooseFields(chart->cboX->itemText(0), chart->cboY->currentText(), chart->cboSize->currentText());
+    chart->chooseFields(chart->pagBubbles->cboX->itemText(0), chart->pagBubbles->cboY->currentText(),
+                        chart->pagBubbles->cboSize->currentText());
     chart->resize(1280, 800);
     showAndPaint(*chart);
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -125,8 +129,8 @@ void figures(frmMain &w)
     });
     printFigure("hover feedback (find the bubble, repaint)", hover, bareMs,
                 "baseline: bare repaint; goal < 4 ms");
-    printFigure("memory growth after five reopenings", double(growth) / 1024,
-                double(bareGrowth) / 1024, "baseline: a bare window; goal <= 5 MB", "MB");
+    printFigure("memory growth after five reopenings", double(growth) / 1024, double(bareGrowth) / 1024,
+                "baseline: a bare window; goal <= 5 MB", "MB");
 }
 
 // Opens the chart window once and nothing else: what a profiler of the
@@ -157,7 +161,7 @@ void shots(frmMain &w, const QString &out, const QString &tag)
     chart->showCountry(us);
     QCoreApplication::processEvents();
     chart->grab().save(out + QStringLiteral("/bubbles-%1.png").arg(tag));
-    chart->chkLogX->setChecked(true);
+    chart->pagBubbles->chkLogX->setChecked(true);
     QCoreApplication::processEvents();
     chart->grab().save(out + QStringLiteral("/bubbles-log-%1.png").arg(tag));
     // Two facts of the Factbook's that the pages gained with the whole Factbook.

@@ -1,6 +1,6 @@
 #include "Timing.h"
 #include "app/FileMenu.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/errors/AppError.h"
 #include "core/export/PageExport.h"
 #include "core/files/SafeFile.h"
@@ -8,7 +8,7 @@
 #include "core/template/clsItemCol.h"
 #include "core/template/clsItemEl.h"
 #include "support/TestDatabase.h"
-#include "toolkit/PagePrint.h"
+#include "toolkit/print/PagePrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

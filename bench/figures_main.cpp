@@ -2,7 +2,7 @@
 #include "Timing.h"
 #include "app/CountryPage.h"
 #include "app/PictureLoader.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/template/TemplateReader.h"
 #include "core/template/clsItemCol.h"
 #include "support/MainWindowFixture.h"

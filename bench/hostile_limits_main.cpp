@@ -1,6 +1,6 @@
 #include "FirstPaint.h"
 #include "Timing.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/errors/AppError.h"
 #include "core/export/PageExport.h"
 #include "core/map/ShapeBlob.h"
@@ -8,10 +8,10 @@
 #include "core/map/ShapeReader.h"
 #include "dialogs/frmMap.h"
 #include "support/TestDatabase.h"
-#include "toolkit/PagePrint.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/map/MapGeometry.h"
 #include "toolkit/map/MapPainter.h"
+#include "toolkit/print/PagePrint.h"
 #include "tools/shapes/TopoJson.h"
 
 #include <QApplication>

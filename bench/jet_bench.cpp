@@ -1,7 +1,7 @@
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/jet/JetReader.h"
-#include "core/data/jet/JetTableCache.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/jet/JetReader.h"
+#include "core/data/engine/jet/JetTableCache.h"
 
 #include <QDateTime>
 #include <QFile>

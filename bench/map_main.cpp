@@ -4,7 +4,7 @@
 #include "app/CountryList.h"
 #include "app/MapActions.h"
 #include "core/data/DaoType.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/map/ShapeReader.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/clsFieldCol.h"

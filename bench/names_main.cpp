@@ -1,6 +1,6 @@
 #include "Timing.h"
-#include "core/data/CountryListReader.h"
-#include "core/data/LocalNameReader.h"
+#include "core/data/readers/CountryListReader.h"
+#include "core/data/readers/LocalNameReader.h"
 #include "core/query/CountryFinder.h"
 #include "tools/names/LocalNames.h"
 

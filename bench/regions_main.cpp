@@ -3,7 +3,7 @@
 #include "Timing.h"
 #include "app/CountryList.h"
 #include "core/data/DaoType.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/map/RankingReader.h"
 #include "core/query/FieldRanking.h"
 #include "core/query/PageComparison.h"

@@ -1,6 +1,6 @@
 #include "dialogs/BubbleTableModel.h"
 
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "dialogs/RankModel.h"
 
-#include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
+#include "core/numbers/FigureWords.h"
 #include "toolkit/ShownText.h"
 
 #include <QCoreApplication>

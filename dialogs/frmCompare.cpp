@@ -1,7 +1,7 @@
 #include "dialogs/frmCompare.h"
 
-#include "core/chart/FigureWords.h"
 #include "core/export/TableExport.h"
+#include "core/numbers/FigureWords.h"
 #include "toolkit/ClosableHeader.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"
@@ -104,7 +104,31 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     tabCompare->setAccessibleName(tr("Topics"));
     for (const QString &caption : tabCaptions)
         tabCompare->addTab(ShownText::bounded(caption));
+    setUpList();
+    QHBoxLayout *adding = setUpAdding();
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+    layout->addLayout(adding);
+    layout->addWidget(tabCompare);
+    layout->addWidget(lvwCompare);
+    layout->addLayout(createButtons());
+    setUpListKeys();
+
+    tabCompare->setCurrentIndex(tab - 1);
+    showTab(tab);
+    connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+    createTabKeys();
+    closeOnEscape(*this);
+    // Wide enough for every tab's caption and the columns where the screen
+    // allows (the first showing keeps the window within the screen).
+    resize(std::clamp(std::max(tabCompare->wholeWidth() + 12, 240 + 170 * int(m_countries.size())), 760, 1600),
+           560);
+}
+
+void frmCompare::setUpList()
+{
     lvwCompare->setObjectName(QStringLiteral("lvwCompare"));
     lvwCompare->setAccessibleName(tr("Facts side by side"));
     lvwCompare->setRootIsDecorated(false);
@@ -131,7 +155,10 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
         if (from >= 1 && to >= 1)
             moveColumn(from, to - from);
     });
+}
 
+QHBoxLayout *frmCompare::setUpAdding()
+{
     txtAdd->setObjectName(QStringLiteral("txtAdd"));
     txtAdd->setAccessibleName(tr("Add a country or a region"));
     txtAdd->setPlaceholderText(tr("a country, or a region such as “all of South America”"));
@@ -159,19 +186,17 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
         lvwCompare->addAction(move);
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(0);
     auto *adding = new QHBoxLayout;
     adding->setContentsMargins(0, 0, 0, 4);
     adding->addWidget(lblAdd);
     adding->addWidget(txtAdd, 1);
     adding->addWidget(cmdAdd);
     adding->addWidget(cmdRemove);
-    layout->addLayout(adding);
-    layout->addWidget(tabCompare);
-    layout->addWidget(lvwCompare);
+    return adding;
+}
 
+QHBoxLayout *frmCompare::createButtons()
+{
     cmdExport = createExportButton(this, &frmCompare::exportRequested);
     cmdHistory = new QPushButton(tr("Add to &History"), this);
     cmdHistory->setObjectName(QStringLiteral("cmdHistory"));
@@ -196,8 +221,11 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     buttons->addWidget(cmdPrintPreview);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExport);
-    layout->addLayout(buttons);
+    return buttons;
+}
 
+void frmCompare::setUpListKeys()
+{
     lvwCompare->copy = [this] { copySelection(); };
     // A cut value is read whole in its own window, as on the main page.
     connect(lvwCompare, &QTreeWidget::itemDoubleClicked, this, &frmCompare::askWholeValue);
@@ -208,10 +236,10 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     lvwCompare->addAction(whole);
     connect(whole, &QAction::triggered, this,
             [this] { askWholeValue(lvwCompare->currentItem(), lvwCompare->currentColumn()); });
+}
 
-    tabCompare->setCurrentIndex(tab - 1);
-    showTab(tab);
-    connect(tabCompare, &TabHeaders::currentChanged, this, [this](int index) { showTab(index + 1); });
+void frmCompare::createTabKeys()
+{
     // The next and previous tab from anywhere in the window, with the main window's keys.
     auto *next = new QAction(QStringLiteral("Next Tab"), this);
     next->setObjectName(QStringLiteral("mnuCompareNextTab"));
@@ -226,11 +254,6 @@ frmCompare::frmCompare(QList<Country> countries, const QStringList &tabCaptions,
     connect(previous, &QAction::triggered, this, [this] { stepTab(-1); });
     addAction(next);
     addAction(previous);
-    closeOnEscape(*this);
-    // Wide enough for every tab's caption and the columns where the screen
-    // allows (the first showing keeps the window within the screen).
-    resize(std::clamp(std::max(tabCompare->wholeWidth() + 12, 240 + 170 * int(m_countries.size())), 760, 1600),
-           560);
 }
 
 void frmCompare::stepTab(int step)

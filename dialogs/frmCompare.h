@@ -14,6 +14,7 @@
 #include <optional>
 
 class ClosableHeader;
+class QHBoxLayout;
 class ImageList;
 class QLabel;
 class TabHeaders;
@@ -82,6 +83,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The builders of the window: the list with its header, the row that
+    // adds a country, the buttons below, the list's keys, the tab keys.
+    void setUpList();
+    QHBoxLayout *setUpAdding();
+    QHBoxLayout *createButtons();
+    void setUpListKeys();
+    void createTabKeys();
     void showTab(int tab);
     void showCurrentTab();
     void stepTab(int step);

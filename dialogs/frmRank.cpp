@@ -1,6 +1,6 @@
 #include "dialogs/frmRank.h"
 
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "dialogs/RankModel.h"
 #include "toolkit/EscapeCloses.h"
 #include "toolkit/ExportButton.h"

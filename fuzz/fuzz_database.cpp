@@ -1,6 +1,6 @@
 // Arbitrary bytes named kartavia.mdb: opening, both queries, every read.
-#include "core/data/Database.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/Recordset.h"
 #include "core/errors/AppError.h"
 #include "fuzz/FuzzSupport.h"
 

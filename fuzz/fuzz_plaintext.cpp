@@ -1,6 +1,6 @@
 // The plain text form of column values of every kind under every type code.
 #include "core/data/DaoType.h"
-#include "core/data/PlainText.h"
+#include "core/data/engine/PlainText.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QVariant>

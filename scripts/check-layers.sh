@@ -4,8 +4,8 @@
 # and that tools/ use core/ only, each of their topics (as each of core/'s)
 # including only from its own level and below. app/ includes from dialogs/ only the
 # windows it opens (dialogs/frm*.h), and no window folder includes the
-# database's headers. core/ also includes no Qt Gui or
-# Widgets header. Prints each offending line; exits 1 when there is one.
+# database's engine (core/data/engine/) or names its handle. core/ also
+# includes no Qt Gui or Widgets header. Prints each offending line; exits 1 when there is one.
 # Usage: check-layers.sh [source folder] [Qt Core's header folder]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -13,14 +13,14 @@ qt_core=${2:-}
 cd "$root"
 
 status=0
-# check <folder> <pattern of folders it must not include from>
+# check <folder> <pattern of folders it must not include from> [what to say]
 check() {
-    local folder=$1 forbidden=$2
+    local folder=$1 forbidden=$2 said=${3:-includes from a folder above it}
     local hits
     hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($forbidden)/" "$folder" \
                --include='*.h' --include='*.cpp' --include='*.in' || true)
     if [[ -n "$hits" ]]; then
-        echo "$folder/ includes from a folder above it:"
+        echo "$folder/ $said:"
         echo "$hits"
         status=1
     fi
@@ -41,6 +41,8 @@ check core/numbers 'core/(files|template|data|page|query|map|export)'
 check core/files 'core/(numbers|template|data|page|query|map|export)'
 check core/template 'core/(data|page|query|map|export)'
 check core/data 'core/(template|page|query|map|export)'
+# The database's engine knows nothing of the readers built on it.
+check core/data/engine 'core/data/readers'
 check core/page 'core/(query|map|export)'
 check core/query 'core/(map|export)'
 check core/map 'core/(chart|export)'
@@ -56,13 +58,14 @@ check tools/output 'tools/(names|shapes|import)'
 check tools/names 'tools/(shapes|import)'
 check tools/shapes 'tools/(names|import)'
 
-# The windows read the database through the core's readers only.
-database='core/data/(Database|DatabaseFile|DatabaseFormat|Recordset|Sqlite[A-Za-z]*|jet/[A-Za-z]*)\.h'
+# The windows read the database through the core's readers only: they
+# include nothing of its engine and name no database handle, not even in a
+# forward declaration.
 for folder in toolkit dialogs app; do
-    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$database[\">]" "$folder" \
-               --include='*.h' --include='*.cpp' || true)
+    check "$folder" 'core/data/engine' "includes the database's engine; it reads through the core's readers"
+    hits=$(grep -rnw 'Database' "$folder" --include='*.h' --include='*.cpp' || true)
     if [[ -n "$hits" ]]; then
-        echo "$folder/ includes a database header; it reads through the core's readers:"
+        echo "$folder/ names the database; it reads through the core's readers:"
         echo "$hits"
         status=1
     fi

@@ -2,8 +2,8 @@
 
 #include "core/export/MarkupText.h"
 #include "toolkit/FileExport.h"
-#include "toolkit/PaperDevices.h"
-#include "toolkit/PaperLibrary.h"
+#include "toolkit/print/PaperDevices.h"
+#include "toolkit/print/PaperLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

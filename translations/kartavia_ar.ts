@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(كلها متساوية)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;لوغاريتمي</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>لو&amp;غاريتمي</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;أفقيًا:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;عموديًا:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>ال&amp;حجم:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>المناطق</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>قيم مخطط الفقاعات</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>بعض القيم تساوي الصفر أو أقل.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>البلد</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 مقابل %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -440,6 +495,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>القيم على مر السنين</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>البلد المراد إضافته</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>إ&amp;ضافة</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>إ&amp;زالة المضاف</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>إضافة &amp;بلد:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>حدّد صفًا في الصفحة لعرض قيمته على مر السنين.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» ليس رقمًا؛ ولا تاريخ له.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» متوفر لسنة واحدة فقط؛ ولا تاريخ له.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>لا يقدّم %1 «%2» لأي سنة.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>هذا البلد</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>تاريخ %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -515,6 +625,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>تتعذّر قراءة شكل خريطة مخزّن (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>أسماء البلدان بالإن&amp;جليزية</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>القيمة &amp;كاملة</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;الصورة بالحجم الكامل</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>علامة التبويب ال&amp;تالية</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>علامة التبويب ال&amp;سابقة</translation>
     </message>
 </context>
 <context>
@@ -818,106 +958,6 @@ Do you want to replace it?</source>
         <source>&amp;History</source>
         <translation>&amp;التاريخ</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(كلها متساوية)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;لوغاريتمي</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>لو&amp;غاريتمي</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;أفقيًا:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;عموديًا:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>ال&amp;حجم:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>المناطق</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>قيم مخطط الفقاعات</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>القيم على مر السنين</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>البلد المراد إضافته</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>إ&amp;ضافة</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>إ&amp;زالة المضاف</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>إضافة &amp;بلد:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>بعض القيم تساوي الصفر أو أقل.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>البلد</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>المنطقة</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>حدّد صفًا في الصفحة لعرض قيمته على مر السنين.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>«%1» ليس رقمًا؛ ولا تاريخ له.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>«%1» متوفر لسنة واحدة فقط؛ ولا تاريخ له.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>لا يقدّم %1 «%2» لأي سنة.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>هذا البلد</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>السنة</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>تاريخ %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 مقابل %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1119,30 +1159,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>إعادة تحميل البلدان</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>القيمة &amp;كاملة</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;الصورة بالحجم الكامل</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>علامة التبويب ال&amp;تالية</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>علامة التبويب ال&amp;سابقة</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>أسماء البلدان بالإن&amp;جليزية</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(alle gleich)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarithmisch</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarithmisch</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Waagerecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Senkrecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regionen</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Werte des Blasendiagramms</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Einige Werte sind null oder kleiner.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -428,6 +483,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Werte über die Jahre</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Hinzuzufügendes Land</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>Hinzugefügte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>&amp;Land hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Wählen Sie eine Zeile der Seite, um ihren Verlauf über die Jahre zu sehen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>„%1“ ist keine Zahl; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>„%1“ ist nur für ein Jahr angegeben; es gibt keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 gibt „%2“ für kein Jahr an.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Dieses Land</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf: %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -503,6 +613,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>Eine gespeicherte Kartenform kann nicht gelesen werden (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Ländernamen auf &amp;Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>Ganzer &amp;Wert</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>Bild in voller &amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächste Registerkarte</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>V&amp;orherige Registerkarte</translation>
     </message>
 </context>
 <context>
@@ -786,106 +926,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;History</source>
         <translation>&amp;Verlauf</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(alle gleich)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarithmisch</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarithmisch</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Waagerecht:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Senkrecht:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Größe:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Regionen</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Werte des Blasendiagramms</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Werte über die Jahre</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>Hinzuzufügendes Land</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>Hinzugefügte &amp;entfernen</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>&amp;Land hinzufügen:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Einige Werte sind null oder kleiner.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Region</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Wählen Sie eine Zeile der Seite, um ihren Verlauf über die Jahre zu sehen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>„%1“ ist keine Zahl; es gibt keinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>„%1“ ist nur für ein Jahr angegeben; es gibt keinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 gibt „%2“ für kein Jahr an.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Dieses Land</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Verlauf: %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 gegen %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1083,30 +1123,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Länder neu laden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>Ganzer &amp;Wert</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>Bild in voller &amp;Größe</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>&amp;Nächste Registerkarte</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>V&amp;orherige Registerkarte</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Ländernamen auf &amp;Englisch</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(todas iguales)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarítmico</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarítmico</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiones</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valores del gráfico de burbujas</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Algunos valores son cero o menores.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 frente a %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -428,6 +483,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valores a lo largo de los años</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>País que añadir</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Quitar los añadidos</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Añadir un &amp;país:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Seleccione una fila de la página para ver su evolución a lo largo de los años.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» no es una cifra; no tiene evolución.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» solo se da para un año; no tiene evolución.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 no da «%2» para ningún año.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Este país</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Evolución de %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -503,6 +613,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>No se puede leer una forma de mapa guardada (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Nombres de países en &amp;inglés</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valor completo</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Imagen a tamaño completo</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>Pestaña &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Pestaña &amp;anterior</translation>
     </message>
 </context>
 <context>
@@ -786,106 +926,6 @@ Do you want to replace it?</source>
         <source>&amp;History</source>
         <translation>&amp;Evolución</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(todas iguales)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarítmico</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarítmico</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Horizontal:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Vertical:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Tamaño:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Regiones</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Valores del gráfico de burbujas</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Valores a lo largo de los años</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>País que añadir</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;Añadir</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>&amp;Quitar los añadidos</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>Añadir un &amp;país:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Algunos valores son cero o menores.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Región</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Seleccione una fila de la página para ver su evolución a lo largo de los años.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>«%1» no es una cifra; no tiene evolución.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>«%1» solo se da para un año; no tiene evolución.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 no da «%2» para ningún año.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Este país</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Evolución</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Evolución de %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 frente a %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1083,30 +1123,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>Volver a cargar los países</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valor completo</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Imagen a tamaño completo</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>Pestaña &amp;siguiente</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Pestaña &amp;anterior</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Nombres de países en &amp;inglés</translation>
     </message>
     <message>
         <source>&amp;File</source>

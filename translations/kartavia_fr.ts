@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(toutes égales)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarithmique</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarithmique</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal :</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Régions</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valeurs du graphique à bulles</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Certaines valeurs sont nulles ou négatives.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 en fonction de %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -428,6 +483,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valeurs au fil des ans</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Pays à ajouter</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Retirer les ajouts</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Ajouter un &amp;pays :</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Sélectionnez une ligne de la page pour voir son évolution au fil des ans.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>« %1 » n’est pas un chiffre ; il n’a pas d’historique.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>« %1 » n’est donné que pour une année ; il n’a pas d’historique.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 ne donne « %2 » pour aucune année.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Ce pays</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique : %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -503,6 +613,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>Une forme de carte enregistrée ne peut pas être lue (%1) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Noms des pays en &amp;anglais</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valeur entière</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Image en taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>Onglet &amp;suivant</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Onglet &amp;précédent</translation>
     </message>
 </context>
 <context>
@@ -786,106 +926,6 @@ Voulez-vous le remplacer ?</translation>
         <source>&amp;History</source>
         <translation>&amp;Historique</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(toutes égales)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarithmique</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarithmique</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Horizontal :</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Vertical :</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Régions</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Valeurs du graphique à bulles</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Valeurs au fil des ans</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>Pays à ajouter</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>A&amp;jouter</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>&amp;Retirer les ajouts</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>Ajouter un &amp;pays :</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Certaines valeurs sont nulles ou négatives.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Pays</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Région</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Sélectionnez une ligne de la page pour voir son évolution au fil des ans.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>« %1 » n’est pas un chiffre ; il n’a pas d’historique.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>« %1 » n’est donné que pour une année ; il n’a pas d’historique.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 ne donne « %2 » pour aucune année.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Ce pays</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Historique : %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 en fonction de %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1083,30 +1123,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Recharger les pays</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valeur entière</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Image en taille réelle</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>Onglet &amp;suivant</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Onglet &amp;précédent</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Noms des pays en &amp;anglais</translation>
     </message>
     <message>
         <source>&amp;File</source>

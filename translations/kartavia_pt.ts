@@ -120,6 +120,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(todas iguais)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Logarítmico</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>L&amp;ogarítmico</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>&amp;Horizontal:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>&amp;Vertical:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Valores do gráfico de bolhas</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Alguns valores são zero ou menores.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 em função de %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -428,6 +483,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Valores ao longo dos anos</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>País a adicionar</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>A&amp;dicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Remover os adicionados</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Adicionar um &amp;país:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Selecione uma linha da página para ver a evolução ao longo dos anos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>“%1” não é um número; não há evolução.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>“%1” é informado para um único ano; não há evolução.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 não informa “%2” para nenhum ano.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Este país</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Evolução</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Evolução de %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -503,6 +613,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>Não é possível ler uma forma de mapa guardada (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Nomes dos países em &amp;inglês</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Valor inteiro</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Imagem em tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Próxima aba</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>Aba a&amp;nterior</translation>
     </message>
 </context>
 <context>
@@ -786,106 +926,6 @@ Deseja substituí-lo?</translation>
         <source>&amp;History</source>
         <translation>&amp;Evolução</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(todas iguais)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Logarítmico</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>L&amp;ogarítmico</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>&amp;Horizontal:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>&amp;Vertical:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Tamanho:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Regiões</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Valores do gráfico de bolhas</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Valores ao longo dos anos</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>País a adicionar</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>A&amp;dicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>&amp;Remover os adicionados</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>Adicionar um &amp;país:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Alguns valores são zero ou menores.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Região</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Selecione uma linha da página para ver a evolução ao longo dos anos.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>“%1” não é um número; não há evolução.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>“%1” é informado para um único ano; não há evolução.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 não informa “%2” para nenhum ano.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Este país</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Evolução</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>Evolução de %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 em função de %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1083,30 +1123,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Reload Countries</source>
         <translation>Recarregar os países</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Valor inteiro</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Imagem em tamanho real</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>&amp;Próxima aba</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>Aba a&amp;nterior</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Nomes dos países em &amp;inglês</translation>
     </message>
     <message>
         <source>&amp;File</source>

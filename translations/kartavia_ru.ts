@@ -122,6 +122,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>(все одинаковые)</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>&amp;Логарифмическая</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>Лог&amp;арифмическая</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>По &amp;горизонтали:</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>По &amp;вертикали:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Регионы</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>Значения пузырьковой диаграммы</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>Некоторые значения равны нулю или меньше.</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 в зависимости от %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -431,6 +486,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>Значения по годам</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>Страна для добавления</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>&amp;Убрать добавленные</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>Добавить &amp;страну:</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>Выберите строку страницы, чтобы увидеть её значения по годам.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>«%1» — не число; истории нет.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>«%1» указан только за один год; истории нет.</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 не приводит «%2» ни за один год.</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>Эта страна</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>История: %1</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -506,6 +616,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>Не удаётся прочитать сохранённую форму карты (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>Названия стран на &amp;английском</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>&amp;Значение целиком</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>&amp;Изображение в полном размере</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>С&amp;ледующая вкладка</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>&amp;Предыдущая вкладка</translation>
     </message>
 </context>
 <context>
@@ -794,106 +934,6 @@ Do you want to replace it?</source>
         <source>&amp;History</source>
         <translation>&amp;История</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>(все одинаковые)</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>&amp;Логарифмическая</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>Лог&amp;арифмическая</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>По &amp;горизонтали:</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>По &amp;вертикали:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Размер:</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>Регионы</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>Значения пузырьковой диаграммы</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>Значения по годам</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>Страна для добавления</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>&amp;Добавить</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>&amp;Убрать добавленные</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>Добавить &amp;страну:</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>Некоторые значения равны нулю или меньше.</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Страна</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>Регион</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>Выберите строку страницы, чтобы увидеть её значения по годам.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>«%1» — не число; истории нет.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>«%1» указан только за один год; истории нет.</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 не приводит «%2» ни за один год.</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>Эта страна</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>История: %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 в зависимости от %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1092,30 +1132,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>Перезагрузить список стран</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>&amp;Значение целиком</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>&amp;Изображение в полном размере</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>С&amp;ледующая вкладка</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>&amp;Предыдущая вкладка</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>Названия стран на &amp;английском</translation>
     </message>
     <message>
         <source>&amp;File</source>

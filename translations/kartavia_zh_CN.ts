@@ -118,6 +118,61 @@
     </message>
 </context>
 <context>
+    <name>BubblePage</name>
+    <message>
+        <source>(all alike)</source>
+        <translation>（全部相同）</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic</source>
+        <translation>对数(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic</source>
+        <translation>对数(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Across:</source>
+        <translation>横轴(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;Up:</source>
+        <translation>纵轴(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>大小(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Values of the bubble chart</source>
+        <translation>气泡图的数值</translation>
+    </message>
+    <message>
+        <source>Some values are zero or less.</source>
+        <translation>部分数值小于或等于零。</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 对 %2</translation>
+    </message>
+</context>
+<context>
     <name>ChartActions</name>
     <message>
         <source>C&amp;hart...</source>
@@ -425,6 +480,61 @@
     </message>
 </context>
 <context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>Values over the years</source>
+        <translation>历年数值</translation>
+    </message>
+    <message>
+        <source>Country to add</source>
+        <translation>要添加的国家</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>添加(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Added</source>
+        <translation>移除已添加项(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Add a &amp;country:</source>
+        <translation>添加国家(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Select a row of the page to see its fact over the years.</source>
+        <translation>选择页面中的一行，查看该项数据的历年变化。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a figure; it has no history.</source>
+        <translation>“%1”不是数值，没有历史。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
+        <translation>“%1”只有一年的数据，没有历史。</translation>
+    </message>
+    <message>
+        <source>%1 gives &quot;%2&quot; for no year.</source>
+        <translation>%1 没有任何年份的“%2”数据。</translation>
+    </message>
+    <message>
+        <source>This country</source>
+        <translation>本国</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>%1 的历史</translation>
+    </message>
+</context>
+<context>
     <name>MapActions</name>
     <message>
         <source>&amp;Map</source>
@@ -500,6 +610,36 @@
     <message>
         <source>A stored map shape cannot be read (%1): %2</source>
         <translation>无法读取已存储的地图形状（%1）：%2</translation>
+    </message>
+</context>
+<context>
+    <name>NameSwitch</name>
+    <message>
+        <source>Country Names in &amp;English</source>
+        <translation>英文国家名称(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>PageKeys</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Value</source>
+        <translation>完整值(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Full-Size &amp;Picture</source>
+        <translation>全尺寸图片(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>下一个标签页(&amp;N)</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Tab</source>
+        <translation>上一个标签页(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -778,106 +918,6 @@ Do you want to replace it?</source>
         <source>&amp;History</source>
         <translation>历史(&amp;H)</translation>
     </message>
-    <message>
-        <source>(all alike)</source>
-        <translation>（全部相同）</translation>
-    </message>
-    <message>
-        <source>&amp;Logarithmic</source>
-        <translation>对数(&amp;L)</translation>
-    </message>
-    <message>
-        <source>L&amp;ogarithmic</source>
-        <translation>对数(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Across:</source>
-        <translation>横轴(&amp;A)：</translation>
-    </message>
-    <message>
-        <source>&amp;Up:</source>
-        <translation>纵轴(&amp;U)：</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>大小(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>Regions</source>
-        <translation>地区</translation>
-    </message>
-    <message>
-        <source>Values of the bubble chart</source>
-        <translation>气泡图的数值</translation>
-    </message>
-    <message>
-        <source>Values over the years</source>
-        <translation>历年数值</translation>
-    </message>
-    <message>
-        <source>Country to add</source>
-        <translation>要添加的国家</translation>
-    </message>
-    <message>
-        <source>A&amp;dd</source>
-        <translation>添加(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Remove Added</source>
-        <translation>移除已添加项(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Add a &amp;country:</source>
-        <translation>添加国家(&amp;C)：</translation>
-    </message>
-    <message>
-        <source>Some values are zero or less.</source>
-        <translation>部分数值小于或等于零。</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国家</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>地区</translation>
-    </message>
-    <message>
-        <source>Select a row of the page to see its fact over the years.</source>
-        <translation>选择页面中的一行，查看该项数据的历年变化。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a figure; it has no history.</source>
-        <translation>“%1”不是数值，没有历史。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is given for one year only; it has no history.</source>
-        <translation>“%1”只有一年的数据，没有历史。</translation>
-    </message>
-    <message>
-        <source>%1 gives &quot;%2&quot; for no year.</source>
-        <translation>%1 没有任何年份的“%2”数据。</translation>
-    </message>
-    <message>
-        <source>This country</source>
-        <translation>本国</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>年份</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>历史</translation>
-    </message>
-    <message>
-        <source>History of %1</source>
-        <translation>%1 的历史</translation>
-    </message>
-    <message>
-        <source>%1 against %2</source>
-        <translation>%1 对 %2</translation>
-    </message>
 </context>
 <context>
     <name>frmCompare</name>
@@ -1074,30 +1114,6 @@ Do you want to replace it?</source>
     <message>
         <source>Reload Countries</source>
         <translation>重新加载国家</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Whole &amp;Value</source>
-        <translation>完整值(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Full-Size &amp;Picture</source>
-        <translation>全尺寸图片(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Next Tab</source>
-        <translation>下一个标签页(&amp;N)</translation>
-    </message>
-    <message>
-        <source>P&amp;revious Tab</source>
-        <translation>上一个标签页(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Country Names in &amp;English</source>
-        <translation>英文国家名称(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -1,8 +1,8 @@
 #include "core/chart/ChartData.h"
 
 #include "core/chart/ChartFields.h"
-#include "core/data/Database.h"
-#include "core/data/RegionReader.h"
+#include "core/data/engine/Database.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/query/FieldRanking.h"
 #include "core/template/clsFieldEl.h"
 

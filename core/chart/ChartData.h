@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/YearReader.h"
+#include "core/data/readers/YearReader.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/data/CountrySchema.h"
 #include "core/data/DaoType.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/template/clsFieldCol.h"
 #include "core/template/clsItemCol.h"
 

@@ -3,8 +3,9 @@
 #include <QLatin1StringView>
 
 // The names the viewer and the importer share: the table of countries, its
-// fixed columns, the table of map shapes, and the declared column types whose names the data layer
-// reads back as DAO type codes (DaoType::fromDeclaredType).
+// fixed columns, the tables of map shapes, regions, years and names in other
+// languages, and the declared column types whose names the data layer reads
+// back as DAO type codes (DaoType::fromDeclaredType).
 namespace CountrySchema {
 inline constexpr QLatin1StringView Table("tbl_Country");
 inline constexpr QLatin1StringView Id("Id");
@@ -63,6 +64,24 @@ inline constexpr QLatin1StringView Memo("MEMO");
 inline constexpr QLatin1StringView LongText("LONGTEXT");
 inline constexpr QLatin1StringView Guid("GUID");
 inline constexpr QLatin1StringView Numeric("NUMERIC");
+}
+
+// The importer's table of regions: each entity's part of the world as the
+// Factbook groups it ("Europe", "South Asia"), by its Id.
+namespace RegionSchema {
+inline constexpr QLatin1StringView Table("tbl_Region");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Region("Region");
+}
+
+// The importer's table of a fact's values over the years, in the unit the
+// page shows the fact in, one row per country Id, column and year.
+namespace YearSchema {
+inline constexpr QLatin1StringView Table("tbl_Year");
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Column("Field");
+inline constexpr QLatin1StringView Year("Year");
+inline constexpr QLatin1StringView Value("Value");
 }
 
 // The importer's table of country names in other languages, one row per

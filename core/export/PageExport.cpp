@@ -1,7 +1,7 @@
 #include "core/export/PageExport.h"
 
 #include "core/data/DaoType.h"
-#include "core/data/DataEdition.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/CsvWriter.h"
 #include "core/export/MarkupText.h"
 #include "core/numbers/LeadingNumber.h"
@@ -46,7 +46,7 @@ ExportedPage read(const PageSource &source, qint32 countryId, const QString &cou
 {
     ExportedPage page;
     page.country = country;
-    page.edition = DataEdition::read(source.databasePath, countryId);
+    page.edition = DataEdition::read(source.databasePath);
     const int tabCount = int(captions.size());
     for (const int tab : tabIndexes)
         page.tabs.append({captions.value(tab - 1), readPageContent(source, countryId, tab, tabCount, tabs)});

@@ -1,7 +1,7 @@
 #include "core/export/TableExport.h"
 
-#include "core/data/DataEdition.h"
-#include "core/data/PlainText.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/readers/DataEdition.h"
 #include "core/export/CsvWriter.h"
 #include "core/export/PageExport.h"
 #include "core/query/FieldRanking.h"

@@ -1,6 +1,6 @@
 #include "core/map/RankingReader.h"
 
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/map/ShapeReader.h"
 
 RankingRead readRanking(const QString &databasePath, const clsFieldEl &field, bool withShapes,

@@ -2,8 +2,8 @@
 
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 

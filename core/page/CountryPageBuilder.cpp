@@ -1,11 +1,11 @@
 #include "core/page/CountryPageBuilder.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/FigureReader.h"
-#include "core/data/PageLabels.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/readers/FigureReader.h"
+#include "core/data/readers/PageLabels.h"
 #include "core/errors/ClassicError.h"
 #include "core/errors/ErrorTrap.h"
 #include "core/files/FileTest.h"
@@ -131,7 +131,6 @@ void CountryPageBuilder::fillRow(const Recordset &rs, const clsFieldEl &field, c
 {
     int type = 0;
     const QString text = columnText(rs, field.Name, &type);
-    m_sink.setRowType(type);
     if (const auto figure = figures.values.constFind(field.Name); figure != figures.values.cend())
         m_sink.setRowFigure(*figure, figures.units.value(field.Name));
     SetItemValue(type, text, field);

@@ -26,15 +26,13 @@ public:
     // file is no picture it can load.
     virtual void showPicture(const QString &path) = 0;
     virtual void addRow(const QString &text, PageRowKind kind) = 0;
-    // The data-type code of the row added last, as read, before its value is
-    // formatted: a list that offers its rows for ranking keeps it, so that it
-    // knows which rows rank without asking the database again.
-    virtual void setRowType(int /*daoType*/) {}
     // The value column of the row added last.
     virtual void setRowValue(const QString &value) = 0;
     // What the value of the row added last is made from, given before it is
     // formatted: the column's type code, its plain text and the unit text.
-    // The screen has no use for it; exports keep the number beside the text.
+    // Exports keep the number beside the text; a list that offers its rows
+    // for ranking keeps the type, so that it knows which rows rank without
+    // asking the database again.
     virtual void setRowSource(int /*type*/, const QString & /*text*/, const QString & /*unit*/) {}
     // Whether the sink keeps each row's figure as a number (setRowFigure):
     // reading them costs a query the screen has no use for.

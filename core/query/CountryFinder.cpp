@@ -1,11 +1,11 @@
 #include "core/query/CountryFinder.h"
 
-#include "core/data/CountryColumns.h"
 #include "core/data/CountrySchema.h"
-#include "core/data/Database.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
-#include "core/data/RegionReader.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/readers/CountryColumns.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/query/SearchText.h"
 
 #include <QLocale>

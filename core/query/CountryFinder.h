@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/LocalNameReader.h"
+#include "core/data/readers/LocalNameReader.h"
 
 #include <QHash>
 #include <QList>

@@ -1,14 +1,14 @@
 #include "core/query/FieldRanking.h"
 
-#include "core/data/CountryColumns.h"
 #include "core/data/CountryName.h"
 #include "core/data/CountrySchema.h"
 #include "core/data/DaoType.h"
-#include "core/data/Database.h"
-#include "core/data/FigureReader.h"
-#include "core/data/PlainText.h"
-#include "core/data/Recordset.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/PlainText.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/engine/SqliteStatement.h"
+#include "core/data/readers/CountryColumns.h"
+#include "core/data/readers/FigureReader.h"
 #include "core/numbers/LeadingNumber.h"
 #include "core/numbers/ScaleWords.h"
 #include "core/numbers/VariantNumber.h"
@@ -88,6 +88,77 @@ bool nameBefore(const RankedCountry &a, const RankedCountry &b)
     return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
 }
 
+// The columns of the ranking's query, looked up by name once.
+struct RowColumns
+{
+    int id;
+    int shortName;
+    int longName;
+    int value;
+    int kind; // -1 for data without the entity kinds
+};
+
+// The country of the current row, under the name the tree shows; nothing
+// for a row without a name, which is not listed.
+std::optional<RankedCountry> countryOfRow(const Recordset &rs, const RowColumns &columns,
+                                          const QHash<QString, QString> &shownNames)
+{
+    QString name = columnText(rs, columns.shortName);
+    if (standsForLongName(name))
+        name = columnText(rs, columns.longName);
+    if (name.isEmpty())
+        return std::nullopt;
+    RankedCountry country;
+    country.name = std::move(name);
+    country.id = rs.fieldValue(columns.id);
+    if (const auto shown = shownNames.constFind(country.id.toString()); shown != shownNames.constEnd())
+        country.name = *shown;
+    // The type is read before the value, as the page reads them.
+    country.type = rs.fieldType(columns.value);
+    country.stored = rs.fieldValue(columns.value);
+    if (columns.kind >= 0) {
+        country.kind = columnText(rs, columns.kind).trimmed().toLower();
+        country.name += kindMark(country.kind);
+    }
+    return country;
+}
+
+// A country read, by its place in the list read and the value it ranks by.
+struct Placed
+{
+    double value;
+    qsizetype position;
+};
+
+// The countries read, ranked: largest first, ties sharing a rank, then
+// those apart by value, then those without a value.
+QList<RankedCountry> inRankOrder(QList<RankedCountry> &read, std::vector<Placed> &ranked,
+                                 std::vector<Placed> &apart, std::vector<qsizetype> &unranked)
+{
+    // Largest first; equal values, and the countries without a value, by name.
+    const auto byName = [&read](qsizetype a, qsizetype b) { return nameBefore(read.at(a), read.at(b)); };
+    const auto byValue = [&byName](const Placed &a, const Placed &b) {
+        return a.value != b.value ? a.value > b.value : byName(a.position, b.position);
+    };
+    std::sort(ranked.begin(), ranked.end(), byValue);
+    std::sort(apart.begin(), apart.end(), byValue);
+    std::sort(unranked.begin(), unranked.end(), byName);
+
+    QList<RankedCountry> countries;
+    countries.reserve(read.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        RankedCountry &country = read[ranked[i].position];
+        const bool tied = i > 0 && ranked[i].value == ranked[i - 1].value;
+        country.rank = tied ? countries.last().rank : int(i + 1);
+        countries.append(std::move(country));
+    }
+    for (const Placed &entry : apart)
+        countries.append(std::move(read[entry.position]));
+    for (qsizetype position : unranked)
+        countries.append(std::move(read[position]));
+    return countries;
+}
+
 } // namespace
 
 int FieldRanking::columnType(Database &db, const QString &column, qint32 countryId)
@@ -120,79 +191,37 @@ FieldRanking::FieldRanking(Database &db, const clsFieldEl &field, const QHash<QS
                                            .arg(FigureReader::figureOfRow(field.Name), FigureColumn)
                                  : QString(),
                          CountrySchema::Table));
-    const int kindColumn = kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1;
+    const RowColumns columns{rs.fieldIndex(CountrySchema::Id), rs.fieldIndex(CountrySchema::ShortName),
+                             rs.fieldIndex(CountrySchema::LongName), rs.fieldIndex(ValueColumn),
+                             kinds ? rs.fieldIndex(CountrySchema::EntityKind) : -1};
     const int figureColumn = figures ? rs.fieldIndex(FigureColumn) : -1;
-    const int idColumn = rs.fieldIndex(CountrySchema::Id);
-    const int shortColumn = rs.fieldIndex(CountrySchema::ShortName);
-    const int longColumn = rs.fieldIndex(CountrySchema::LongName);
-    const int valueColumn = rs.fieldIndex(ValueColumn);
 
     // Countries as read; the order is made on positions, which move faster
     // than the countries themselves.
     QList<RankedCountry> read;
-    struct Entry
-    {
-        double value;
-        qsizetype position;
-    };
-    std::vector<Entry> ranked;
-    std::vector<Entry> apart; // not countries: after the ranking, by value
+    std::vector<Placed> ranked;
+    std::vector<Placed> apart; // not countries: after the ranking, by value
     std::vector<qsizetype> unranked;
     while (!rs.eof()) {
-        QString name = columnText(rs, shortColumn);
-        if (standsForLongName(name))
-            name = columnText(rs, longColumn);
-        if (!name.isEmpty()) {
-            RankedCountry country;
-            country.name = std::move(name);
-            country.id = rs.fieldValue(idColumn);
-            if (const auto shown = shownNames.constFind(country.id.toString()); shown != shownNames.constEnd())
-                country.name = *shown;
-            // The type is read before the value, as the page reads them.
-            country.type = rs.fieldType(valueColumn);
-            country.stored = rs.fieldValue(valueColumn);
-            if (kindColumn >= 0) {
-                country.kind = columnText(rs, kindColumn).trimmed().toLower();
-                country.name += kindMark(country.kind);
-            }
+        if (std::optional<RankedCountry> country = countryOfRow(rs, columns, shownNames)) {
             std::optional<double> number;
             if (figureColumn >= 0) {
                 if (const QVariant figure = rs.fieldValue(figureColumn); !figure.isNull())
                     number = figure.toDouble();
             } else {
-                number = rankValue(country.stored, country.type);
+                number = rankValue(country->stored, country->type);
             }
             if (number) {
-                country.value = *number;
-                (ranks(country.kind) ? ranked : apart).push_back({*number, read.size()});
+                country->value = *number;
+                (ranks(country->kind) ? ranked : apart).push_back({*number, read.size()});
             } else {
                 unranked.push_back(read.size());
             }
-            read.append(std::move(country));
+            read.append(std::move(*country));
         }
         rs.moveNext();
     }
-
-    // Largest first; equal values, and the countries without a value, by name.
-    const auto byName = [&read](qsizetype a, qsizetype b) { return nameBefore(read.at(a), read.at(b)); };
-    const auto byValue = [&byName](const Entry &a, const Entry &b) {
-        return a.value != b.value ? a.value > b.value : byName(a.position, b.position);
-    };
-    std::sort(ranked.begin(), ranked.end(), byValue);
-    std::sort(apart.begin(), apart.end(), byValue);
-    std::sort(unranked.begin(), unranked.end(), byName);
-
-    m_countries.reserve(read.size());
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        RankedCountry &country = read[ranked[i].position];
-        const bool tied = i > 0 && ranked[i].value == ranked[i - 1].value;
-        country.rank = tied ? m_countries.last().rank : int(i + 1);
-        m_countries.append(std::move(country));
-    }
-    for (const Entry &entry : apart)
-        m_countries.append(std::move(read[entry.position]));
-    for (qsizetype position : unranked)
-        m_countries.append(std::move(read[position]));
+    m_countries = inRankOrder(read, ranked, apart, unranked);
 }
 
 FieldRanking FieldRanking::read(const QString &databasePath, const clsFieldEl &field,

@@ -7,7 +7,7 @@
 // Usage: kartavia-jetread FILE TABLE
 // Exit status 0 when the table was written, 2 after an error record.
 
-#include "core/data/jet/JetStream.h"
+#include "core/data/engine/jet/JetStream.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,6 +133,47 @@ size_t memoBindSize(MdbHandle *mdb, MdbColumn *col)
     return std::max(TextBindSize, std::min(wanted, LongestMemoBytes));
 }
 
+// A value of a fixed size: the integers, the reals and the currency; false
+// for a value of another type, which is left to the caller.
+bool writeFixed(Writer &out, unsigned char *page, int start, int type)
+{
+    switch (type) {
+    case MDB_BYTE:
+        out.byte(IntegerValue);
+        out.i64(mdb_get_byte(page, start));
+        return true;
+    case MDB_INT:
+        out.byte(IntegerValue);
+        out.i64(std::int16_t(mdb_get_int16(page, start)));
+        return true;
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+        out.byte(IntegerValue);
+        out.i64(std::int32_t(mdb_get_int32(page, start)));
+        return true;
+    case MDB_FLOAT:
+        out.byte(RealValue);
+        out.real(double(mdb_get_single(page, start)));
+        return true;
+    case MDB_DOUBLE:
+    case MDB_DATETIME: // days since 1899-12-30, the time as the fraction
+        out.byte(RealValue);
+        out.real(mdb_get_double(page, start));
+        return true;
+    case MDB_MONEY: {
+        // A 64-bit count of ten-thousandths.
+        std::uint64_t raw = 0;
+        for (int i = 7; i >= 0; --i)
+            raw = (raw << 8) | page[start + i];
+        out.byte(CurrencyValue);
+        out.i64(std::int64_t(raw));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void writeValue(Writer &out, MdbHandle *mdb, MdbColumn *col)
 {
     unsigned char *page = mdb->pg_buf;
@@ -154,38 +195,9 @@ void writeValue(Writer &out, MdbHandle *mdb, MdbColumn *col)
         }
         return;
     }
+    if (writeFixed(out, page, start, col->col_type))
+        return;
     switch (col->col_type) {
-    case MDB_BYTE:
-        out.byte(IntegerValue);
-        out.i64(mdb_get_byte(page, start));
-        return;
-    case MDB_INT:
-        out.byte(IntegerValue);
-        out.i64(std::int16_t(mdb_get_int16(page, start)));
-        return;
-    case MDB_LONGINT:
-    case MDB_COMPLEX:
-        out.byte(IntegerValue);
-        out.i64(std::int32_t(mdb_get_int32(page, start)));
-        return;
-    case MDB_FLOAT:
-        out.byte(RealValue);
-        out.real(double(mdb_get_single(page, start)));
-        return;
-    case MDB_DOUBLE:
-    case MDB_DATETIME: // days since 1899-12-30, the time as the fraction
-        out.byte(RealValue);
-        out.real(mdb_get_double(page, start));
-        return;
-    case MDB_MONEY: {
-        // A 64-bit count of ten-thousandths.
-        std::uint64_t raw = 0;
-        for (int i = 7; i >= 0; --i)
-            raw = (raw << 8) | page[start + i];
-        out.byte(CurrencyValue);
-        out.i64(std::int64_t(raw));
-        return;
-    }
     case MDB_TEXT:
         writeConverted(out, mdb, col, TextBindSize);
         return;

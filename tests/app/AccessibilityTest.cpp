@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/RankOpening.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
@@ -175,10 +176,7 @@ private slots:
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         // Rank by the Land row.
-        QTreeWidgetItem *land = w.lvwInfo->topLevelItem(2);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<QWidget *>("frmRank");
+        QWidget *rank = openRank(w, w.lvwInfo->topLevelItem(2));
         QVERIFY(rank);
         auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
         QVERIFY(view);
@@ -236,10 +234,7 @@ private slots:
             QCOMPARE(name, QStringLiteral("Find"));
         } else {
             if (window == "frmRank") {
-                QTreeWidgetItem *land = w.lvwInfo->topLevelItem(2);
-                QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
-                                  w.lvwInfo->visualItemRect(land).center());
-                QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
+                openRank(w, w.lvwInfo->topLevelItem(2));
             } else if (window == "frmCompare") {
                 f.modal.onShow = [](QWidget &box) {
                     QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");

@@ -1,5 +1,7 @@
-#include "core/data/RegionReader.h"
-#include "core/data/YearReader.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
+#include "dialogs/BubblePage.h"
+#include "dialogs/HistoryPage.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
@@ -7,19 +9,26 @@
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
 #include "support/PaintLog.h"
+#include "support/RankOpening.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/SettledCall.h"
 #include "toolkit/chart/BubbleChart.h"
 #include "toolkit/chart/HistoryChart.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -159,15 +168,15 @@ private slots:
         frmChart *chart = openChart(w);
         QVERIFY(chart);
         QCOMPARE(w.findChild<QAction *>("mnuViewChart")->shortcut(), QKeySequence("Ctrl+Shift+G"));
-        QCOMPARE(chart->cboX->currentText(), "GDP per capita (PPP)");
-        QCOMPARE(chart->cboY->currentText(), "Life exp., both");
-        QCOMPARE(chart->cboSize->currentText(), "Population");
+        QCOMPARE(chart->pagBubbles->cboX->currentText(), "GDP per capita (PPP)");
+        QCOMPARE(chart->pagBubbles->cboY->currentText(), "Life exp., both");
+        QCOMPARE(chart->pagBubbles->cboSize->currentText(), "Population");
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
         QCOMPARE(chart->windowTitle(), "Life exp., both against GDP per capita (PPP)");
         QVERIFY(chart->bubbles()->accessibleDescription().contains(
                 "Life exp., both against GDP per capita (PPP)"));
         // Without regions every bubble has one colour and no legend.
-        QVERIFY(!chart->lstRegions->isVisible());
+        QVERIFY(!chart->pagBubbles->lstRegions->isVisible());
         QVERIFY(f.reportedProcedures().isEmpty());
         // It fits the screen.
         QVERIFY(chart->screen()->availableGeometry().contains(chart->frameGeometry()));
@@ -298,9 +307,9 @@ private slots:
         frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
-        QCOMPARE(chart->tblBubbles->model()->rowCount(), 5);
+        QCOMPARE(chart->pagBubbles->tblBubbles->model()->rowCount(), 5);
         // The legend in the Factbook's order; Space on a region switches it off.
-        QListWidget *legend = chart->lstRegions;
+        QListWidget *legend = chart->pagBubbles->lstRegions;
         QVERIFY(legend->isVisible());
         const auto regions = legend->findItems("South Asia", Qt::MatchExactly);
         QCOMPARE(regions.size(), 1);
@@ -310,7 +319,7 @@ private slots:
         QCOMPARE(regions.first()->checkState(), Qt::Unchecked);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 4, 6}));
         QVERIFY(chart->bubbles()->centreOf(3).isNull());
-        QCOMPARE(chart->tblBubbles->model()->rowCount(), 4);
+        QCOMPARE(chart->pagBubbles->tblBubbles->model()->rowCount(), 4);
         // And on again.
         QTest::keyClick(legend, Qt::Key_Space);
         QCOMPARE(shownIds(chart->bubbles()), QList<qint32>({1, 2, 3, 4, 6}));
@@ -343,7 +352,7 @@ private slots:
         frmMain &w = startShown(f);
         frmChart *chart = openIncomeChart(w);
         QVERIFY(chart);
-        QTableView *table = chart->tblBubbles;
+        QTableView *table = chart->pagBubbles->tblBubbles;
         QHeaderView *header = table->horizontalHeader();
         for (int i = 0; i < clicks; ++i)
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -362,9 +371,9 @@ private slots:
         frmChart *chart = openChart(w);
         QVERIFY(chart);
         chart->chooseFields("Population", "Change", "");
-        QVERIFY(chart->chkLogX->isEnabled());
-        QVERIFY(!chart->chkLogY->isEnabled()); // Japan's change is negative
-        QTest::mouseClick(chart->chkLogX, Qt::LeftButton);
+        QVERIFY(chart->pagBubbles->chkLogX->isEnabled());
+        QVERIFY(!chart->pagBubbles->chkLogY->isEnabled()); // Japan's change is negative
+        QTest::mouseClick(chart->pagBubbles->chkLogX, Qt::LeftButton);
         QCOMPARE(chart->bubbles()->xScale().kind(), AxisScale::Kind::Logarithmic);
         QCOMPARE(chart->bubbles()->yScale().kind(), AxisScale::Kind::Linear);
     }
@@ -411,13 +420,13 @@ private slots:
         const QPointF y2024 = history->pointOf(1, 2024);
         QVERIFY(y2022.x() < y2023.x() && y2023.x() < y2024.x());
         QVERIFY(y2023.y() < y2024.y() && y2024.y() < y2022.y()); // 640 highest, 590 lowest
-        QCOMPARE(chart->tblHistory->rowCount(), 3);
+        QCOMPARE(chart->pagHistory->tblHistory->rowCount(), 3);
 
         // Japan added by typing its name.
-        QTest::keyClicks(chart->txtAddCountry, "jap");
-        QTest::keyClick(chart->txtAddCountry, Qt::Key_Return);
+        QTest::keyClicks(chart->pagHistory->txtAddCountry, "jap");
+        QTest::keyClick(chart->pagHistory->txtAddCountry, Qt::Key_Return);
         QCOMPARE(chart->historyCountries(), QList<qint32>({1, 2}));
-        QCOMPARE(chart->tblHistory->columnCount(), 3);
+        QCOMPARE(chart->pagHistory->tblHistory->columnCount(), 3);
         QVERIFY(!history->pointOf(2, 2023).isNull());
 
         // A fact of one year says so.
@@ -474,7 +483,7 @@ private slots:
         QCOMPARE(history->series().size(), shown.size());
         QCOMPARE(history->series().value(1).values, QList<YearValue>({{2023, 700}, {2024, 710}}));
         QVERIFY(!history->pointOf(2, 2024).isNull());
-        QCOMPARE(chart->tblHistory->columnCount(), shown.size() + 1);
+        QCOMPARE(chart->pagHistory->tblHistory->columnCount(), shown.size() + 1);
         // Again: nothing is added twice.
         QTest::mouseClick(compare->cmdHistory, Qt::LeftButton);
         QCOMPARE(chart->historyCountries(), shown);
@@ -566,9 +575,7 @@ private slots:
         QFETCH(QString, words);
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        clickRow(w, field);
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, field);
         QVERIFY(rank);
         const RankModel &model = rank->model();
         QCOMPARE(model.headerData(RankModel::WordsColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -588,7 +595,7 @@ private slots:
         QPointer<frmChart> chart = openChart(w);
         QVERIFY(chart);
         // Older data: no regions and no years, and no fault.
-        QVERIFY(!chart->lstRegions->isVisible());
+        QVERIFY(!chart->pagBubbles->lstRegions->isVisible());
         QVERIFY(f.reportedProcedures().isEmpty());
         chart->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chart));

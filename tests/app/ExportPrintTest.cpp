@@ -8,9 +8,10 @@
 #include "support/LiveMarkup.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintAnswers.h"
+#include "support/RankOpening.h"
 #include "support/WriteLimits.h"
-#include "toolkit/PagePrint.h"
 #include "toolkit/TabStrip.h"
+#include "toolkit/print/PagePrint.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -720,11 +721,7 @@ private slots:
         frmMain &w = startShown(f);
         clickNode(w, "Austria");
         clickTab(w, 1);
-        QTreeWidgetItem *land = w.lvwInfo->findItems("      Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "      Land");
         QVERIFY(rank);
         const QString path = out("rank.csv");
         f.files.answers = {{path, QString()}};
@@ -775,13 +772,8 @@ insert into tbl_Country values (6, 'Antarctica', 'Antarctica', '', '', '', -1, 0
         clickNode(w, "Russia");
         const auto exportRanking = [&](const QString &row, const QString &file) {
             clickTab(w, 1);
-            QTreeWidgetItem *item = w.lvwInfo->findItems(row, Qt::MatchExactly).value(0);
-            QVERIFY2(item, qPrintable(row));
-            QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {},
-                              w.lvwInfo->visualItemRect(item).center());
-            QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-            auto *rank = w.findChild<frmRank *>("frmRank");
-            QVERIFY(rank);
+            auto *rank = openRank(w, row);
+            QVERIFY2(rank, qPrintable(row));
             f.files.answers = {{out(file), QString()}};
             QTest::mouseClick(rank->cmdExport, Qt::LeftButton);
             rank->close();

@@ -2,6 +2,7 @@
 #include "dialogs/frmRank.h"
 #include "support/MainWindowClicks.h"
 #include "support/MainWindowFixture.h"
+#include "support/RankOpening.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "toolkit/WholeTextEdit.h"
@@ -241,15 +242,18 @@ private slots:
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         clickNode(w, "Belgium");
-        w.mnuViewPicture->trigger();
+        auto *value = w.findChild<QAction *>("mnuViewValue");
+        auto *picture = w.findChild<QAction *>("mnuViewPicture");
+        QVERIFY(value && picture);
+        picture->trigger();
         QVERIFY(f.modal.shownNames.isEmpty());
         clickTab(w, 2);
         QVERIFY(w.lvwInfo->isHidden());
         QCOMPARE(w.lvwInfo->topLevelItemCount(), 1);
         w.lvwInfo->setCurrentItem(w.lvwInfo->topLevelItem(0));
-        w.mnuViewValue->trigger();
+        value->trigger();
         QVERIFY(f.modal.shownNames.isEmpty());
-        w.mnuViewPicture->trigger();
+        picture->trigger();
         QCOMPARE(f.modal.shownNames, QStringList{"frmFullPic"});
     }
 
@@ -325,11 +329,7 @@ private slots:
         QVERIFY(writeFolder(f));
         frmMain &w = f.start();
         QVERIFY(f.showActive());
-        w.lvwInfo->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(w.lvwInfo, Qt::Key_Down);
-        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-        QPointer<frmRank> rank = w.findChild<frmRank *>("frmRank");
+        QPointer<frmRank> rank = openRankByKeys(w, 3);
         QVERIFY(rank);
         QVERIFY(QTest::qWaitForWindowExposed(rank));
         rank->activateWindow();
@@ -430,11 +430,7 @@ private slots:
         QPointer<QWidget> tool;
         if (window == "frmRank") {
             // Rank by the Land row.
-            w.lvwInfo->setFocus(Qt::TabFocusReason);
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(w.lvwInfo, Qt::Key_Down);
-            QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-            tool = w.findChild<frmRank *>("frmRank");
+            tool = openRankByKeys(w, 3);
         } else if (window == "frmCompare") {
             f.modal.onShow = [](QWidget &box) {
                 QTest::keyClicks(box.findChild<QLineEdit *>("txtFind"), "chad");

@@ -1,5 +1,5 @@
 #include "app/CountryList.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/export/MarkupText.h"
 #include "core/map/EqualEarth.h"
 #include "core/map/ShapeBlob.h"
@@ -12,6 +12,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PaintLog.h"
 #include "support/PrintAnswers.h"
+#include "support/RankOpening.h"
 #include "support/WriteLimits.h"
 #include "toolkit/PictureExport.h"
 #include "toolkit/SettledCall.h"
@@ -180,12 +181,7 @@ constexpr qint32 Portugal = 7;
 // window once shown, with its map.
 frmRank *rankByLand(frmMain &w)
 {
-    const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-    if (!land)
-        return nullptr;
-    QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-    auto *rank = w.findChild<frmRank *>("frmRank");
+    auto *rank = openRank(w, "Land");
     if (!rank || !rank->mapView() || !QTest::qWaitForWindowExposed(rank))
         return nullptr;
     return rank;
@@ -899,11 +895,7 @@ private slots:
         frmMain &w = f.start();
         QVERIFY(f.showActive());
         clickNode(w, "Japan");
-        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "Land");
         QVERIFY(rank);
         QVERIFY(rank->findChild<QTreeView *>()->model()->rowCount() >= 4);
         QVERIFY(!rank->mapView());
@@ -1272,11 +1264,7 @@ private slots:
         }
         frmMain &w = f.start();
         QVERIFY(f.showActive());
-        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "Land");
         QVERIFY(rank);
         QVERIFY(QTest::qWaitForWindowActive(rank));
         auto *view = rank->findChild<ChoroplethView *>();
@@ -1339,11 +1327,7 @@ private slots:
     {
         MainWindowFixture f;
         frmMain &w = startShown(f);
-        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "Land");
         QVERIFY(rank);
         auto *view = rank->findChild<ChoroplethView *>();
         QVERIFY(view);

@@ -3,14 +3,16 @@
 // names, their order, Find in other languages and the mirrored layout.
 #include "app/CountryList.h"
 #include "app/InterfaceLanguage.h"
-#include "core/data/RegionReader.h"
+#include "core/data/readers/RegionReader.h"
 #include "core/errors/AppError.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
+#include "dialogs/BubblePage.h"
 #include "dialogs/RankModel.h"
 #include "dialogs/frmChart.h"
 #include "dialogs/frmRank.h"
 #include "support/MainWindowFixture.h"
+#include "support/RankOpening.h"
 #include "toolkit/TabHeaders.h"
 #include "toolkit/TabStrip.h"
 #include "tools/names/LocalNames.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -216,11 +219,7 @@ private slots:
                           + ";insert into tbl_Region values (1, 'Europe'), (2, 'Europe'), (3, 'Africa'), "
                             "(4, 'Europe'), (5, 'Europe');"));
         frmMain &w = startShown(f);
-        const QTreeWidgetItem *land = w.lvwInfo->findItems("Land", Qt::MatchExactly).value(0);
-        QVERIFY(land);
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<frmRank *>("frmRank");
+        auto *rank = openRank(w, "Land");
         QVERIFY(rank);
         QStringList offered;
         for (int i = 1; i < rank->cboRegion->count(); ++i)
@@ -236,8 +235,8 @@ private slots:
         auto *chart = w.findChild<frmChart *>("frmChart");
         QVERIFY(chart);
         QStringList legend;
-        for (int i = 0; i < chart->lstRegions->count(); ++i)
-            legend << chart->lstRegions->item(i)->text();
+        for (int i = 0; i < chart->pagBubbles->lstRegions->count(); ++i)
+            legend << chart->pagBubbles->lstRegions->item(i)->text();
         legend.sort();
         QStringList wanted = regions;
         wanted.sort();
@@ -275,7 +274,7 @@ private slots:
         QVERIFY2(treeNames(w) == names, qPrintable(treeNames(w).join(u',')));
         QCOMPARE(w.windowTitle(), title);
         // The switch back to English shows only where there is something to switch.
-        QCOMPARE(w.mnuViewEnglishNames->isVisible(), names.first() != "Austria");
+        QCOMPARE(w.findChild<QAction *>("mnuViewEnglishNames")->isVisible(), names.first() != "Austria");
         QVERIFY(f.messages.shown.isEmpty());
     }
 
@@ -289,11 +288,12 @@ private slots:
         QTest::keyClick(w.tvwCountry, Qt::Key_Up);
         QCOMPARE(w.windowTitle(), "Pellwick Kartavia - [Dänemark]");
         auto *view = w.findChild<QMenu *>("mnuView");
+        auto *englishNames = w.findChild<QAction *>("mnuViewEnglishNames");
         for (const bool english : {true, false}) {
             view->popup(w.mapToGlobal(QPoint(10, 10)));
             QVERIFY(QTest::qWaitForWindowExposed(view));
-            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(w.mnuViewEnglishNames).center());
-            QCOMPARE(w.mnuViewEnglishNames->isChecked(), english);
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(englishNames).center());
+            QCOMPARE(englishNames->isChecked(), english);
             // The same country stays selected under its other name.
             QCOMPARE(w.windowTitle(),
                      english ? "Pellwick Kartavia - [Denmark]" : "Pellwick Kartavia - [Dänemark]");
@@ -315,9 +315,7 @@ private slots:
         QTreeWidgetItem *land = w.lvwInfo->topLevelItem(0);
         QVERIFY(land);
         QCOMPARE(land->text(0), "Land");
-        QTest::mouseClick(w.lvwInfo->viewport(), Qt::LeftButton, {}, w.lvwInfo->visualItemRect(land).center());
-        QTest::keyClick(w.lvwInfo, Qt::Key_R, Qt::ControlModifier);
-        auto *rank = w.findChild<QWidget *>("frmRank");
+        QWidget *rank = openRank(w, land);
         QVERIFY(rank);
         auto *view = rank->findChild<QAbstractItemView *>("lvwRank");
         QVERIFY(view);

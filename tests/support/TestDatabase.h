@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 
 #include <QFile>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "tools/ImportFixture.h"
 
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 #include "tools/columns/ColumnCatalog.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"

@@ -1,35 +1,24 @@
 #pragma once
 
-#include "core/chart/AxisScale.h"
-#include "core/chart/BubblePoints.h"
+#include "toolkit/chart/BubblePlot.h"
 
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 // Any two facts across the world: one bubble per country, placed by the two
 // facts, its area by a third, its colour by its region. Hovering shows a
 // country's values, a click or Enter chooses it, the arrow keys move from
-// bubble to bubble; a region can be hidden.
+// bubble to bubble; a region can be hidden. What is plotted and where lies
+// in BubblePlot, the drawing in BubblePainter.
 class BubbleChart : public QWidget
 {
     Q_OBJECT
 
 public:
-    using NumberText = std::function<QString(double)>;
-    struct Axis
-    {
-        QString title;
-        AxisScale::Kind kind = AxisScale::Kind::Linear;
-        NumberText text;
-    };
-    struct Size
-    {
-        QString title; // empty: every bubble alike
-        NumberText text;
-    };
+    using NumberText = BubblePlot::NumberText;
+    using Axis = BubblePlot::Axis;
+    using Size = BubblePlot::Size;
 
     explicit BubbleChart(QWidget *parent = nullptr);
 
@@ -38,12 +27,10 @@ public:
     void setHiddenRegions(const QSet<QString> &regions);
     void setSelected(qint32 id);
 
-    const QList<BubblePoint> &points() const { return m_points; }
-    QList<BubblePoint> shownPoints() const;
-    const QStringList &regions() const { return m_regions; }
-    QColor regionColour(const QString &region) const;
-    const AxisScale &xScale() const { return m_xScale; }
-    const AxisScale &yScale() const { return m_yScale; }
+    const QList<BubblePoint> &points() const { return m_plot.points(); }
+    QList<BubblePoint> shownPoints() const { return m_plot.shownPoints(); }
+    const AxisScale &xScale() const { return m_plot.xScale(); }
+    const AxisScale &yScale() const { return m_plot.yScale(); }
     qint32 selected() const { return m_selected; }
     qint32 hovered() const { return m_hovered; }
     // The country the arrow keys have reached; 0 before the first key.
@@ -74,37 +61,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Frame
-    {
-        QRectF plot;
-        double maxRadius = 0.0;
-    };
-    Frame frame(const QRectF &area, const QFontMetricsF &metrics) const;
-    QPointF position(const BubblePoint &point, const Frame &frame) const;
-    double radius(const BubblePoint &point, const Frame &frame) const;
-    bool shown(const BubblePoint &point) const;
-    const BubblePoint *find(qint32 id) const;
+    BubblePlot::Frame frame() const;
     qint32 pointAt(const QPointF &at) const;
-    // Draws what meets `clip`.
-    void paint(QPainter &painter, const QRectF &area, const QRectF &clip) const;
-    void paintAxes(QPainter &painter, const Frame &frame, const QRectF &clip) const;
-    void paintLegend(QPainter &painter, const QRectF &area) const;
-    void paintHover(QPainter &painter) const;
-    QString hoverText(const BubblePoint &point) const;
-    // Where the hover box of a country is drawn; empty for none.
     QRectF hoverBox(qint32 id) const;
     void moveCurrent(int key);
     void setHovered(qint32 id);
 
-    QList<BubblePoint> m_points;
-    Axis m_x;
-    Axis m_y;
-    Size m_size;
-    QStringList m_regions;
-    QSet<QString> m_hidden;
-    AxisScale m_xScale;
-    AxisScale m_yScale;
-    double m_largest = 0.0;
+    BubblePlot m_plot;
     qint32 m_selected = 0;
     qint32 m_hovered = 0;
     qint32 m_current = 0;

@@ -142,7 +142,15 @@ void HistoryChart::paint(QPainter &painter, const QRectF &area) const
     }
     painter.drawText(QRectF(area.left() + Pad, area.top() + Pad / 2, area.width() - 2 * Pad, metrics.height()),
                      Qt::AlignLeft | Qt::AlignTop, m_title);
+    paintAxes(painter, f);
+    paintLines(painter, f, area);
+    paintLegend(painter, area);
+}
 
+void HistoryChart::paintAxes(QPainter &painter, const Frame &f) const
+{
+    const QFontMetricsF metrics(painter.font());
+    const QColor text = palette().color(QPalette::Text);
     QColor grid = text;
     grid.setAlphaF(0.12);
     for (double tick : f.ticks) {
@@ -165,8 +173,12 @@ void HistoryChart::paint(QPainter &painter, const QRectF &area) const
                          label);
     }
     painter.drawLine(f.plot.bottomLeft(), f.plot.bottomRight());
+}
 
+void HistoryChart::paintLines(QPainter &painter, const Frame &f, const QRectF &area) const
+{
     // Lines, then the values' labels where they fit, the first country's first.
+    const QFontMetricsF metrics(painter.font());
     QList<LabelRequest> requests;
     QStringList labels;
     QList<QColor> colours;
@@ -196,12 +208,17 @@ void HistoryChart::paint(QPainter &painter, const QRectF &area) const
     const QRectF labelRoom(f.plot.left(), area.top(), area.right() - f.plot.left(), area.height());
     const QList<std::optional<QRectF>> places =
             LabelLayout::place(requests, labelRoom, LabelLayout::Prefer::Over);
-    painter.setPen(text);
+    painter.setPen(palette().color(QPalette::Text));
     for (qsizetype i = 0; i < places.size(); ++i)
         if (places[i])
             painter.drawText(*places[i], Qt::AlignCenter, labels[i]);
+}
 
+void HistoryChart::paintLegend(QPainter &painter, const QRectF &area) const
+{
     // The legend, top right.
+    const QFontMetricsF metrics(painter.font());
+    const QColor text = palette().color(QPalette::Text);
     double x = area.right() - Pad;
     for (qsizetype i = m_series.size() - 1; i >= 0; --i) {
         const QString name = m_series[i].name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/YearReader.h"
+#include "core/data/readers/YearReader.h"
 
 #include <QList>
 #include <QString>
@@ -51,6 +51,9 @@ private:
     Frame frame(const QRectF &area, const QFontMetricsF &metrics) const;
     QPointF place(const Frame &frame, int year, double value) const;
     void paint(QPainter &painter, const QRectF &area) const;
+    void paintAxes(QPainter &painter, const Frame &frame) const;
+    void paintLines(QPainter &painter, const Frame &frame, const QRectF &area) const;
+    void paintLegend(QPainter &painter, const QRectF &area) const;
 
     QString m_title;
     QList<Series> m_series;

@@ -1,9 +1,9 @@
 #include "toolkit/map/ChoroplethView.h"
 
-#include "core/chart/FigureWords.h"
 #include "core/data/DaoType.h"
 #include "core/export/MarkupText.h"
 #include "core/map/EqualEarth.h"
+#include "core/numbers/FigureWords.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "tools/names/LocalNames.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "tools/output/TableSession.h"
 
 #include <QHash>

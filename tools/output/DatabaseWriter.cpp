@@ -1,7 +1,7 @@
 #include "tools/output/DatabaseWriter.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "tools/files/ImportError.h"
 #include "tools/files/RegularFile.h"
 

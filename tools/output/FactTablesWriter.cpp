@@ -1,8 +1,8 @@
 #include "tools/output/FactTablesWriter.h"
 
-#include "core/data/RegionReader.h"
-#include "core/data/SqliteStatement.h"
-#include "core/data/YearReader.h"
+#include "core/data/engine/SqliteStatement.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
 #include "tools/output/TableSession.h"
 
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
 #include "tools/output/FigureTablesWriter.h"
 
-#include "core/data/FigureReader.h"
-#include "core/data/PageLabels.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
+#include "core/data/readers/FigureReader.h"
+#include "core/data/readers/PageLabels.h"
 #include "tools/output/TableSession.h"
 
 #include <QSet>

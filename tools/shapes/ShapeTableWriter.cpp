@@ -1,7 +1,7 @@
 #include "tools/shapes/ShapeTableWriter.h"
 
 #include "core/data/CountrySchema.h"
-#include "core/data/SqliteStatement.h"
+#include "core/data/engine/SqliteStatement.h"
 #include "core/map/ShapeBlob.h"
 #include "core/map/ShapeLimits.h"
 #include "core/map/ShapeReader.h"

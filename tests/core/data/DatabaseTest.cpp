@@ -1,6 +1,6 @@
 #include "core/data/DaoType.h"
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
 #include "support/ErrorOf.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestDatabase.h"

@@ -1,10 +1,10 @@
 // Data files made to freeze the viewer, fill its memory, lead it out of its
 // folder or leave it without a word of where the fault is.
 #include "core/data/CountryId.h"
-#include "core/data/DataError.h"
-#include "core/data/Database.h"
-#include "core/data/jet/JetReader.h"
-#include "core/data/jet/JetTableCache.h"
+#include "core/data/engine/DataError.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/jet/JetReader.h"
+#include "core/data/engine/jet/JetTableCache.h"
 #include "core/template/TemplateReader.h"
 #include "core/template/clsItemCol.h"
 #include "support/ErrorOf.h"

@@ -1,5 +1,5 @@
 #include "core/data/DaoType.h"
-#include "core/data/PlainText.h"
+#include "core/data/engine/PlainText.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/map/ShapeReader.h"
 #include "support/SharedFixtures.h"
 

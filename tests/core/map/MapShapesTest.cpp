@@ -1,4 +1,4 @@
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/errors/AppError.h"
 #include "core/map/ChoroplethClasses.h"
 #include "core/map/EqualEarth.h"

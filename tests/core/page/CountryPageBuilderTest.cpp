@@ -54,7 +54,10 @@ struct Folder
 class TypeRecordingSink : public RecordingPageSink
 {
 public:
-    void setRowType(int daoType) override { steps << QStringLiteral("type %1").arg(daoType); }
+    void setRowSource(int type, const QString &, const QString &) override
+    {
+        steps << QStringLiteral("type %1").arg(type);
+    }
 };
 
 QStringList withTabs(const QStringList &fields)

@@ -1,5 +1,5 @@
 #include "core/data/DaoType.h"
-#include "core/data/Database.h"
+#include "core/data/engine/Database.h"
 #include "core/errors/AppError.h"
 #include "core/query/CountryFinder.h"
 #include "core/query/FieldRanking.h"

@@ -1,6 +1,6 @@
 // The importer's names in other languages, and how the viewer's core reads
 // and searches them.
-#include "core/data/LocalNameReader.h"
+#include "core/data/readers/LocalNameReader.h"
 #include "core/query/CountryFinder.h"
 #include "support/TestDatabase.h"
 #include "tools/names/LocalNames.h"

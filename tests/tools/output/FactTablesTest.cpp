@@ -1,11 +1,11 @@
 // The tables the importer writes beside the countries: each entity's region
 // and the values of the facts given for several years, from small trees of
 // both layouts and from the two real editions.
-#include "core/data/Database.h"
-#include "core/data/FigureReader.h"
-#include "core/data/Recordset.h"
-#include "core/data/RegionReader.h"
-#include "core/data/YearReader.h"
+#include "core/data/engine/Database.h"
+#include "core/data/engine/Recordset.h"
+#include "core/data/readers/FigureReader.h"
+#include "core/data/readers/RegionReader.h"
+#include "core/data/readers/YearReader.h"
 #include "tools/columns/ColumnCatalog.h"
 #include "tools/factbook/EntityRegion.h"
 #include "tools/import/FactbookImporter.h"

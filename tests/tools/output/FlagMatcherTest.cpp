@@ -1,4 +1,4 @@
-#include "core/data/CountryListReader.h"
+#include "core/data/readers/CountryListReader.h"
 #include "tools/columns/ColumnCatalog.h"
 #include "tools/columns/ValueConverter.h"
 #include "tools/factbook/HtmlText.h"

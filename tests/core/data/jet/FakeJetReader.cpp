@@ -1,7 +1,7 @@
 // A stand-in for kartavia-jetread that misbehaves as its TABLE argument says:
 // hang (ignoring the polite stop), crash, eat (memory without end), flood
 // (an endless stream), garbage, quiet (ends well without a word).
-#include "core/data/jet/JetStream.h"
+#include "core/data/engine/jet/JetStream.h"
 
 #include <csignal>
 #include <cstdio>
